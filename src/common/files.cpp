@@ -1,0 +1,210 @@
+#include "files.h"
+
+#include "text_util.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gg {
+
+namespace {
+
+std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec)) || fs::exists(p, ec);
+}
+
+fs::path MatchInFolder(const fs::path& folder, std::string_view name) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec) return {};
+    std::string best;
+    bool found = false;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::string entry = it->path().filename().string();
+        if (EqualsNoCase(entry, name) && (!found || entry < best)) {
+            best = entry;
+            found = true;
+        }
+    }
+    if (!found) return {};
+    return folder / best;
+}
+
+} // namespace
+
+FileError::FileError(const fs::path& file, const std::string& message)
+    : std::runtime_error(message), file_(file) {}
+
+Bytes ReadWholeFile(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(err));
+    }
+    Bytes data;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(EISDIR));
+    }
+    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            throw FileError(file, "Unable to read file " + Quoted(file) + ": " + ErrnoText(err));
+        }
+        if (n == 0) break;
+        data.insert(data.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return data;
+}
+
+std::string ReadWholeText(const fs::path& file) {
+    Bytes data = ReadWholeFile(file);
+    return std::string(data.begin(), data.end());
+}
+
+fs::path FindPath(std::string_view path) {
+    if (path.empty()) return {};
+    fs::path exact{std::string(path)};
+    if (Exists(exact)) return exact;
+
+    fs::path current;
+    std::size_t pos = 0;
+    if (path.front() == '/') {
+        current = "/";
+        pos = 1;
+    }
+    while (pos <= path.size()) {
+        std::size_t end = path.find_first_of("/\\", pos);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(pos, end - pos);
+        pos = end + 1;
+        if (part.empty() || part == ".") continue;
+        fs::path candidate = current / std::string(part);
+        if (part == ".." || Exists(candidate)) {
+            current = candidate;
+            continue;
+        }
+        fs::path match = MatchInFolder(current, part);
+        if (match.empty()) return {};
+        current = match;
+    }
+    return current;
+}
+
+fs::path FindPath(const fs::path& path) { return FindPath(std::string_view(path.native())); }
+
+fs::path FindFile(const fs::path& path) {
+    fs::path found = FindPath(path);
+    if (found.empty() || !IsRegularFile(found)) return {};
+    return found;
+}
+
+fs::path WithExtension(const fs::path& path, std::string_view ext) {
+    const std::string& s = path.native();
+    std::size_t slash = s.find_last_of('/');
+    std::size_t dot = s.find_last_of('.');
+    std::string base = (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? s.substr(0, dot) : s;
+    return fs::path(base + std::string(ext));
+}
+
+std::string LowerExtension(const fs::path& path) {
+    const std::string& s = path.native();
+    std::size_t slash = s.find_last_of('/');
+    std::size_t dot = s.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return AsciiLowerCopy(s.substr(dot));
+}
+
+std::vector<std::string> ListFilesWithExtension(const fs::path& dir, std::string_view ext) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec) return names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code sec;
+        if (!it->is_regular_file(sec)) continue;
+        std::string name = it->path().filename().string();
+        if (EqualsNoCase(LowerExtension(name), ext)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return LessNoCaseThenBytes(a, b); });
+    return names;
+}
+
+bool IsRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool IsDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+void WriteFileAtomically(const fs::path& file, const void* data, std::size_t size) {
+    auto fail = [&](int err) {
+        throw FileError(file, "Unable to write file " + Quoted(file) + ": " + ErrnoText(err));
+    };
+    fs::path folder = file.parent_path();
+    std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
+                          file.filename().string() + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) fail(errno);
+
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(name.data());
+        fail(err);
+    };
+    // mkstemp makes the file private; give it the mode a plain create would.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0) mode = old.st_mode & 07777;
+    if (::fchmod(fd, mode) != 0) abandon(errno);
+
+    const auto* p = static_cast<const char*>(data);
+    std::size_t left = size;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            abandon(errno);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(name.data());
+        fail(err);
+    }
+    if (::rename(name.data(), file.c_str()) != 0) {
+        int err = errno;
+        ::unlink(name.data());
+        fail(err);
+    }
+}
+
+} // namespace gg

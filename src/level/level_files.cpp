@@ -1,0 +1,107 @@
+#include "level_files.h"
+
+#include "text_util.h"
+
+#include <algorithm>
+
+namespace gg {
+
+bool IsRNC(std::span<const std::uint8_t> data) {
+    return data.size() >= 3 && data[0] == 0x52 && data[1] == 0x4E && data[2] == 0x43;
+}
+
+LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile) {
+    for (std::string_view line : SplitLines(text)) {
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || !EqualsNoCase(line.substr(0, eq), "MAPSIZE ")) continue;
+        auto pieces = SplitAll(TrimControl(line.substr(eq + 1)), ' ');
+        if (pieces.size() < 2) return {};
+        auto width = ParseWholeNumber(pieces[0]);
+        auto height = ParseWholeNumber(pieces[1]);
+        if (!width || !height) return {};
+        if (*width < 1 || *width > MaxMapSize || *height < 1 || *height > MaxMapSize)
+            throw FileError(lofFile, "Invalid map size " + std::to_string(*width) + " x " + std::to_string(*height) +
+                                         " in \"" + lofFile.string() + "\": width and height must be 1 to " +
+                                         std::to_string(MaxMapSize));
+        return {static_cast<std::uint8_t>(*width), static_cast<std::uint8_t>(*height)};
+    }
+    return {};
+}
+
+LevelSize GetLevelSize(const fs::path& slbFile) {
+    fs::path lof = FindFile(WithExtension(slbFile, ".lof"));
+    if (lof.empty()) return {};
+    return LevelSizeFromLof(ReadWholeText(lof), lof);
+}
+
+void LoadSlb(std::span<const std::uint8_t> data, Grid& grid, std::uint8_t width, std::uint8_t height) {
+    std::size_t offset = 0;
+    for (int y = 0; y < height && y < MaxMapSize; ++y) {
+        for (int x = 0; x < width && x < MaxMapSize; ++x) {
+            Cell(grid, x, y) = offset < data.size() ? data[offset] : 0;
+            offset += 2;
+        }
+    }
+}
+
+void LoadOwn(std::span<const std::uint8_t> data, Grid& grid, std::uint8_t width, std::uint8_t height) {
+    const std::size_t stride = 3u * width + 1u;
+    for (int y = 0; y < height && y < MaxMapSize; ++y) {
+        const std::size_t row = (3u * static_cast<std::size_t>(y) + 1u) * stride;
+        for (int x = 0; x < width && x < MaxMapSize; ++x) {
+            std::size_t offset = row + 3u * static_cast<std::size_t>(x) + 1u;
+            Cell(grid, x, y) = offset < data.size() ? data[offset] : 0;
+        }
+    }
+}
+
+std::vector<TThing> LoadThings(std::span<const std::uint8_t> data) {
+    std::vector<TThing> things;
+    if (data.size() < 2) return things;
+    std::size_t count = static_cast<std::size_t>(data[0]) | (static_cast<std::size_t>(data[1]) << 8);
+    std::size_t whole = (data.size() - 2) / sizeof(TThing);
+    if (count > whole) count = whole;
+    things.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(2 + 21 * i), 21, things[i].Bytes.begin());
+    return things;
+}
+
+fs::path CompanionFile(const fs::path& slbFile, std::string_view ext) {
+    fs::path exact = WithExtension(slbFile, ext);
+    fs::path found = FindFile(exact);
+    return found.empty() ? exact : found;
+}
+
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out) {
+    Bytes slb = ReadWholeFile(slbFile);
+    if (IsRNC(slb)) return ReadOutcome::Compressed;
+
+    fs::path ownFile = CompanionFile(slbFile, ".own");
+    if (!IsRegularFile(ownFile))
+        throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
+    Bytes own = ReadWholeFile(ownFile);
+    if (IsRNC(own)) return ReadOutcome::Compressed;
+
+    LevelSize size = GetLevelSize(slbFile);
+    out.Width = size.Width;
+    out.Height = size.Height;
+    LoadSlb(slb, out.SlabMap, size.Width, size.Height);
+    LoadOwn(own, out.OwnerMap, size.Width, size.Height);
+
+    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"));
+    out.HasTngFx = !tngFx.empty();
+    out.TngFxFileName = tngFx;
+    out.ThingList.clear();
+    fs::path tng = FindFile(WithExtension(slbFile, ".tng"));
+    if (!tng.empty()) {
+        Bytes things = ReadWholeFile(tng);
+        if (!IsRNC(things))
+            out.ThingList = LoadThings(things);
+        else if (!out.HasTngFx)
+            return ReadOutcome::Compressed;
+    }
+    return ReadOutcome::Read;
+}
+
+} // namespace gg

@@ -1,0 +1,58 @@
+#pragma once
+// Readers of a level's files: .slb slabs, .own owners, the .lof map size line and .tng things.
+// Every reader takes any bytes and never reads outside them.
+#include "files.h"
+#include "level_model.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace gg {
+
+// True when the data starts with the RNC signature "RNC".
+bool IsRNC(std::span<const std::uint8_t> data);
+
+struct LevelSize {
+    std::uint8_t Width = DefaultMapSize;
+    std::uint8_t Height = DefaultMapSize;
+};
+
+// Map size from the .lof beside the .slb: the first line whose part before "=" is "MAPSIZE "
+// (one blank, any case). 85 x 85 when the file, the line or two numbers are missing. A size
+// outside 1..170 throws FileError naming the .lof and the size.
+LevelSize GetLevelSize(const fs::path& slbFile);
+// The same rule on the text of a .lof; `lofFile` only names the file in the error.
+LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile);
+
+// Fill the top-left height x width cells of a grid. Bytes missing at the end read as 0.
+void LoadSlb(std::span<const std::uint8_t> data, Grid& grid, std::uint8_t width, std::uint8_t height);
+void LoadOwn(std::span<const std::uint8_t> data, Grid& grid, std::uint8_t width, std::uint8_t height);
+
+// The whole records of a .tng file: a 16-bit little-endian count, then 21-byte records.
+std::vector<TThing> LoadThings(std::span<const std::uint8_t> data);
+
+// A companion file of a level: the .slb path with another extension, found as the game's
+// files are found (exact path first, then without regard to case). When nothing exists the
+// exact path is returned, so that messages can name it.
+fs::path CompanionFile(const fs::path& slbFile, std::string_view ext);
+
+// A level read whole into grids of its own.
+struct LevelData {
+    Grid SlabMap{};
+    Grid OwnerMap{};
+    std::uint8_t Width = DefaultMapSize;
+    std::uint8_t Height = DefaultMapSize;
+    std::vector<TThing> ThingList;
+    bool HasTngFx = false;
+    fs::path TngFxFileName;
+};
+
+enum class ReadOutcome { Read, Compressed };
+
+// Reads a level by its .slb path. Compressed .slb or .own, or a compressed .tng without a
+// .tngfx beside it, give Compressed and leave `out` unspecified. A missing or unreadable .slb
+// or .own, or a bad map size, throws FileError naming the file. A missing .tng means no things.
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out);
+
+} // namespace gg

@@ -1,0 +1,58 @@
+#include "painter.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace gg {
+
+namespace {
+
+int Clamp(int v) { return std::clamp(v, 0, MaxMapSize); }
+
+template <typename Paint> bool ForEachFlashingSlab(const LevelView& level, int playerFilter, Paint paint) {
+    bool any = false;
+    const int w = Clamp(level.Width), h = Clamp(level.Height);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (Cell(level.OwnerMap, x, y) != NeutralPlayer || !SlabIsRoom(Cell(level.SlabMap, x, y))) continue;
+            if (!SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h)) continue;
+            any = true;
+            paint(x, y);
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+Rgb FlashColour(int phase) { return PlayerColours(phase & 3).RoomColour; }
+
+void LoadColours(Surface& surface, const LevelView& level, const DoorLookup& doors, int playerFilter) {
+    const int w = Clamp(level.Width), h = Clamp(level.Height);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Rgb c = SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h)
+                        ? GetSlabColour(x, y, level.SlabMap, level.OwnerMap, doors)
+                        : HiddenColour;
+            surface.FillSlab(x, y, c);
+        }
+    }
+}
+
+bool UpdateColours(Surface& surface, const LevelView& level, int phase, int playerFilter) {
+    const Rgb colour = FlashColour(phase);
+    return ForEachFlashingSlab(level, playerFilter, [&](int x, int y) { surface.FillSlab(x, y, colour); });
+}
+
+void WhitenNeutralRooms(Surface& surface, const LevelView& level, int playerFilter) {
+    ForEachFlashingSlab(level, playerFilter, [&](int x, int y) { surface.FillSlab(x, y, WhiteColour); });
+}
+
+std::optional<SlabReadout> ReadSlabAt(const LevelView& level, int px, int py) {
+    if (px < 0 || py < 0) return std::nullopt;
+    const int sx = px / 3, sy = py / 3;
+    if (sx >= Clamp(level.Width) || sy >= Clamp(level.Height)) return std::nullopt;
+    return SlabReadout{px, py, sx, sy, Cell(level.SlabMap, sx, sy), Cell(level.OwnerMap, sx, sy)};
+}
+
+} // namespace gg

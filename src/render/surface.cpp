@@ -1,0 +1,58 @@
+#include "surface.h"
+
+#include <algorithm>
+
+namespace gg {
+
+void Surface::Resize(int width, int height, Rgb fill) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3, 0);
+    Fill(fill);
+}
+
+Rgb Surface::Pixel(int x, int y) const {
+    if (!Contains(x, y)) return {};
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+void Surface::SetPixel(int x, int y, Rgb c) {
+    if (!Contains(x, y)) return;
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3];
+    p[0] = c.R;
+    p[1] = c.G;
+    p[2] = c.B;
+}
+
+void Surface::Fill(Rgb c) {
+    for (std::size_t i = 0; i + 2 < pixels_.size(); i += 3) {
+        pixels_[i] = c.R;
+        pixels_[i + 1] = c.G;
+        pixels_[i + 2] = c.B;
+    }
+}
+
+void Surface::FillSlab(int sx, int sy, Rgb c) {
+    const int x0 = sx * 3, y0 = sy * 3;
+    if (x0 < 0 || y0 < 0) return;
+    const int x1 = std::min(x0 + 3, width_), y1 = std::min(y0 + 3, height_);
+    for (int y = y0; y < y1; ++y) {
+        std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x0)) * 3];
+        for (int x = x0; x < x1; ++x) {
+            *p++ = c.R;
+            *p++ = c.G;
+            *p++ = c.B;
+        }
+    }
+}
+
+Surface Surface::Scaled(int factor) const {
+    if (factor <= 1) return *this;
+    Surface out(width_ * factor, height_ * factor);
+    for (int y = 0; y < out.height_; ++y)
+        for (int x = 0; x < out.width_; ++x) out.SetPixel(x, y, Pixel(x / factor, y / factor));
+    return out;
+}
+
+} // namespace gg
