@@ -1,0 +1,121 @@
+#include "export_options.h"
+
+#include "text_util.h"
+
+#include <map>
+
+namespace gg::cli {
+
+std::string UsageText() {
+    return "Usage: gloomglass-export [OPTIONS] INPUT...\n"
+           "Writes a picture of the map of every level given. INPUT is a .slb level file or a\n"
+           "folder, whose .slb files are all exported.\n"
+           "\n"
+           "Options:\n"
+           "  -o, --output DIR     folder for the pictures (created when missing; default: .)\n"
+           "  -f, --format FMT     gif, png, bmp or jpg (default: png)\n"
+           "  -p, --player WHO     all, red, blue, green, yellow, white or neutral: show the map as\n"
+           "                       that player sees it (default: all)\n"
+           "      --scale N        draw each pixel as an N x N block, 1 to 16 (default: 1)\n"
+           "  -j, --jobs N         levels exported at the same time (default: one per processor)\n"
+           "  -q, --quiet          no progress line\n"
+           "  -h, --help           show this help and exit\n"
+           "      --version        show the version and exit\n"
+           "\n"
+           "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
+           "level failed, 2 for a usage error.\n";
+}
+
+namespace {
+
+std::optional<int> PositiveNumber(const std::string& text, int max) {
+    auto n = ParseWholeNumber(text);
+    if (!n || *n < 1 || *n > max) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+} // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    static const std::map<std::string, PictureFormat> formats{
+        {"gif", PictureFormat::Gif}, {"png", PictureFormat::Png}, {"bmp", PictureFormat::Bmp}, {"jpg", PictureFormat::Jpg}};
+    static const std::map<std::string, int> players{{"all", -1},   {"red", 0},   {"blue", 1},   {"green", 2},
+                                                    {"yellow", 3}, {"white", 4}, {"neutral", 5}};
+    Options options;
+    bool onlyInputs = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        if (onlyInputs || arg.empty() || arg == "-" || arg[0] != '-') {
+            options.Inputs.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            onlyInputs = true;
+            continue;
+        }
+        std::optional<std::string> inlineValue;
+        if (arg.rfind("--", 0) == 0) {
+            if (auto eq = arg.find('='); eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        } else if (arg.size() > 2) {
+            inlineValue = arg.substr(2); // -fpng
+            arg = arg.substr(0, 2);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        auto missing = [&] { return ParseResult{std::nullopt, "option " + arg + " needs a value"}; };
+
+        const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" || arg == "--quiet";
+        if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
+        if (arg == "-h" || arg == "--help") {
+            options.Help = true;
+        } else if (arg == "--version") {
+            options.Version = true;
+        } else if (arg == "-q" || arg == "--quiet") {
+            options.Quiet = true;
+        } else if (arg == "-o" || arg == "--output") {
+            auto v = value();
+            if (!v) return missing();
+            if (v->empty()) return {std::nullopt, "the output folder must not be empty"};
+            options.OutputDir = *v;
+        } else if (arg == "-f" || arg == "--format") {
+            auto v = value();
+            if (!v) return missing();
+            auto it = formats.find(AsciiLowerCopy(*v));
+            if (it == formats.end()) return {std::nullopt, "unknown format \"" + *v + "\" (gif, png, bmp or jpg)"};
+            options.Format = it->second;
+        } else if (arg == "-p" || arg == "--player") {
+            auto v = value();
+            if (!v) return missing();
+            auto it = players.find(AsciiLowerCopy(*v));
+            if (it == players.end())
+                return {std::nullopt,
+                        "unknown player \"" + *v + "\" (all, red, blue, green, yellow, white or neutral)"};
+            options.PlayerFilter = it->second;
+        } else if (arg == "--scale") {
+            auto v = value();
+            if (!v) return missing();
+            auto n = PositiveNumber(*v, MaxScale);
+            if (!n) return {std::nullopt, "--scale needs a whole number from 1 to " + std::to_string(MaxScale)};
+            options.Scale = *n;
+        } else if (arg == "-j" || arg == "--jobs") {
+            auto v = value();
+            if (!v) return missing();
+            auto n = PositiveNumber(*v, 1024);
+            if (!n) return {std::nullopt, "--jobs needs a whole number from 1 to 1024"};
+            options.Jobs = *n;
+        } else {
+            return {std::nullopt, "unknown option " + args[i]};
+        }
+    }
+    if (!options.Help && !options.Version && options.Inputs.empty())
+        return {std::nullopt, "no level file or folder given"};
+    return {options, {}};
+}
+
+} // namespace gg::cli

@@ -1,0 +1,29 @@
+// gloomglass-export: map pictures of level files without a display.
+#include "export_run.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <iostream>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    // Image format plugins (JPEG) are found through the application object.
+    QCoreApplication app(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = gg::cli::ParseOptions(args);
+    if (!parsed.Parsed) {
+        std::cerr << "gloomglass-export: " << parsed.Error << "\n\n" << gg::cli::UsageText();
+        return 2;
+    }
+    const auto& options = *parsed.Parsed;
+    if (options.Help) {
+        std::cout << gg::cli::UsageText();
+        return 0;
+    }
+    if (options.Version) {
+        std::cout << "gloomglass-export " GLOOMGLASS_VERSION "\n";
+        return 0;
+    }
+    const bool progress = !options.Quiet && ::isatty(STDERR_FILENO);
+    return gg::cli::RunExport(options, std::cerr, progress);
+}
