@@ -25,7 +25,8 @@ IniDocument::IniDocument(std::string_view text) {
         } else {
             line.section = current;
             std::size_t eq = t.find('=');
-            if (current >= 0 && eq != std::string_view::npos && !t.empty() && t.front() != ';' && t.front() != '#') {
+            if (current >= 0 && eq != std::string_view::npos && !t.empty() && t.front() != ';' &&
+                t.front() != '#') {
                 line.isKey = true;
                 line.key = std::string(TrimBlanks(t.substr(0, eq)));
                 line.value = std::string(TrimBlanks(t.substr(eq + 1)));
@@ -49,9 +50,13 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     return std::nullopt;
 }
 
-bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) >= 0; }
+bool IniDocument::HasSection(std::string_view section) const {
+    return FindSection(section) >= 0;
+}
 
-std::vector<std::string> IniDocument::Sections() const { return sectionNames_; }
+std::vector<std::string> IniDocument::Sections() const {
+    return sectionNames_;
+}
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> out;
@@ -64,6 +69,13 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
             if (EqualsNoCase(e.first, line.key)) seen = true;
         if (!seen) out.emplace_back(line.key, line.value);
     }
+    return out;
+}
+
+std::vector<IniDocument::Entry> IniDocument::AllEntries() const {
+    std::vector<Entry> out;
+    for (const Line& line : lines_)
+        if (line.isKey) out.push_back({static_cast<std::size_t>(line.section), line.key, line.value});
     return out;
 }
 

@@ -23,6 +23,15 @@ public:
     // Keys and values of one section in file order (first occurrence of each key).
     std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
+    struct Entry {
+        std::size_t Section; // index into Sections()
+        std::string_view Key;
+        std::string_view Value;
+    };
+    // Every key line of every section in file order, repeated keys included, for callers that
+    // index a large file once instead of asking key by key. Valid while the document is unchanged.
+    std::vector<Entry> AllEntries() const;
+
     // Replaces the value of the key, or adds the key (and the section) when missing.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
