@@ -159,9 +159,47 @@ bool IsDirectory(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
-void WriteFileAtomically(const fs::path& file, const void* data, std::size_t size) {
+namespace {
+
+// Devices and pipes are written in place: renaming over them would replace the node itself.
+void WriteInPlace(const fs::path& file, const void* data, std::size_t size) {
     auto fail = [&](int err) {
         throw FileError(file, "Unable to write file " + Quoted(file) + ": " + ErrnoText(err));
+    };
+    int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) fail(errno);
+    const auto* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            fail(err);
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) fail(errno);
+}
+
+} // namespace
+
+void WriteFileAtomically(const fs::path& target, const void* data, std::size_t size) {
+    // Write through links to the file they name, so the link stays a link.
+    std::error_code ec;
+    fs::path file = target;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) file = resolved;
+    }
+    auto status = fs::status(file, ec);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
+        WriteInPlace(file, data, size);
+        return;
+    }
+    auto fail = [&](int err) {
+        throw FileError(target, "Unable to write file " + Quoted(target) + ": " + ErrnoText(err));
     };
     fs::path folder = file.parent_path();
     std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +

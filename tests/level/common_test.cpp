@@ -1,0 +1,108 @@
+#include "files.h"
+#include "fixtures.h"
+#include "ini.h"
+#include "text_util.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace gg {
+namespace {
+
+TEST(WholeNumber, AcceptsBlanksAndSignRejectsTheRest) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> value;
+    };
+    const Case cases[] = {
+        {"12", 12},     {" 12\t", 12}, {"+7", 7},       {"-3", -3},  {"0", 0},     {"007", 7},
+        {"", {}},       {" ", {}},     {"-", {}},       {"1 2", {}}, {"12a", {}},  {"0x10", {}},
+        {"1.5", {}},    {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", {}}, {"99999999999999999999999", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(ParseInt32("2147483648"), std::nullopt);
+    EXPECT_EQ(ParseInt32("-2147483648"), INT32_MIN);
+}
+
+TEST(TextLines, SplitsOnEveryLineEnding) {
+    auto lines = SplitLines("a\r\nb\nc\rd\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "a");
+    EXPECT_EQ(lines[2], "c");
+    EXPECT_EQ(lines[3], "d");
+    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(SplitAll("1  2", ' ').size(), 3u);
+}
+
+TEST(FindPath, ExactFirstThenWithoutRegardToCase) {
+    test::TempDir dir;
+    fs::create_directory(dir / "Data");
+    test::WriteText(dir / "Data" / "Text.DAT", "x");
+    test::WriteText(dir / "map.own", "lower");
+    test::WriteText(dir / "MAP.OWN", "upper");
+
+    EXPECT_EQ(FindPath(dir / "map.own"), dir / "map.own");
+    EXPECT_EQ(FindPath(dir / "MAP.OWN"), dir / "MAP.OWN");
+    // Neither spelling exists: byte order picks among the matches.
+    EXPECT_EQ(FindPath(dir / "Map.Own"), dir / "MAP.OWN");
+    EXPECT_EQ(FindPath(dir.Path().string() + "/DATA\\TEXT.DAT"), dir / "Data" / "Text.DAT");
+    EXPECT_EQ(FindPath(dir / "data" / "nothing.dat"), fs::path());
+    EXPECT_EQ(FindFile(dir / "DATA"), fs::path()); // a folder is not a file
+}
+
+TEST(ListFiles, FiltersByExtensionAndSortsWithoutCase) {
+    test::TempDir dir;
+    for (const char* name : {"b.slb", "A.SLB", "a.slb", "c.Slb", "d.own", "e.slbx"}) test::WriteText(dir / name, "");
+    fs::create_directory(dir / "sub.slb");
+    EXPECT_EQ(ListFilesWithExtension(dir.Path(), ".slb"),
+              (std::vector<std::string>{"A.SLB", "a.slb", "b.slb", "c.Slb"}));
+    EXPECT_TRUE(ListFilesWithExtension(dir / "missing", ".slb").empty());
+}
+
+TEST(Ini, ReadsCaseInsensitivelyAndKeepsOtherLinesOnWrite) {
+    IniDocument ini("; comment\n[Murkmaps]\nFastPaint = 0\nfastpaint=1\nGameDir=\"/games/dk\"\n\n[Other]\nx=1\n");
+    EXPECT_EQ(ini.Value("MURKMAPS", "FASTPAINT"), "0"); // first occurrence wins
+    EXPECT_EQ(ini.Value("murkmaps", "gamedir"), "\"/games/dk\"");
+    EXPECT_EQ(StripQuotes(*ini.Value("murkmaps", "gamedir")), "/games/dk");
+    EXPECT_EQ(StripQuotes("'x'"), "x");
+    EXPECT_EQ(StripQuotes("\"x'"), "\"x'");
+    EXPECT_EQ(StripQuotes("\""), "\"");
+    EXPECT_FALSE(ini.Value("Murkmaps", "Missing"));
+
+    ini.SetValue("murkmaps", "FastPaint", "1");
+    ini.SetValue("Murkmaps", "ShowFilenames", "1");
+    ini.SetValue("New", "k", "v");
+    EXPECT_EQ(ini.Text(), "; comment\n[Murkmaps]\nFastPaint=1\nfastpaint=1\nGameDir=\"/games/dk\"\n"
+                          "ShowFilenames=1\n\n[Other]\nx=1\n\n[New]\nk=v\n");
+    EXPECT_EQ(IniDocument(ini.Text()).Value("new", "K"), "v");
+}
+
+TEST(AtomicWrite, ReplacesWholeAndReportsFailureNamingTheFile) {
+    test::TempDir dir;
+    fs::path file = dir / "out.bin";
+    WriteFileAtomically(file, Bytes{1, 2, 3});
+    EXPECT_EQ(test::ReadBytes(file), (std::vector<std::uint8_t>{1, 2, 3}));
+
+    fs::path missing = dir / "no-such-folder" / "out.bin";
+    try {
+        WriteFileAtomically(missing, Bytes{1});
+        FAIL() << "expected an error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos);
+    }
+    if (::geteuid() != 0) {
+        fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_THROW(WriteFileAtomically(file, Bytes{9}), FileError);
+        fs::permissions(dir.Path(), fs::perms::owner_all);
+        EXPECT_EQ(test::ReadBytes(file), (std::vector<std::uint8_t>{1, 2, 3}));
+    }
+    if (fs::exists("/dev/full")) {
+        EXPECT_THROW(WriteFileAtomically("/dev/full/x", Bytes{1}), FileError);
+    }
+    // Nothing but the one file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace gg

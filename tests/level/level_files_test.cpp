@@ -1,0 +1,222 @@
+#include "fixtures.h"
+#include "level_files.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace gg {
+namespace {
+
+using test::TempDir;
+using test::WriteBytes;
+using test::WriteText;
+
+TEST(LevelModel, StartsAsAnEmpty85By85Level) {
+    LevelModel model;
+    EXPECT_EQ(model.MapWidth, 85);
+    EXPECT_EQ(model.MapHeight, 85);
+    EXPECT_EQ(Cell(model.SlabMap, 84, 84), 0);
+    // Row stride is always 170.
+    Cell(model.SlabMap, 2, 1) = 7;
+    Cell(model.SlabMap, 1, 2) = 9;
+    EXPECT_EQ(model.SlabMap[172], 7);
+    EXPECT_EQ(model.SlabMap[341], 9);
+}
+
+TEST(IsRNC, LooksAtTheFirstThreeBytesOnly) {
+    EXPECT_TRUE(IsRNC(Bytes{'R', 'N', 'C'}));
+    EXPECT_TRUE(IsRNC(Bytes{'R', 'N', 'C', 0xFF}));
+    EXPECT_FALSE(IsRNC(Bytes{'R', 'N'}));
+    EXPECT_FALSE(IsRNC(Bytes{}));
+    EXPECT_FALSE(IsRNC(Bytes{'r', 'n', 'c'}));
+}
+
+TEST(LoadSlbOwn, ReadTheDocumentedOffsetsAndZeroFillShortFiles) {
+    // 85 x 85: slab (x, y) at byte 170y + 2x; owner at 256 (3y + 1) + 3x + 1.
+    Bytes slb(14450), own(256 * 256);
+    for (std::size_t i = 0; i < slb.size(); ++i) slb[i] = static_cast<std::uint8_t>(i % 251);
+    for (std::size_t i = 0; i < own.size(); ++i) own[i] = static_cast<std::uint8_t>(i % 241);
+    Grid slabs{}, owners{};
+    LoadSlb(slb, slabs, 85, 85);
+    LoadOwn(own, owners, 85, 85);
+    for (auto [x, y] : {std::pair{0, 0}, {84, 84}, {13, 71}, {84, 0}}) {
+        EXPECT_EQ(Cell(slabs, x, y), slb[static_cast<std::size_t>(170 * y + 2 * x)]);
+        EXPECT_EQ(Cell(owners, x, y), own[static_cast<std::size_t>(256 * (3 * y + 1) + 3 * x + 1)]);
+    }
+    EXPECT_EQ(Cell(owners, 0, 0), own[257]);
+
+    // 100 x 80 uses owner rows of 301 bytes.
+    Bytes wide(301 * 241);
+    wide[static_cast<std::size_t>(301 * (3 * 5 + 1) + 3 * 99 + 1)] = 4;
+    LoadOwn(wide, owners, 100, 80);
+    EXPECT_EQ(Cell(owners, 99, 5), 4);
+
+    // Short and empty data: missing bytes are 0, cells outside the size stay.
+    Grid grid{};
+    grid.fill(0xAA);
+    LoadSlb(Bytes{5, 0, 6}, grid, 3, 2);
+    EXPECT_EQ(Cell(grid, 0, 0), 5);
+    EXPECT_EQ(Cell(grid, 1, 0), 6);
+    EXPECT_EQ(Cell(grid, 2, 1), 0);
+    EXPECT_EQ(Cell(grid, 3, 0), 0xAA);
+    LoadOwn(Bytes{}, grid, 170, 170);
+    EXPECT_EQ(Cell(grid, 169, 169), 0);
+}
+
+TEST(LoadThings, TakesOnlyWholeRecordsPresent) {
+    Bytes data{2, 0};
+    for (int i = 0; i < 42; ++i) data.push_back(static_cast<std::uint8_t>(i));
+    auto things = LoadThings(data);
+    ASSERT_EQ(things.size(), 2u);
+    EXPECT_EQ(things[1].Bytes[0], 21); // second record from bytes 23..43
+    EXPECT_EQ(things[1].SubtileX(), 22);
+    EXPECT_TRUE(LoadThings(Bytes{0, 0}).empty());
+    EXPECT_TRUE(LoadThings(Bytes{1}).empty());
+    data[0] = 0xFF;
+    data[1] = 0xFF; // promises 65535 records, holds two
+    EXPECT_EQ(LoadThings(data).size(), 2u);
+}
+
+TEST(LevelSize, MapSizeLineRules) {
+    struct Case {
+        const char* lof;
+        int width, height; // 0: an error
+    };
+    const Case cases[] = {
+        {"MAPSIZE = 100 80\n", 100, 80},
+        {"mapsize = 120 80\r\n", 120, 80},
+        {"NAME_TEXT = x\nMapSize = 1 170\n", 1, 170},
+        {"MAPSIZE= 120 80\n", 85, 85},          // no blank before "="
+        {"MAPSIZE  = 120 80\n", 85, 85},        // two blanks before "="
+        {" MAPSIZE = 120 80\n", 85, 85},        // leading blank
+        {"MAPSIZE = 100  100\n", 85, 85},       // empty middle piece
+        {"MAPSIZE = 100\n", 85, 85},            // one number
+        {"MAPSIZE = abc 10\n", 85, 85},
+        {"MAPSIZE =  +90 90 7\t\n", 90, 90},    // blanks trimmed, sign, extra piece ignored
+        {"MAPSIZE = 90 90\nMAPSIZE = 10 10\n", 90, 90}, // first line counts
+        {"", 85, 85},
+        {"MAPSIZE = 0 85\n", 0, 0},
+        {"MAPSIZE = 171 85\n", 0, 0},
+        {"MAPSIZE = 300 300\n", 0, 0},          // would wrap to 44 in 8 bits
+        {"MAPSIZE = -1 85\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.width == 0) {
+            EXPECT_THROW(LevelSizeFromLof(c.lof, "x.lof"), FileError) << c.lof;
+            continue;
+        }
+        LevelSize size = LevelSizeFromLof(c.lof, "x.lof");
+        EXPECT_EQ(size.Width, c.width) << c.lof;
+        EXPECT_EQ(size.Height, c.height) << c.lof;
+    }
+    try {
+        LevelSizeFromLof("MAPSIZE = 300 20", "/levels/map1.lof");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("/levels/map1.lof"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("300"), std::string::npos);
+    }
+}
+
+TEST(ReadLevel, ReadsCompanionsWithoutRegardToCase) {
+    TempDir dir;
+    test::LevelSpec spec;
+    spec.Width = 100;
+    spec.Height = 60;
+    spec.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 61); };
+    spec.Owner = [](int x, int) { return static_cast<std::uint8_t>(x % 9); };
+    spec.Things = {test::DoorThing(4, 4, true)};
+    test::WriteLevel(dir / "MAP00001", spec);
+    // Companions in another case than the .slb.
+    fs::rename(dir / "MAP00001.own", dir / "map00001.own");
+    fs::rename(dir / "MAP00001.lof", dir / "Map00001.LOF");
+
+    LevelData level;
+    ASSERT_EQ(ReadLevel(dir / "MAP00001.slb", level), ReadOutcome::Read);
+    EXPECT_EQ(level.Width, 100);
+    EXPECT_EQ(level.Height, 60);
+    EXPECT_EQ(Cell(level.SlabMap, 99, 59), (99 + 59) % 61);
+    EXPECT_EQ(Cell(level.OwnerMap, 98, 3), 98 % 9);
+    EXPECT_EQ(level.ThingList.size(), 1u);
+    EXPECT_FALSE(level.HasTngFx);
+}
+
+TEST(ReadLevel, CompressedMissingAndBrokenFiles) {
+    TempDir dir;
+    test::LevelSpec spec;
+    spec.Things = {test::DoorThing(1, 1, false)};
+    const Bytes rnc{'R', 'N', 'C', 1, 2};
+    LevelData level;
+
+    auto fresh = [&](const char* name) {
+        fs::path slb = test::WriteLevel(dir / name, spec);
+        return slb;
+    };
+    // Compressed .slb, .own, or .tng without .tngfx.
+    fs::path a = fresh("a");
+    WriteBytes(a, rnc);
+    EXPECT_EQ(ReadLevel(a, level), ReadOutcome::Compressed);
+    fs::path b = fresh("b");
+    WriteBytes(dir / "b.own", rnc);
+    EXPECT_EQ(ReadLevel(b, level), ReadOutcome::Compressed);
+    fs::path c = fresh("c");
+    WriteBytes(dir / "c.tng", rnc);
+    EXPECT_EQ(ReadLevel(c, level), ReadOutcome::Compressed);
+    // ... but a compressed .tng beside a .tngfx is fine.
+    WriteText(dir / "c.tngfx", "[common]\nThingsCount=0\n");
+    EXPECT_EQ(ReadLevel(c, level), ReadOutcome::Read);
+    EXPECT_TRUE(level.HasTngFx);
+    EXPECT_EQ(level.TngFxFileName, dir / "c.tngfx");
+
+    // No .tng: no things, not the things of the level read before.
+    fs::path d = fresh("d");
+    ASSERT_EQ(ReadLevel(d, level), ReadOutcome::Read);
+    EXPECT_EQ(level.ThingList.size(), 1u);
+    fs::remove(dir / "d.tng");
+    ASSERT_EQ(ReadLevel(d, level), ReadOutcome::Read);
+    EXPECT_TRUE(level.ThingList.empty());
+
+    // A short .slb reads as zeros; a file of two bytes is not compressed.
+    fs::path e = fresh("e");
+    WriteBytes(e, Bytes{'R', 'N'});
+    ASSERT_EQ(ReadLevel(e, level), ReadOutcome::Read);
+    EXPECT_EQ(Cell(level.SlabMap, 0, 0), 'R');
+    EXPECT_EQ(Cell(level.SlabMap, 1, 0), 0);
+
+    // Missing .own, missing .slb, bad size: errors naming the file.
+    fs::path f = fresh("f");
+    fs::remove(dir / "f.own");
+    try {
+        ReadLevel(f, level);
+        FAIL();
+    } catch (const FileError& err) {
+        EXPECT_NE(std::string(err.what()).find("f.own"), std::string::npos);
+    }
+    EXPECT_THROW(ReadLevel(dir / "nothing.slb", level), FileError);
+    fs::path g = fresh("g");
+    WriteText(dir / "g.lof", "MAPSIZE = 171 10\n");
+    EXPECT_THROW(ReadLevel(g, level), FileError);
+}
+
+TEST(Readers, AreTotalOnRandomBytes) {
+    std::mt19937 rng(7);
+    Grid grid{};
+    for (int round = 0; round < 300; ++round) {
+        Bytes data(rng() % 3000);
+        for (auto& b : data) b = static_cast<std::uint8_t>(rng());
+        auto w = static_cast<std::uint8_t>(rng() % 171), h = static_cast<std::uint8_t>(rng() % 171);
+        LoadSlb(data, grid, w, h);
+        LoadOwn(data, grid, w, h);
+        (void)LoadThings(data);
+        (void)IsRNC(data);
+        std::string text(data.begin(), data.end());
+        try {
+            (void)LevelSizeFromLof("MAPSIZE = " + text, "x.lof");
+        } catch (const FileError&) {
+        }
+    }
+    SUCCEED();
+}
+
+} // namespace
+} // namespace gg
