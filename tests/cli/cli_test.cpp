@@ -1,0 +1,125 @@
+#include "export_options.h"
+#include "fixtures.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace gg {
+namespace {
+
+using test::TempDir;
+
+struct ExportRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ExportRun Export(const std::vector<std::string>& args, const fs::path& workDir = {}) {
+    QProcess process;
+    QStringList list;
+    for (const auto& a : args) list << QString::fromStdString(a);
+    if (!workDir.empty()) process.setWorkingDirectory(QString::fromStdString(workDir.string()));
+    process.start(GLOOMGLASS_EXPORT_BIN, list);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+fs::path Level(const TempDir& dir, const std::string& name, int w = 85, int h = 85) {
+    test::LevelSpec spec;
+    spec.Width = w;
+    spec.Height = h;
+    spec.Kind = [](int x, int y) -> std::uint8_t { return (x == 1 && y == 1) ? 32 : 11; };
+    spec.Owner = [](int x, int) -> std::uint8_t { return x < 2 ? 5 : 1; };
+    return test::WriteLevel(dir / name, spec);
+}
+
+TEST(CliOptions, ParsesTheDocumentedOptions) {
+    auto r = cli::ParseOptions({"-o", "out", "--format=gif", "-p", "Neutral", "--scale", "3", "-j2", "-q", "a.slb", "dir"});
+    ASSERT_TRUE(r.Parsed) << r.Error;
+    EXPECT_EQ(r.Parsed->OutputDir, "out");
+    EXPECT_EQ(r.Parsed->Format, PictureFormat::Gif);
+    EXPECT_EQ(r.Parsed->PlayerFilter, 5);
+    EXPECT_EQ(r.Parsed->Scale, 3);
+    EXPECT_EQ(r.Parsed->Jobs, 2);
+    EXPECT_TRUE(r.Parsed->Quiet);
+    EXPECT_EQ(r.Parsed->Inputs, (std::vector<std::string>{"a.slb", "dir"}));
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{}, {"-f", "tiff", "a"}, {"--scale", "0", "a"}, {"--scale", "17", "a"}, {"-j", "x", "a"},
+          {"-p", "purple", "a"}, {"--bogus", "a"}, {"a", "-o"}, {"-qx", "a"}})
+        EXPECT_FALSE(cli::ParseOptions(bad).Parsed) << (bad.empty() ? "" : bad[0]);
+    EXPECT_TRUE(cli::ParseOptions({"--", "-odd-name.slb"}).Parsed);
+}
+
+TEST(CliExport, FolderOfLevelsWithACompressedOneAndABrokenOne) {
+    TempDir in, out;
+    Level(in, "map00001");
+    Level(in, "MAP00002", 100, 60);
+    fs::path packed = Level(in, "map00003");
+    test::WriteBytes(packed, {'R', 'N', 'C', 1});
+    ExportRun ok = Export({"-o", (out / "pics").string(), in.Path().string()});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_NE(ok.err.find("map00003.slb: compressed, skipped"), std::string::npos) << ok.err;
+    QImage one(QString::fromStdString((out / "pics" / "map00001.png").string()));
+    QImage two(QString::fromStdString((out / "pics" / "MAP00002.png").string()));
+    EXPECT_EQ(one.size(), QSize(255, 255));
+    EXPECT_EQ(two.size(), QSize(300, 180));
+    EXPECT_EQ(one.pixelColor(4, 4), QColor(255, 255, 255)); // neutral temple, still picture: white
+    EXPECT_FALSE(fs::exists(out / "pics" / "map00003.png"));
+
+    fs::remove(in / "map00001.own");
+    ExportRun bad = Export({"-q", "-o", out.Path().string(), in.Path().string()});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("map00001.slb: "), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("map00001.own"), std::string::npos) << bad.err;
+    EXPECT_TRUE(fs::exists(out / "MAP00002.png")); // the others are still written
+}
+
+TEST(CliExport, FormatsFilterAndUsage) {
+    TempDir in, out;
+    fs::path slb = Level(in, "Map00007");
+    fs::rename(slb, in / "Map00007.SLB");
+    for (const char* format : {"gif", "bmp", "jpg"}) {
+        ExportRun r = Export({"-f", format, "-p", "red", "-o", out.Path().string(), (in / "Map00007.SLB").string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        QImage image(QString::fromStdString((out / (std::string("Map00007.") + format)).string()));
+        EXPECT_EQ(image.size(), QSize(255, 255)) << format;
+    }
+    QImage hidden(QString::fromStdString((out / "Map00007.bmp").string()));
+    EXPECT_EQ(hidden.pixelColor(100, 100), QColor(24, 20, 0)); // blue's path, red's view
+
+    ExportRun usage = Export({"--format", "tiff", "x.slb"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+    ExportRun help = Export({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--output"), std::string::npos);
+    ExportRun version = Export({"--version"});
+    EXPECT_NE(version.out.find("1.1.5.2"), std::string::npos);
+    ExportRun missing = Export({"-o", out.Path().string(), (in / "nope.slb").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("nope.slb"), std::string::npos);
+    // Not a terminal: no progress line.
+    EXPECT_EQ(Export({"-o", out.Path().string(), in.Path().string()}).err, "");
+}
+
+TEST(CliExport, UnwritableOutputNamesThePicture) {
+    TempDir in;
+    Level(in, "map00001");
+    test::WriteText(in / "file", "x");
+    ExportRun r = Export({"-o", (in / "file").string(), in.Path().string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find((in / "file").string()), std::string::npos) << r.err;
+}
+
+} // namespace
+} // namespace gg
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
