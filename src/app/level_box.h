@@ -1,0 +1,33 @@
+#pragma once
+// The map box: keeps the picture of the map and only shows it. The window paints the level
+// into the picture; the box reports paints, pointer moves, leaving and clicks back.
+#include "surface.h"
+
+#include <QWidget>
+
+class TLevelBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLevelBox(QWidget* parent = nullptr);
+
+    gg::Surface& Picture() { return picture_; }
+    const gg::Surface& Picture() const { return picture_; }
+
+signals:
+    // Before the picture is shown, so that a pending redraw can be done first.
+    void Painting();
+    void MouseMoved(int x, int y);
+    void MouseLeft();
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    gg::Surface picture_;
+    bool pressed_ = false;
+};
