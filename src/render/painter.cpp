@@ -1,6 +1,8 @@
 #include "painter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include <optional>
 
 namespace gg {
@@ -29,13 +31,25 @@ Rgb FlashColour(int phase) { return PlayerColours(phase & 3).RoomColour; }
 
 void LoadColours(Surface& surface, const LevelView& level, const DoorLookup& doors, int playerFilter) {
     const int w = Clamp(level.Width), h = Clamp(level.Height);
+    // Build one pixel row per slab row, then copy it to the slab's three pixel rows.
+    const int rowPixels = std::min(3 * w, surface.Width());
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(9 * w));
     for (int y = 0; y < h; ++y) {
+        std::uint8_t* p = row.data();
         for (int x = 0; x < w; ++x) {
             Rgb c = SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h)
                         ? GetSlabColour(x, y, level.SlabMap, level.OwnerMap, doors)
                         : HiddenColour;
-            surface.FillSlab(x, y, c);
+            for (int i = 0; i < 3; ++i) {
+                *p++ = c.R;
+                *p++ = c.G;
+                *p++ = c.B;
+            }
         }
+        if (rowPixels <= 0) continue;
+        for (int py = 3 * y; py < 3 * y + 3 && py < surface.Height(); ++py)
+            std::memcpy(surface.Data() + static_cast<std::ptrdiff_t>(py) * surface.BytesPerLine(), row.data(),
+                        static_cast<std::size_t>(rowPixels) * 3);
     }
 }
 

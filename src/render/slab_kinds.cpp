@@ -1,5 +1,10 @@
 #include "slab_kinds.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
 namespace gg {
 
 namespace {
@@ -116,9 +121,44 @@ DoorLookup DoorLookup::FromTngFx(const std::vector<TngFxDoor>& doors) {
     return lookup;
 }
 
+namespace {
+
+// The door lookup of the .tngfx files drawn last. The file is read on every drawing, so what
+// is drawn is always its content at that moment; only parsing is skipped when the bytes are
+// the ones parsed before.
+struct CachedTngFx {
+    std::string content;
+    std::shared_ptr<const DoorLookup> lookup;
+};
+
+std::mutex cacheMutex;
+std::map<std::string, CachedTngFx> cache;
+constexpr std::size_t MaxCached = 8;
+
+std::shared_ptr<const DoorLookup> TngFxLookup(const std::filesystem::path& file) {
+    std::string content;
+    try {
+        content = ReadWholeText(file);
+    } catch (const FileError&) {
+        return std::make_shared<const DoorLookup>(); // gone or unreadable: no doors
+    }
+    {
+        std::lock_guard lock(cacheMutex);
+        auto it = cache.find(file.native());
+        if (it != cache.end() && it->second.content == content) return it->second.lookup;
+    }
+    auto lookup = std::make_shared<const DoorLookup>(DoorLookup::FromTngFx(ParseTngFxDoors(content)));
+    std::lock_guard lock(cacheMutex);
+    if (cache.size() >= MaxCached) cache.clear();
+    cache[file.native()] = {std::move(content), lookup};
+    return lookup;
+}
+
+} // namespace
+
 DoorLookup DoorLookup::ForLevel(bool hasTngFx, const std::filesystem::path& tngFxFile,
                                 const std::vector<TThing>& things) {
-    return hasTngFx ? FromTngFx(ReadTngFxDoors(tngFxFile)) : FromThings(things);
+    return hasTngFx ? *TngFxLookup(tngFxFile) : FromThings(things);
 }
 
 Rgb GetSlabColour(int x, int y, const Grid& slabs, const Grid& owners, const DoorLookup& doors) {

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "slab_kinds.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,23 @@ TEST(DoorColours, TngFxDoorMayStandOnAnySubtileAndWinsOverTng) {
     EXPECT_EQ(level.Colour(2, 3, DoorLookup::FromTngFx({{9, 11, true}})), UnlockedDoorColour);
     // Far-away coordinates are simply no match.
     EXPECT_EQ(level.Colour(2, 3, DoorLookup::FromTngFx({{65535, 65535, true}})), UnlockedDoorColour);
+}
+
+TEST(DoorColours, TngFxFileIsReadAsItIsWhenDrawn) {
+    test::TempDir dir;
+    Level level;
+    level.Set(2, 2, 46, 0);
+    const fs::path file = dir / "level.tngfx";
+    auto write = [&](char locked) {
+        test::WriteText(file, std::string("[thing0]\nThingType=\"Door\"\nSubtileX=[7,0]\nSubtileY=[7,0]\nDoorLocked=") +
+                                  locked + "\n");
+    };
+    write('1');
+    EXPECT_EQ(level.Colour(2, 2, DoorLookup::ForLevel(true, file, {})), LockedDoorColour);
+    write('0'); // same size, new content
+    EXPECT_EQ(level.Colour(2, 2, DoorLookup::ForLevel(true, file, {})), UnlockedDoorColour);
+    fs::remove(file);
+    EXPECT_EQ(level.Colour(2, 2, DoorLookup::ForLevel(true, file, {test::DoorThing(7, 7, true)})), UnlockedDoorColour);
 }
 
 TEST(Visibility, FilterRules) {

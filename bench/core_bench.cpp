@@ -1,0 +1,93 @@
+// Painting and exporting: the costs that the door lookup and the level reader add.
+#include "fixtures.h"
+#include "picture_writers.h"
+#include "ratio_reporter.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+using namespace gg;
+
+struct Fixture {
+    test::TempDir dir;
+    fs::path big;      // 170 x 170 with 500 doors in its .tngfx
+    fs::path bigPlain; // the same level with no things
+    fs::path standard; // 85 x 85
+    Fixture() {
+        test::LevelSpec spec;
+        spec.Width = spec.Height = 170;
+        // Doors on a lattice, rooms and paths of every player in between.
+        spec.Kind = [](int x, int y) -> std::uint8_t {
+            if (x % 7 == 3 && y % 8 == 4) return 42;
+            if ((x / 5 + y / 5) % 3 == 0) return static_cast<std::uint8_t>(16 + 2 * ((x + y) % 13));
+            return (x + y) % 2 ? 11 : 2;
+        };
+        spec.Owner = [](int x, int y) { return static_cast<std::uint8_t>((x / 20 + y / 20) % 6); };
+        std::string tngfx = "[common]\nThingsCount = 500\n";
+        int n = 0;
+        for (int y = 4; y < 170 && n < 500; y += 8)
+            for (int x = 3; x < 170 && n < 500; x += 7, ++n)
+                tngfx += "\n[thing" + std::to_string(n) + "]\nThingType = \"Door\"\nSubtype = 1\nOwnership = 0\n" +
+                         "SubtileX = [" + std::to_string(3 * x + 1) + ", 128]\nSubtileY = [" +
+                         std::to_string(3 * y + 1) + ", 128]\nSubtileZ = [0, 0]\nDoorLocked = " +
+                         std::to_string(n % 2) + "\n";
+        spec.TngFx = tngfx;
+        spec.WriteTng = false;
+        big = test::WriteLevel(dir / "big", spec);
+        spec.TngFx.clear();
+        bigPlain = test::WriteLevel(dir / "plain", spec);
+        spec.Width = spec.Height = 85;
+        standard = test::WriteLevel(dir / "map00001", spec);
+    }
+};
+
+Fixture& Levels() {
+    static Fixture f;
+    return f;
+}
+
+void PaintLevel(benchmark::State& state, const fs::path& slb) {
+    LevelData level;
+    ReadLevel(slb, level);
+    Surface surface(3 * level.Width, 3 * level.Height);
+    for (auto _ : state) {
+        // A drawing works out the door states afresh, as a repaint does.
+        LoadColours(surface, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
+                    DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), AllPlayers);
+        benchmark::DoNotOptimize(surface.Data());
+    }
+}
+
+void BM_Paint170NoThings(benchmark::State& state) { PaintLevel(state, Levels().bigPlain); }
+void BM_Paint170TngFx500Doors(benchmark::State& state) { PaintLevel(state, Levels().big); }
+
+void BM_ExportPngEndToEnd(benchmark::State& state) {
+    fs::path out = Levels().dir / "end-to-end.png";
+    for (auto _ : state) SaveLevel(Levels().standard, out, {PictureFormat::Png, AllPlayers, 1});
+}
+
+void BM_EncodeAndWritePng(benchmark::State& state) {
+    LevelData level;
+    Surface picture;
+    DrawLevelPicture(Levels().standard, AllPlayers, level, picture);
+    fs::path out = Levels().dir / "from-memory.png";
+    for (auto _ : state) WriteStill(out, picture, PictureFormat::Png);
+}
+
+BENCHMARK(BM_Paint170NoThings);
+BENCHMARK(BM_Paint170TngFx500Doors);
+BENCHMARK(BM_ExportPngEndToEnd);
+BENCHMARK(BM_EncodeAndWritePng);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return gg::bench::RunWithRatios(
+        argc, argv,
+        {{"paint 170x170, .tngfx with 500 doors / no things", "BM_Paint170TngFx500Doors", "BM_Paint170NoThings", 1.5, true},
+         {"export 85x85 PNG end to end / encode+write from memory", "BM_ExportPngEndToEnd", "BM_EncodeAndWritePng", 1.3,
+          true}});
+}

@@ -1,0 +1,28 @@
+// Writes a folder of N varied 85 x 85 levels for the exporter benchmarks.
+#include "fixtures.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: make-bench-folder COUNT FOLDER\n";
+        return 2;
+    }
+    const int count = std::atoi(argv[1]);
+    std::filesystem::path dir = argv[2];
+    std::filesystem::create_directories(dir);
+    for (int i = 1; i <= count; ++i) {
+        gg::test::LevelSpec spec;
+        spec.Kind = [i](int x, int y) -> std::uint8_t {
+            if ((x * 7 + y * 3 + i) % 23 == 0) return 42;
+            if ((x / 6 + y / 6 + i) % 4 == 0) return static_cast<std::uint8_t>(16 + 2 * ((x + i) % 13));
+            return static_cast<std::uint8_t>((x * y + i) % 14);
+        };
+        spec.Owner = [i](int x, int y) { return static_cast<std::uint8_t>((x / 12 + y / 12 + i) % 6); };
+        spec.Things = {gg::test::DoorThing(4, 4, i % 2 == 0)};
+        char name[32];
+        std::snprintf(name, sizeof name, "map%05d", i);
+        gg::test::WriteLevel(dir / name, spec);
+    }
+    return 0;
+}
