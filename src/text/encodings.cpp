@@ -47,6 +47,7 @@ public:
     // by the end gives one U+FFFD.
     std::string Decode(std::string_view in) {
         std::string out;
+        // Without the system's code page modules only ASCII can be read.
         if (!Usable()) {
             for (char c : in) {
                 if (static_cast<unsigned char>(c) < 0x80)
@@ -66,11 +67,12 @@ public:
             char* outPtr = buffer;
             std::size_t outLeft = sizeof buffer;
             std::size_t r = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+            int err = errno;
             out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
             if (r != static_cast<std::size_t>(-1)) break;
-            if (errno == E2BIG) continue;
+            if (err == E2BIG) continue;
             out += Replacement;
-            if (errno == EINVAL) break;
+            if (err == EINVAL) break;
             ++inPtr;
             --inLeft;
         }

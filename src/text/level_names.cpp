@@ -6,8 +6,10 @@
 #include "text_archive.h"
 #include "text_util.h"
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace gg {
@@ -47,7 +49,7 @@ public:
 
     LevelName Name(std::string_view fileName) {
         LevelName result;
-        fs::path level = FindInFolder(fileName);
+        fs::path level = FindInFolder(fileName, true);
         if (level.empty()) return result;
         try {
             bool unknown = false;
@@ -131,33 +133,59 @@ private:
 
     std::string FxdataArchive() const { return gameDir_ + "/fxdata/gtext_" + AsciiLowerCopy(code_) + ".dat"; }
 
-    // A file of the level folder by its bare name: the exact name first, then without regard to
-    // case from one listing of the folder per fill (byte order picks among several), as FindFile.
-    fs::path FindInFolder(std::string_view name) {
+    // The level folder as listed once per fill: its own level files and their companions are
+    // looked up here instead of by a file-system call each.
+    struct Listing {
+        bool ok = false;
+        std::unordered_set<std::string> names;
+        std::unordered_map<std::string, std::string> byLowerName; // byte order picks among several
+        std::vector<std::string> lifFiles;                        // plain .lif files, any case
+    };
+
+    const Listing& Listed() {
+        if (listed_) return listing_;
+        listed_ = true;
+        std::error_code ec;
+        fs::directory_iterator it(folder_, ec);
+        if (ec) return listing_;
+        listing_.ok = true;
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::string entry = it->path().filename().string();
+            auto [slot, inserted] = listing_.byLowerName.try_emplace(AsciiLowerCopy(entry), entry);
+            if (!inserted && entry < slot->second) slot->second = entry;
+            std::error_code typeError;
+            if (EqualsNoCase(LowerExtension(entry), ".lif") && it->is_regular_file(typeError))
+                listing_.lifFiles.push_back(entry);
+            listing_.names.insert(std::move(entry));
+        }
+        std::sort(listing_.lifFiles.begin(), listing_.lifFiles.end(),
+                  [](const std::string& a, const std::string& b) { return LessNoCaseThenBytes(a, b); });
+        return listing_;
+    }
+
+    // A file of the level folder by its bare name, as FindFile finds it: the exact name when it
+    // exists, else the first in byte order of the names equal without regard to case.
+    fs::path FindInFolder(std::string_view name, bool checkExactFirst) {
         if (name.empty()) return {};
         if (HasSeparator(name)) return FindFile(folder_ / std::string(name));
         fs::path exact = folder_ / std::string(name);
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(exact, ec)) || fs::exists(exact, ec))
-            return IsRegularFile(exact) ? exact : fs::path();
-        if (!listed_) {
-            listed_ = true;
-            for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator();
-                 it.increment(ec)) {
-                std::string entry = it->path().filename().string();
-                auto [slot, inserted] = byLowerName_.try_emplace(AsciiLowerCopy(entry), entry);
-                if (!inserted && entry < slot->second) slot->second = entry;
-            }
+        // A level file is known to the caller and usually exists: one call settles it.
+        if (checkExactFirst && IsRegularFile(exact)) return exact;
+        const Listing& listing = Listed();
+        if (!listing.ok) return checkExactFirst ? fs::path() : FindFile(exact);
+        std::string chosen(name);
+        if (!listing.names.count(chosen)) {
+            auto hit = listing.byLowerName.find(AsciiLowerCopy(name));
+            if (hit == listing.byLowerName.end()) return {};
+            chosen = hit->second;
         }
-        auto hit = byLowerName_.find(AsciiLowerCopy(name));
-        if (hit == byLowerName_.end()) return {};
-        fs::path candidate = folder_ / hit->second;
-        return IsRegularFile(candidate) ? candidate : fs::path();
+        fs::path found = folder_ / chosen;
+        return IsRegularFile(found) ? found : fs::path();
     }
 
     fs::path Companion(const fs::path& level, std::string_view ext) {
         fs::path path = WithExtension(level, ext);
-        if (path.parent_path() == folder_) return FindInFolder(path.filename().string());
+        if (path.parent_path() == folder_) return FindInFolder(path.filename().string(), false);
         return FindFile(path);
     }
 
@@ -220,7 +248,7 @@ private:
     void LoadFolderLifs() {
         if (lifsLoaded_) return;
         lifsLoaded_ = true;
-        for (const std::string& name : ListFilesWithExtension(folder_, ".lif")) {
+        for (const std::string& name : Listed().lifFiles) {
             FolderLif lif;
             try {
                 std::string text = ReadWholeText(folder_ / name);
@@ -341,7 +369,7 @@ private:
     std::optional<FileError> firstError_;
 
     bool listed_ = false;
-    std::unordered_map<std::string, std::string> byLowerName_;
+    Listing listing_;
 
     bool packLoaded_ = false;
     std::optional<Pack> pack_;
