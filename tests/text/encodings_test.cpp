@@ -1,5 +1,6 @@
 #include "encodings.h"
 #include "name_language.h"
+#include "utf8_check.h"
 
 #include <gtest/gtest.h>
 
@@ -105,24 +106,6 @@ TEST(Decode, EmptyAndPlainAsciiInEveryLanguage) {
     }
 }
 
-// Code points of well-formed UTF-8; -1 when it is not well formed.
-long CountCodePoints(std::string_view s) {
-    long count = 0;
-    for (std::size_t i = 0; i < s.size(); ++count) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = c < 0x80             ? 0
-                            : (c & 0xE0) == 0xC0 ? 1
-                            : (c & 0xF0) == 0xE0 ? 2
-                            : (c & 0xF8) == 0xF0 ? 3
-                                                 : 4;
-        if (extra == 4) return -1;
-        for (std::size_t k = 1; k <= extra; ++k)
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return -1;
-        i += extra + 1;
-    }
-    return count;
-}
-
 TEST(Decode, SingleByteLanguagesDefineEveryByte) {
     std::string all;
     for (int b = 1; b < 256; ++b)
@@ -130,9 +113,9 @@ TEST(Decode, SingleByteLanguagesDefineEveryByte) {
     for (std::uint8_t lang = 0; lang < LanguageCount; ++lang) {
         std::string out = DKToUTF8(all, lang);
         if (lang == JPN || lang == CHI || lang == CHT || lang == KOR) {
-            EXPECT_GT(CountCodePoints(out), 0) << int(lang);
+            EXPECT_GT(test::CountCodePoints(out), 0) << int(lang);
         } else {
-            EXPECT_EQ(CountCodePoints(out), 255) << int(lang);
+            EXPECT_EQ(test::CountCodePoints(out), 255) << int(lang);
             EXPECT_EQ(out.find(Fffd), std::string::npos) << int(lang);
         }
     }

@@ -1,9 +1,11 @@
 #include "fixtures.h"
 #include "level_names.h"
 #include "name_language.h"
+#include "utf8_check.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -385,6 +387,69 @@ TEST(LevelNameFillTest, UnreadablePackAndArchive) {
     LevelName name = GetLevelName(other.Folder() / "map00001.slb", other.Game(), ENG);
     EXPECT_TRUE(name.Unknown);
     EXPECT_NE(name.Error.find("eng.dat"), std::string::npos) << name.Error;
+}
+
+// Random bytes in every file a lookup reads, shaped enough that the lookups get deep: names are
+// still one well-formed UTF-8 text per level.
+TEST(LevelNameFillTest, GarbageFilesGiveWellFormedNames) {
+    std::mt19937 random(20261215);
+    auto pick = [&](std::uint32_t n) { return static_cast<int>(random() % n); };
+    auto junk = [&](int max) {
+        std::string s(static_cast<std::size_t>(pick(static_cast<std::uint32_t>(max) + 1)), '\0');
+        const std::string alphabet = ",;#=[] \t\r\n0123456789-+\"'\xCA\x44\x5B\x82\xA0\xEE\xC4\xE3";
+        for (char& c : s)
+            c = pick(3)
+                    ? alphabet[static_cast<std::size_t>(pick(static_cast<std::uint32_t>(alphabet.size())))]
+                    : static_cast<char>(random());
+        return s;
+    };
+    auto lines = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += (pick(4) ? std::to_string(pick(16) - 1) : junk(4)) + (pick(2) ? "," : ";") +
+                    (pick(3) ? "" : "#" + std::to_string(pick(40) - 2)) + junk(12) +
+                    (pick(2) ? "\n" : "\r\n");
+        return text;
+    };
+    auto archive = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += junk(6) + '\0';
+        return text + junk(3);
+    };
+    auto pack = [&] {
+        std::string text =
+            "[strings]\n" + std::string(pick(2) ? "ENG=eng.dat\n" : "") + "KOR=kor.dat\n" + junk(20);
+        for (int level = 1; level <= 14; ++level)
+            text += "\n[map" + std::to_string(100000 + level).substr(1) + "]\n" +
+                    (pick(2) ? "NAME_ID=" + std::to_string(pick(40) - 2) : "NAME_TEXT=" + junk(10)) + "\n";
+        return text + junk(40);
+    };
+    for (int round = 0; round < 40; ++round) {
+        World world({{L + "map00001.lif", lines(1)},
+                     {L + "map00002.lof", "NAME_TEXT = " + junk(20)},
+                     {L + "levels.lif", lines(10)},
+                     {L + "more.lif", junk(100)},
+                     {Cfg, pack()},
+                     {"game/eng.dat", archive(30)},
+                     {"game/kor.dat", archive(30)},
+                     {FxEng, archive(40)},
+                     {TextDat, archive(440)}});
+        std::vector<std::string> levels = {"custom.slb", "map00104.slb"};
+        for (int i = 1; i <= 24; ++i)
+            levels.push_back("map" + std::to_string(100000 + i).substr(1) + ".slb");
+        for (const std::string& level : levels)
+            world.Write(L + level, "");
+        auto language = static_cast<std::uint8_t>(round % LanguageCount);
+        LevelNameFill fill(world.Folder(), world.Game(), language);
+        fill.PackName();
+        for (const std::string& level : levels) {
+            LevelName name = fill.Name(level);
+            EXPECT_GE(test::CountCodePoints(name.Text), 0) << "round " << round << ", " << level;
+            EXPECT_EQ(name.Error, "");
+        }
+        EXPECT_FALSE(fill.FirstError().has_value());
+    }
 }
 
 } // namespace
