@@ -29,10 +29,11 @@ struct LevelName {
 };
 
 // One fill of a name list: every level of one folder in one language with one game folder.
-// Files shared by the levels (the folder's .lif files, the pack file, text archives, the folder
-// listing used for case-insensitive lookups) are read at most once per fill, so a caller that
-// refills after a change makes a new fill. Levels are named one at a time, so a caller may do
-// other work between two names or drop the fill halfway.
+// Files shared by the levels (the folder's .lif files, the pack file, text archives) are read at
+// most once per fill, and the level folder is listed once to find each level's own .lif and .lof,
+// so a caller that refills after a change makes a new fill. Levels are named one at a time: a
+// caller may do other work between two names or drop the fill halfway. Not thread-safe; separate
+// fills may run on separate threads.
 //
 // A file that exists but cannot be read makes the level that needs it Unknown (with Error set)
 // and the fill goes on; FirstError() keeps the first of these for a single report.
