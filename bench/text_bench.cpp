@@ -71,6 +71,14 @@ void BM_FillNames1000Levels(benchmark::State& state) {
     }
 }
 
+// For comparison: each level looked up on its own, reading the shared files again every time.
+void BM_SingleLookups1000Levels(benchmark::State& state) {
+    Pack& pack = Bench();
+    for (auto _ : state)
+        for (const std::string& level : pack.levels)
+            benchmark::DoNotOptimize(GetLevelName(pack.folder / level, pack.game, 0));
+}
+
 void BM_ReadEachFileOnce(benchmark::State& state) {
     Pack& pack = Bench();
     for (auto _ : state)
@@ -79,6 +87,7 @@ void BM_ReadEachFileOnce(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FillNames1000Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleLookups1000Levels)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadEachFileOnce)->Unit(benchmark::kMillisecond);
 
 } // namespace
