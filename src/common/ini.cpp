@@ -2,11 +2,15 @@
 
 #include "text_util.h"
 
+#include <unordered_map>
+
 namespace gg {
 
 IniDocument::IniDocument(std::string_view text) {
     // A byte order mark would otherwise glue itself to the first section name.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Section indices by lower-case name, so that files with many sections read in linear time.
+    std::unordered_map<std::string, int> sectionOfName;
     int current = -1;
     for (std::string_view raw : SplitLines(text)) {
         Line line;
@@ -14,11 +18,10 @@ IniDocument::IniDocument(std::string_view text) {
         std::string_view t = TrimBlanks(raw);
         if (!t.empty() && t.front() == '[' && t.back() == ']' && t.size() >= 2) {
             std::string name(TrimBlanks(t.substr(1, t.size() - 2)));
-            int idx = FindSection(name);
-            if (idx < 0) {
-                sectionNames_.push_back(name);
-                idx = static_cast<int>(sectionNames_.size()) - 1;
-            }
+            auto [known, added] =
+                sectionOfName.try_emplace(AsciiLowerCopy(name), static_cast<int>(sectionNames_.size()));
+            if (added) sectionNames_.push_back(name);
+            int idx = known->second;
             current = idx;
             line.isSection = true;
             line.section = idx;

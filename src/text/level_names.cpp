@@ -183,10 +183,18 @@ private:
         return IsRegularFile(found) ? found : fs::path();
     }
 
+    // The level file with another extension. Levels of this folder look their companions up in
+    // the listing; the name is worked out as text, which is much cheaper than path operations.
     fs::path Companion(const fs::path& level, std::string_view ext) {
-        fs::path path = WithExtension(level, ext);
-        if (path.parent_path() == folder_) return FindInFolder(path.filename().string(), false);
-        return FindFile(path);
+        const std::string& path = level.native();
+        const std::string& folder = folder_.native();
+        if (path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 &&
+            path[folder.size()] == '/') {
+            std::string_view name = std::string_view(path).substr(folder.size() + 1);
+            if (name.find('/') == std::string_view::npos)
+                return FindInFolder(std::string(name.substr(0, name.rfind('.'))) + std::string(ext), false);
+        }
+        return FindFile(WithExtension(level, ext));
     }
 
     std::string RawName(const fs::path& level, bool& unknown) {
