@@ -1,0 +1,34 @@
+// Runs every GUI test class of the main window on one application object.
+// "app_tests ClassName [Qt Test options]" runs one class.
+#include <QApplication>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+std::unique_ptr<QObject> MakeStartupTest();
+std::unique_ptr<QObject> MakeLoadingTest();
+std::unique_ptr<QObject> MakeMapViewTest();
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gloomglass"));
+    std::vector<std::unique_ptr<QObject>> tests;
+    tests.push_back(MakeStartupTest());
+    tests.push_back(MakeLoadingTest());
+    tests.push_back(MakeMapViewTest());
+
+    std::vector<char*> args(argv, argv + argc);
+    const char* only = nullptr;
+    if (args.size() > 1 && args[1][0] != '-') {
+        only = args[1];
+        args.erase(args.begin() + 1);
+    }
+    int failed = 0;
+    for (auto& test : tests) {
+        if (only && std::strcmp(test->metaObject()->className(), only) != 0) continue;
+        failed += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+    }
+    return failed == 0 ? 0 : 1;
+}

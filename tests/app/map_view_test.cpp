@@ -1,0 +1,326 @@
+// The map view: painting in both paint modes, the player filter, the compressed notice, the
+// flashing of neutral rooms and the read-out under the pointer.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// An 85 x 85 level of Blue earth with a few slabs worth looking at.
+gg::test::LevelSpec SampleLevel() {
+    gg::test::LevelSpec spec;
+    spec.Kind = [](int x, int y) -> std::uint8_t {
+        if (x == 0 && y == 0) return 0;    // rock
+        if (x == 33 && y == 10) return 11; // claimed path
+        if (x == 10 && y == 10) return 16; // neutral treasure room
+        if (x == 20 && y == 20) return 16; // red treasure room
+        if (x == 40 && y == 40) return 42; // wooden door, locked
+        if (x == 50 && y == 50) return 15; // unknown kind
+        if (x == 84 && y == 84) return 52; // gem seam
+        return 2;
+    };
+    spec.Owner = [](int x, int y) -> std::uint8_t {
+        if ((x == 0 && y == 0) || (x == 10 && y == 10)) return 5;
+        if ((x == 33 && y == 10) || (x == 20 && y == 20) || (x == 40 && y == 40)) return 0;
+        if (x == 50 && y == 50) return 9;
+        return 1;
+    };
+    spec.Things = {gg::test::DoorThing(121, 121, true)};
+    return spec;
+}
+
+const gg::Rgb Rock{0, 0, 1}, Earth{36, 24, 0}, RedPath{130, 40, 0}, RedRoom{156, 48, 0}, White{255, 255, 255},
+    Locked{252, 152, 108}, Gems{216, 144, 191}, Hidden{24, 20, 0}, Red{255, 0, 0};
+
+// The slab's colour as the map box shows it, from its centre pixel.
+gg::Rgb Slab(const QImage& shot, int x, int y) {
+    return PixelAt(shot, 3 * x + 1, 3 * y + 1);
+}
+
+char Show(bool b) {
+    return b ? 'y' : 'n';
+}
+
+} // namespace
+
+namespace gg {
+// Readable failures for colour comparisons.
+char* toString(const Rgb& c) {
+    return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(c.R).arg(c.G).arg(c.B));
+}
+} // namespace gg
+
+class MapViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    void startLevelIsDrawnBeforeAnyLoad() {
+        WindowFixture f;
+        TLargePrevForm& w = f.Start();
+        const QImage shot = MapShot(w);
+        QCOMPARE(shot.size(), QSize(255, 255));
+        QCOMPARE(ColourCount(shot), 1);
+        QCOMPARE(PixelAt(shot, 254, 254), Rock);
+    }
+
+    void mapIsPaintedInBothPaintModes_data() {
+        QTest::addColumn<bool>("fastPaint");
+        QTest::newRow("fast paint") << true;
+        QTest::newRow("immediate") << false;
+    }
+
+    void mapIsPaintedInBothPaintModes() {
+        QFETCH(bool, fastPaint);
+        WindowFixture f;
+        f.WriteSettings(fastPaint ? "" : "[Murkmaps]\nFastPaint=0\n");
+        const QString level = f.Level("sample", SampleLevel());
+        TLargePrevForm& w = f.Start();
+        w.CycleMenuItem->trigger(); // no flashing: neutral rooms rest in white
+        QVERIFY(w.LoadLevel(level, true));
+        const QImage shot = MapShot(w);
+        QCOMPARE(shot.size(), QSize(255, 255));
+        QCOMPARE(PixelAt(shot, 0, 0), Rock);
+        QCOMPARE(PixelAt(shot, 254, 254), Gems);
+        QCOMPARE(PixelAt(shot, 252, 252), Gems);
+        QCOMPARE(PixelAt(shot, 251, 251), Earth);
+        QCOMPARE(Slab(shot, 33, 10), RedPath);
+        QCOMPARE(Slab(shot, 10, 10), White);
+        QCOMPARE(Slab(shot, 20, 20), RedRoom);
+        QCOMPARE(Slab(shot, 40, 40), Locked);
+        QCOMPARE(Slab(shot, 5, 60), Earth);
+
+        // Fast Paint only asks for a paint; without it the picture is made at once.
+        w.RedMenuItemClick();
+        QCOMPARE(w.LevelBoxLarge->Picture().Pixel(3 * 5, 3 * 60) == Hidden, !fastPaint);
+        QCOMPARE(Slab(MapShot(w), 5, 60), Hidden);
+    }
+
+    void playerFilterShowsWhatThePlayerSees() {
+        WindowFixture f;
+        const QString level = f.Level("sample", SampleLevel());
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        w.CycleTimer->stop();
+
+        const struct {
+            QAction* item;
+            int filter;
+            const char* seen; // rock, path, earth beside the path, far earth, red room, neutral room
+        } cases[] = {
+            {w.RedMenuItem, 0, "yyynyn"},    {w.BlueMenuItem, 1, "ynnnnn"},  {w.GreenMenuItem, 2, "ynnnnn"},
+            {w.YellowMenuItem, 3, "ynnnnn"}, {w.WhiteMenuItem, 4, "ynnnnn"}, {w.NeutralMenuItem, 5, "ynnnny"},
+            {w.AllMenuItem, -1, "yyyyyy"},
+        };
+        for (const auto& c : cases) {
+            c.item->trigger();
+            QVERIFY(c.item->isChecked());
+            QCOMPARE(w.State().PlayerFilter, c.filter);
+            const QImage shot = MapShot(w);
+            const QString seen = QString() + Show(Slab(shot, 0, 0) != Hidden) +
+                                 Show(Slab(shot, 33, 10) != Hidden) + Show(Slab(shot, 34, 10) != Hidden) +
+                                 Show(Slab(shot, 5, 60) != Hidden) + Show(Slab(shot, 20, 20) != Hidden) +
+                                 Show(Slab(shot, 10, 10) != Hidden);
+            QCOMPARE(seen, QString::fromLatin1(c.seen));
+        }
+        // Under a filter a slab is either its own colour or hidden.
+        w.RedMenuItem->trigger();
+        QCOMPARE(Slab(MapShot(w), 34, 10), Earth);
+        QCOMPARE(Slab(MapShot(w), 5, 60), Hidden);
+    }
+
+    void neutralRoomsFlash() {
+        WindowFixture f;
+        const QString level = f.Level("sample", SampleLevel());
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        QVERIFY(w.CycleTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(w.State().LevelModel.FlashCounter >= 3, 2000);
+
+        w.CycleTimer->stop();
+        w.State().LevelModel.FlashCounter = 0;
+        const gg::Rgb phases[] = {{156, 48, 0}, {160, 136, 180}, {56, 112, 12}, {228, 212, 0}, {156, 48, 0}};
+        for (const gg::Rgb& expected : phases) {
+            w.CycleTimerTimer();
+            const QImage shot = MapShot(w);
+            QCOMPARE(Slab(shot, 10, 10), expected);
+            QCOMPARE(Slab(shot, 20, 20), RedRoom); // only neutral rooms flash
+        }
+        QCOMPARE(w.State().LevelModel.FlashCounter, 5);
+
+        // Switched off mid-cycle: the rooms go back to white and stay there.
+        w.CycleTimer->start();
+        w.CycleMenuItem->trigger();
+        QVERIFY(!w.CycleTimer->isActive());
+        QCOMPARE(Slab(MapShot(w), 10, 10), White);
+        QCOMPARE(f.Setting("RotateColours"), std::optional<std::string>("0"));
+        w.CycleMenuItem->trigger();
+        QVERIFY(w.CycleTimer->isActive());
+        QCOMPARE(f.Setting("RotateColours"), std::optional<std::string>("1"));
+
+        // A neutral room hidden by the filter stays hidden.
+        w.CycleTimer->stop();
+        w.RedMenuItem->trigger();
+        w.CycleTimerTimer();
+        QCOMPARE(Slab(MapShot(w), 10, 10), Hidden);
+    }
+
+    void compressedNotice_data() {
+        QTest::addColumn<bool>("fastPaint");
+        QTest::newRow("fast paint") << true;
+        QTest::newRow("immediate") << false;
+    }
+
+    void compressedNotice() {
+        QFETCH(bool, fastPaint);
+        WindowFixture f;
+        f.WriteSettings(fastPaint ? "" : "[Murkmaps]\nFastPaint=0\n");
+        const QString big = f.Level("big", [] {
+            gg::test::LevelSpec s = SampleLevel();
+            s.Width = s.Height = 150;
+            return s;
+        }());
+        gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 2});
+        const QString packed = f.LevelFolder() + "/packed.slb";
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(big, true));
+        QVERIFY(w.LoadLevel(packed, true));
+
+        auto checkNotice = [&] {
+            const QImage shot = MapShot(w);
+            QCOMPARE(shot.size(), QSize(255, 255));
+            QCOMPARE(ColourCount(shot), 2);
+            int red = 0, left = 255, top = 255;
+            for (int y = 0; y < 255; ++y)
+                for (int x = 0; x < 255; ++x) {
+                    const gg::Rgb p = PixelAt(shot, x, y);
+                    if (p == Red) {
+                        ++red;
+                        left = std::min(left, x);
+                        top = std::min(top, y);
+                    } else {
+                        QCOMPARE(p, Rock);
+                    }
+                }
+            QVERIFY(red > 50);
+            QVERIFY2(left >= 60 && left < 70 && top >= 100 && top < 115,
+                     qPrintable(QStringLiteral("%1, %2").arg(left).arg(top)));
+            QVERIFY(w.StatusPanel1->text().isEmpty());
+            QVERIFY(!w.CycleTimer->isActive());
+        };
+        checkNotice();
+        const QImage notice = MapShot(w);
+
+        // A filter, the flash option and the pointer leave the notice alone.
+        w.NeutralMenuItem->trigger();
+        checkNotice();
+        w.CycleMenuItem->trigger();
+        w.CycleMenuItem->trigger();
+        QVERIFY(w.CycleMenuItem->isChecked());
+        checkNotice();
+        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
+        QVERIFY(w.InfoLabel->text().isEmpty());
+        w.LevelBoxLargeClick();
+        QVERIFY(f.Desktop.Calls.isEmpty());
+        QCOMPARE(MapShot(w), notice);
+
+        // A readable level afterwards is drawn and flashes.
+        w.AllMenuItem->trigger();
+        QVERIFY(w.LoadLevel(big, true));
+        QCOMPARE(MapShot(w).size(), QSize(450, 450));
+        QVERIFY(w.CycleTimer->isActive());
+        QCOMPARE(w.StatusPanel1->text(), QStringLiteral("150 x 150"));
+    }
+
+    void readoutUnderThePointer_data() {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rock of Neutral") << QPoint(0, 0) << "0, 0 (0, 0): Impenetrable Rock, Neutral";
+        QTest::newRow("claimed path of Red") << QPoint(100, 31) << "100, 31 (33, 10): Claimed Path, Red";
+        QTest::newRow("left subtile") << QPoint(99, 30) << "99, 30 (33, 10): Claimed Path, Red";
+        QTest::newRow("right subtile") << QPoint(101, 32) << "101, 32 (33, 10): Claimed Path, Red";
+        QTest::newRow("next slab") << QPoint(102, 30) << "102, 30 (34, 10): Earth, Blue";
+        QTest::newRow("unknown kind and owner") << QPoint(151, 152) << "151, 152 (50, 50): Unknown, Unknown";
+        QTest::newRow("door") << QPoint(120, 122) << "120, 122 (40, 40): Wooden Door, Red";
+        QTest::newRow("last pixel") << QPoint(254, 254) << "254, 254 (84, 84): Gem Seam, Blue";
+    }
+
+    void readoutUnderThePointer() {
+        QFETCH(QPoint, pos);
+        QFETCH(QString, expected);
+        WindowFixture f;
+        const QString level = f.Level("sample", SampleLevel());
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        w.RedMenuItem->trigger(); // the read-out names what is there, hidden or not
+        QTest::mouseMove(w.LevelBoxLarge, pos);
+        MoveOver(w.LevelBoxLarge, pos);
+        QCOMPARE(w.InfoLabel->text(), expected);
+    }
+
+    void readoutIsClearedOnLeavingAndShownOnClick() {
+        WindowFixture f;
+        const QString level = f.Level("sample", SampleLevel());
+        TLargePrevForm& w = f.Start();
+
+        // Before a level is on screen the pointer shows nothing and a click says nothing.
+        MoveOver(w.LevelBoxLarge, QPoint(10, 10));
+        QVERIFY(w.InfoLabel->text().isEmpty());
+        QTest::mouseClick(w.LevelBoxLarge, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(f.Desktop.Calls.isEmpty());
+
+        QVERIFY(w.LoadLevel(level, true));
+        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
+        QTest::mouseClick(w.LevelBoxLarge, Qt::LeftButton, {}, QPoint(100, 31));
+        auto shown = f.Desktop.CallsOf("information");
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].Text, QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+        QVERIFY(shown[0].Title.isEmpty());
+
+        // Held outside the map with a button down: nothing is read out.
+        MoveOver(w.LevelBoxLarge, QPoint(-4, 30), Qt::LeftButton);
+        QVERIFY(w.InfoLabel->text().isEmpty());
+        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
+        MoveOver(w.LevelBoxLarge, QPoint(300, 600), Qt::LeftButton);
+        QVERIFY(w.InfoLabel->text().isEmpty());
+
+        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w.LevelBoxLarge, &leave);
+        QVERIFY(w.InfoLabel->text().isEmpty());
+        w.LevelBoxLargeClick();
+        QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
+    }
+
+    void smallerLevelNeverShowsTheOlderLevelsCells() {
+        WindowFixture f;
+        gg::test::LevelSpec bigSpec;
+        bigSpec.Width = bigSpec.Height = 170;
+        bigSpec.Kind = [](int, int) { return std::uint8_t{16}; };
+        bigSpec.Owner = [](int, int) { return std::uint8_t{0}; };
+        const QString big = f.Level("big", bigSpec);
+        gg::test::LevelSpec smallSpec;
+        smallSpec.Kind = [](int x, int) { return x == 84 ? std::uint8_t{2} : std::uint8_t{0}; };
+        const QString small = f.Level("small", smallSpec);
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(big, true));
+        QVERIFY(w.LoadLevel(small, true));
+        w.CycleTimer->stop();
+        // Red's rooms beyond column 84 are still in the grid, but are not Red's land on this map.
+        w.RedMenuItem->trigger();
+        const QImage shot = MapShot(w);
+        QCOMPARE(shot.size(), QSize(255, 255));
+        QCOMPARE(Slab(shot, 84, 10), Hidden);
+        MoveOver(w.LevelBoxLarge, QPoint(256, 10));
+        QVERIFY(w.InfoLabel->text().isEmpty());
+    }
+};
+
+std::unique_ptr<QObject> MakeMapViewTest() {
+    return std::make_unique<MapViewTest>();
+}
+
+#include "map_view_test.moc"

@@ -1,0 +1,50 @@
+#pragma once
+// A main window on temporary folders: the program folder (for Murkmaps.ini) and a level folder.
+#include "fixtures.h"
+#include "large_prev_form.h"
+#include "scripted_desktop.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QListWidget;
+
+class WindowFixture {
+public:
+    gg::test::TempDir Program;
+    gg::test::TempDir Levels;
+    ScriptedDesktop Desktop;
+    std::unique_ptr<TLargePrevForm> Window;
+
+    void WriteSettings(const std::string& text) const;
+    bool HasSettingsFile() const;
+    std::string SettingsText() const;
+    std::optional<std::string> Setting(const char* key) const;
+
+    // Creates and shows the window, which runs its start-up.
+    TLargePrevForm& Start(const QStringList& arguments = {});
+
+    // Writes a level into `folder` (default: the level folder) and returns its .slb path.
+    QString Level(const std::string& name, const gg::test::LevelSpec& spec = {}) const;
+    QString LevelIn(const gg::fs::path& folder, const std::string& name,
+                    const gg::test::LevelSpec& spec = {}) const;
+    QString LevelFolder() const;
+};
+
+QString Text(const gg::fs::path& path);
+
+// Drops the offscreen platform's note about fixed-size windows; run after Qt Test has set up its log.
+void QuietOffscreenWarnings();
+
+// What the map box shows, after pending paints have run.
+QImage MapShot(TLargePrevForm& window);
+gg::Rgb PixelAt(const QImage& image, int x, int y);
+// The distinct colours of a picture.
+int ColourCount(const QImage& image);
+
+void ClickRow(QListWidget* list, int row);
+void DoubleClickRow(QListWidget* list, int row);
+void MoveOver(QWidget* widget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton);
