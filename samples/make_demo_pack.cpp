@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 8; ++i) three.Dungeon(spots[i][0], spots[i][1], owners[i], i % 2 == 0);
         NeutralRooms(three, 80, 80);
         for (int i = 0; i < 8; ++i) three.Path(spots[i][0], spots[i][1] + 9, 84, 84);
-        three.Write(dir / "map00003", true, false, "", true);
+        three.Write(dir / "map00003", true, false, "NAME_TEXT = The Eightfold Deep\n", true);
 
         // 4: a packed level; the viewer only recognises it.
         Map::WriteFile(dir / "map00004.slb", {'R', 'N', 'C', 1, 0, 0, 0x38, 0x12, 0, 0, 0, 0});
@@ -233,11 +233,15 @@ int main(int argc, char** argv) {
         five.Door(21, 10, WoodDoor, 8, true);
         five.Rect(4, 23, 8, 25, Hatchery, Neutral);
         five.Rect(10, 23, 14, 25, Barracks, Neutral);
-        five.Write(dir / "map00005", true, false, "", true);
+        five.Write(dir / "map00005", true, false, "NAME_TEXT = Odd Corners\n", true);
 
         // Level names shared by the folder, as a folder of custom levels carries them.
-        Map::WriteText(dir / "demo.lif", "1, Ember Halls\n3, The Eightfold Deep\n4, A Packed Secret\n"
-                                         "5, Odd Corners\n");
+        Map::WriteText(dir / "demo.lif", "1, Ember Halls\n4, A Packed Secret\n");
+        // The pack file lives beside the pack's folder and is named after it.
+        fs::path folder = fs::absolute(dir).lexically_normal();
+        if (!folder.has_filename()) folder = folder.parent_path();
+        Map::WriteText(folder.parent_path() / (folder.filename().string() + ".cfg"),
+                       "[common]\nNAME = \"Gloomglass Demo Pack\"\n");
     } catch (const std::exception& e) {
         std::cerr << "make-demo-pack: " << e.what() << "\n";
         return 1;

@@ -1,6 +1,9 @@
 #include "export_options.h"
 
+#include "name_language.h"
 #include "text_util.h"
+
+#include <cctype>
 
 #include <map>
 
@@ -18,6 +21,13 @@ std::string UsageText() {
            "                       that player sees it (default: all)\n"
            "      --scale N        draw each pixel as an N x N block, 1 to 16 (default: 1)\n"
            "  -j, --jobs N         levels exported at the same time (default: one per processor)\n"
+           "      --game-dir DIR   the game folder, for level names (default: .)\n"
+           "      --name-language CODE\n"
+           "                       language of level names: ENG, FRE, GER, ITA, SPA, SWE, POL, DUT,\n"
+           "                       JPN, CHI, CHT, RUS, CZE, KOR, UKR, POR, LAT, or AUTO to take it from\n"
+           "                       keeperfx.cfg in the game folder (default: AUTO)\n"
+           "      --names          name each picture after its level's name\n"
+           "      --list           write no pictures; print PATH<TAB>SIZE<TAB>NAME per level\n"
            "  -q, --quiet          no progress line\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -70,7 +80,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         auto missing = [&] { return ParseResult{std::nullopt, "option " + arg + " needs a value"}; };
 
-        const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" || arg == "--quiet";
+        const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" || arg == "--quiet" ||
+                          arg == "--list" || arg == "--names";
         if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
         if (arg == "-h" || arg == "--help") {
             options.Help = true;
@@ -78,6 +89,22 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.Version = true;
         } else if (arg == "-q" || arg == "--quiet") {
             options.Quiet = true;
+        } else if (arg == "--list") {
+            options.List = true;
+        } else if (arg == "--names") {
+            options.Names = true;
+        } else if (arg == "--game-dir") {
+            auto v = value();
+            if (!v) return missing();
+            options.GameDir = v->empty() ? "." : *v;
+        } else if (arg == "--name-language") {
+            auto v = value();
+            if (!v) return missing();
+            std::string code = *v;
+            for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (code != "AUTO" && !LanguageFromCode(code))
+                return {std::nullopt, "unknown name language \"" + *v + "\" (one of the 17 codes, or AUTO)"};
+            options.NameLanguage = code;
         } else if (arg == "-o" || arg == "--output") {
             auto v = value();
             if (!v) return missing();

@@ -16,6 +16,11 @@ struct Options {
     int Scale = 1;
     int Jobs = 0; // 0: one per processor
     bool Quiet = false;
+    // Level names: the game folder and the name language (a code, or AUTO from keeperfx.cfg).
+    fs::path GameDir = ".";
+    std::string NameLanguage = "AUTO";
+    bool List = false;  // print PATH, SIZE and NAME of each level instead of writing pictures
+    bool Names = false; // name pictures after the levels' names
     bool Help = false;
     bool Version = false;
 };

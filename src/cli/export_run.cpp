@@ -1,6 +1,12 @@
 #include "export_run.h"
 
+#include "level_names.h"
+#include "name_language.h"
+#include "text_util.h"
+
 #include <atomic>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <thread>
@@ -26,10 +32,84 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
     return list;
 }
 
-int RunExport(const Options& options, std::ostream& err, bool progress) {
+std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err) {
+    if (options.NameLanguage != "AUTO") return LanguageFromCode(options.NameLanguage).value_or(0);
+    try {
+        DetectedLanguage detected = DetectNameLanguage(options.GameDir);
+        if (detected.Outcome == LanguageDetection::Detected) return detected.Language;
+    } catch (const FileError& e) {
+        err << e.what() << "\n";
+    }
+    return 0;
+}
+
+std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const fs::path& gameDir,
+                                    std::uint8_t language, std::ostream& err) {
+    struct Fill {
+        std::unique_ptr<LevelNameFill> names;
+        bool reported = false;
+    };
+    std::map<fs::path, Fill> fills;
+    std::vector<std::string> result;
+    result.reserve(levels.size());
+    for (const fs::path& level : levels) {
+        fs::path folder = level.has_parent_path() ? level.parent_path() : fs::path(".");
+        Fill& fill = fills[folder];
+        if (!fill.names) fill.names = std::make_unique<LevelNameFill>(folder, gameDir, language);
+        result.push_back(fill.names->Name(level.filename().string()).Text);
+        if (!fill.reported && fill.names->FirstError()) {
+            err << fill.names->FirstError()->what() << "\n";
+            fill.reported = true;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+int ListLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
+    int failed = list.Failed;
+    auto names = LevelNames(list.Levels, options.GameDir, ResolveNameLanguage(options, err), err);
+    auto level = std::make_unique<LevelData>();
+    for (std::size_t i = 0; i < list.Levels.size(); ++i) {
+        std::string size;
+        try {
+            if (ReadLevel(list.Levels[i], *level) == ReadOutcome::Compressed)
+                size = "compressed";
+            else
+                size = std::to_string(level->Width) + " x " + std::to_string(level->Height);
+        } catch (const std::exception& e) {
+            err << list.Levels[i].string() << ": " << e.what() << "\n";
+            size = "error";
+            ++failed;
+        }
+        out << list.Levels[i].string() << '\t' << size << '\t' << names[i] << '\n';
+    }
+    out.flush();
+    return failed > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
     LevelList list = CollectLevels(options.Inputs, err);
+    if (options.List) return ListLevels(list, options, out, err);
     std::atomic<int> failed = list.Failed;
     if (list.Levels.empty()) return failed > 0 ? 1 : 0;
+
+    // Picture names are worked out first: name lookups share files within a folder.
+    std::vector<fs::path> pictures;
+    pictures.reserve(list.Levels.size());
+    std::vector<std::string> names;
+    if (options.Names) names = LevelNames(list.Levels, options.GameDir, ResolveNameLanguage(options, err), err);
+    for (std::size_t i = 0; i < list.Levels.size(); ++i) {
+        const fs::path& level = list.Levels[i];
+        // A level whose name is empty keeps its file name.
+        if (options.Names && !names[i].empty())
+            pictures.push_back(options.OutputDir / (MakeSafeFileName(names[i]) + DefaultExtension(options.Format)));
+        else
+            pictures.push_back(options.OutputDir / WithExtension(level.filename(), DefaultExtension(options.Format)));
+    }
 
     std::error_code ec;
     fs::create_directories(options.OutputDir, ec);
@@ -56,7 +136,7 @@ int RunExport(const Options& options, std::ostream& err, bool progress) {
     auto worker = [&] {
         for (std::size_t i = next++; i < total; i = next++) {
             const fs::path& level = list.Levels[i];
-            fs::path picture = options.OutputDir / WithExtension(level.filename(), DefaultExtension(options.Format));
+            const fs::path& picture = pictures[i];
             try {
                 if (SaveLevel(level, picture, save) == SaveLevelResult::Compressed)
                     report(level.string() + ": compressed, skipped");

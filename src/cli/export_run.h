@@ -13,7 +13,17 @@ struct LevelList {
 };
 LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err);
 
-// Exports every level; returns the exit status (0 all written or compressed, 1 any failed).
-int RunExport(const Options& options, std::ostream& err, bool progress);
+// The name language the options ask for: a code, or AUTO from keeperfx.cfg in the game folder
+// (English when that fails; an unreadable keeperfx.cfg is reported on `err`).
+std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err);
+
+// The names of the levels, one fill per level folder; the first error of each fill is
+// reported once on `err`.
+std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const fs::path& gameDir,
+                                    std::uint8_t language, std::ostream& err);
+
+// Exports every level, or lists them with --list; returns the exit status
+// (0 all written or compressed, 1 any failed).
+int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress);
 
 } // namespace gg::cli

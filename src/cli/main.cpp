@@ -25,5 +25,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool progress = !options.Quiet && ::isatty(STDERR_FILENO);
-    return gg::cli::RunExport(options, std::cerr, progress);
+    return gg::cli::RunExport(options, std::cout, std::cerr, progress);
 }

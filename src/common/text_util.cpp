@@ -107,4 +107,13 @@ std::optional<std::int32_t> ParseInt32(std::string_view s) {
     return static_cast<std::int32_t>(*v);
 }
 
+std::string MakeSafeFileName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+    }
+    return out;
+}
+
 } // namespace gg

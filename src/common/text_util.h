@@ -31,4 +31,7 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view s);
 // The same, limited to a 32-bit signed range.
 std::optional<std::int32_t> ParseInt32(std::string_view s);
 
+// A name made fit to be one file name: \ / : * ? " < > | and control characters become "_".
+std::string MakeSafeFileName(std::string_view name);
+
 } // namespace gg

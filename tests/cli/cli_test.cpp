@@ -27,7 +27,7 @@ ExportRun Export(const std::vector<std::string>& args, const fs::path& workDir =
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-fs::path Level(const TempDir& dir, const std::string& name, int w = 85, int h = 85) {
+fs::path Level(const fs::path& dir, const std::string& name, int w = 85, int h = 85) {
     test::LevelSpec spec;
     spec.Width = w;
     spec.Height = h;
@@ -56,9 +56,9 @@ TEST(CliOptions, ParsesTheDocumentedOptions) {
 
 TEST(CliExport, FolderOfLevelsWithACompressedOneAndABrokenOne) {
     TempDir in, out;
-    Level(in, "map00001");
-    Level(in, "MAP00002", 100, 60);
-    fs::path packed = Level(in, "map00003");
+    Level(in.Path(), "map00001");
+    Level(in.Path(), "MAP00002", 100, 60);
+    fs::path packed = Level(in.Path(), "map00003");
     test::WriteBytes(packed, {'R', 'N', 'C', 1});
     ExportRun ok = Export({"-o", (out / "pics").string(), in.Path().string()});
     EXPECT_EQ(ok.status, 0) << ok.err;
@@ -80,7 +80,7 @@ TEST(CliExport, FolderOfLevelsWithACompressedOneAndABrokenOne) {
 
 TEST(CliExport, FormatsFilterAndUsage) {
     TempDir in, out;
-    fs::path slb = Level(in, "Map00007");
+    fs::path slb = Level(in.Path(), "Map00007");
     fs::rename(slb, in / "Map00007.SLB");
     for (const char* format : {"gif", "bmp", "jpg"}) {
         ExportRun r = Export({"-f", format, "-p", "red", "-o", out.Path().string(), (in / "Map00007.SLB").string()});
@@ -106,9 +106,41 @@ TEST(CliExport, FormatsFilterAndUsage) {
     EXPECT_EQ(Export({"-o", out.Path().string(), in.Path().string()}).err, "");
 }
 
+TEST(CliNames, ListAndNamedPictures) {
+    TempDir game, out;
+    fs::path pack = game / "levels";
+    fs::create_directory(pack);
+    Level(pack, "map00001");
+    Level(pack, "map00002");
+    Level(pack, "map00003");
+    test::WriteBytes(pack / "map00003.slb", {'R', 'N', 'C'});
+    Level(pack, "map00004");
+    fs::remove(pack / "map00004.own");
+    test::WriteText(pack / "map00001.lif", "1, Lost: \"Halls\"?\n");
+    // The Polish name of level 2 in the game's encoding, from the folder's level list.
+    test::WriteText(pack / "names.lif", "2, \xEF" "r\xA2" "d\xF4" "o\n");
+    test::WriteText(game / "keeperfx.cfg", "LANGUAGE=POL\n");
+
+    ExportRun list = Export({"--list", "--game-dir", game.Path().string(), pack.string()});
+    EXPECT_EQ(list.status, 1) << list.err; // map00004 cannot be read
+    EXPECT_EQ(list.out, (pack / "map00001.slb").string() + "\t85 x 85\tLost: \"Halls\"?\n" +
+                            (pack / "map00002.slb").string() + "\t85 x 85\t\u0104r\u00f3d\u0142o\n" +
+                            (pack / "map00003.slb").string() + "\tcompressed\tUnknown name\n" +
+                            (pack / "map00004.slb").string() + "\terror\tUnknown name\n");
+    EXPECT_NE(list.err.find("map00004.own"), std::string::npos) << list.err;
+
+    fs::remove(pack / "map00004.slb");
+    ExportRun named = Export({"--names", "--name-language", "pol", "--game-dir", game.Path().string(), "-o",
+                              out.Path().string(), pack.string()});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_TRUE(fs::exists(out / "Lost_ _Halls__.png"));
+    EXPECT_TRUE(fs::exists(out / "\u0104r\u00f3d\u0142o.png"));
+    EXPECT_EQ(Export({"--name-language", "XX", "a.slb"}).status, 2);
+}
+
 TEST(CliExport, UnwritableOutputNamesThePicture) {
     TempDir in;
-    Level(in, "map00001");
+    Level(in.Path(), "map00001");
     test::WriteText(in / "file", "x");
     ExportRun r = Export({"-o", (in / "file").string(), in.Path().string()});
     EXPECT_EQ(r.status, 1);
