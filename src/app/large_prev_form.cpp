@@ -171,8 +171,8 @@ void TLargePrevForm::CreateActions() {
     const QStyle* s = style();
     ActionOpen->setIcon(ThemeIcon("document-open", nullptr, QStyle::SP_DialogOpenButton, s));
     ActionSave->setIcon(ThemeIcon("document-save", nullptr, QStyle::SP_DialogSaveButton, s));
-    ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", QStyle::SP_DriveHDIcon, s));
-    ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, QStyle::SP_FileDialogDetailedView, s));
+    ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", QStyle::SP_DirIcon, s));
+    ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, QStyle::SP_FileIcon, s));
 }
 
 void TLargePrevForm::CreateMenus() {
