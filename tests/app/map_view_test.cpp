@@ -256,7 +256,6 @@ private slots:
         TLargePrevForm& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         w.RedMenuItem->trigger(); // the read-out names what is there, hidden or not
-        QTest::mouseMove(w.LevelBoxLarge, pos);
         MoveOver(w.LevelBoxLarge, pos);
         QCOMPARE(w.InfoLabel->text(), expected);
     }
@@ -314,7 +313,9 @@ private slots:
         const QImage shot = MapShot(w);
         QCOMPARE(shot.size(), QSize(255, 255));
         QCOMPARE(Slab(shot, 84, 10), Hidden);
-        MoveOver(w.LevelBoxLarge, QPoint(256, 10));
+        MoveOver(w.LevelBoxLarge, QPoint(253, 30));
+        QCOMPARE(w.InfoLabel->text(), QStringLiteral("253, 30 (84, 10): Earth, Neutral"));
+        MoveOver(w.LevelBoxLarge, QPoint(256, 30), Qt::LeftButton);
         QVERIFY(w.InfoLabel->text().isEmpty());
     }
 };
