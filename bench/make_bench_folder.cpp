@@ -1,11 +1,14 @@
-// Writes a folder of N varied 85 x 85 levels for the exporter benchmarks.
+// Writes a folder of N varied 85 x 85 levels for the exporter benchmarks. With a game folder
+// as third argument the levels are also named the way a large pack names them: a folder .lif
+// of N lines whose names point into the pack's text archive of N strings.
 #include "fixtures.h"
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make-bench-folder COUNT FOLDER\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: make-bench-folder COUNT FOLDER [GAME_FOLDER]\n";
         return 2;
     }
     const int count = std::atoi(argv[1]);
@@ -23,6 +26,21 @@ int main(int argc, char** argv) {
         char name[32];
         std::snprintf(name, sizeof name, "map%05d", i);
         gg::test::WriteLevel(dir / name, spec);
+    }
+    if (argc == 4) {
+        std::filesystem::path game = argv[3];
+        std::filesystem::create_directories(game / "text");
+        std::string lif, archive;
+        std::string cfg = "[common]\nNAME=Bench Pack\n\n[strings]\nENG=text\\eng.dat\n";
+        for (int i = 1; i <= count; ++i) {
+            lif += std::to_string(i) + ", #" + std::to_string(i - 1) + "\n";
+            archive += "Level name " + std::to_string(i) + '\0';
+        }
+        std::filesystem::path folder = std::filesystem::absolute(dir).lexically_normal();
+        if (!folder.has_filename()) folder = folder.parent_path();
+        gg::test::WriteText(dir / "levels.lif", lif);
+        gg::test::WriteText(folder.parent_path() / (folder.filename().string() + ".cfg"), cfg);
+        gg::test::WriteText(game / "text" / "eng.dat", archive);
     }
     return 0;
 }

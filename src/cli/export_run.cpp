@@ -67,14 +67,33 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
 
 namespace {
 
+// The folders of a batch, each listed once before the work starts.
+class FolderIndexes {
+public:
+    explicit FolderIndexes(const std::vector<fs::path>& levels) {
+        for (const fs::path& level : levels) {
+            fs::path folder = level.parent_path();
+            if (!indexes_.count(folder)) indexes_.emplace(folder, std::make_unique<FolderIndex>(folder));
+        }
+    }
+    const FolderIndex* For(const fs::path& level) const {
+        auto it = indexes_.find(level.parent_path());
+        return it == indexes_.end() ? nullptr : it->second.get();
+    }
+
+private:
+    std::map<fs::path, std::unique_ptr<FolderIndex>> indexes_;
+};
+
 int ListLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
     int failed = list.Failed;
     auto names = LevelNames(list.Levels, options.GameDir, ResolveNameLanguage(options, err), err);
     auto level = std::make_unique<LevelData>();
+    FolderIndexes indexes(list.Levels);
     for (std::size_t i = 0; i < list.Levels.size(); ++i) {
         std::string size;
         try {
-            if (ReadLevel(list.Levels[i], *level) == ReadOutcome::Compressed)
+            if (ReadLevel(list.Levels[i], *level, indexes.For(list.Levels[i])) == ReadOutcome::Compressed)
                 size = "compressed";
             else
                 size = std::to_string(level->Width) + " x " + std::to_string(level->Height);
@@ -119,7 +138,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
         return 1;
     }
 
-    const SaveLevelOptions save{options.Format, options.PlayerFilter, options.Scale};
+    const FolderIndexes indexes(list.Levels);
     const std::size_t total = list.Levels.size();
     std::atomic<std::size_t> next = 0;
     std::size_t done = 0;
@@ -138,6 +157,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
             const fs::path& level = list.Levels[i];
             const fs::path& picture = pictures[i];
             try {
+                const SaveLevelOptions save{options.Format, options.PlayerFilter, options.Scale, indexes.For(level)};
                 if (SaveLevel(level, picture, save) == SaveLevelResult::Compressed)
                     report(level.string() + ": compressed, skipped");
                 else

@@ -116,6 +116,42 @@ fs::path FindFile(const fs::path& path) {
     return found;
 }
 
+FolderIndex::FolderIndex(const fs::path& folder) : folder_(folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (!ec)
+        for (; it != fs::directory_iterator(); it.increment(ec)) {
+            if (ec) break;
+            names_.push_back(it->path().filename().string());
+        }
+    std::sort(names_.begin(), names_.end());
+    std::vector<std::size_t> order(names_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Stable by fold, so the first of equal folds is the first in byte order.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return AsciiLowerCopy(names_[a]) < AsciiLowerCopy(names_[b]);
+    });
+    for (std::size_t i : order) {
+        folded_.push_back(AsciiLowerCopy(names_[i]));
+        entry_.push_back(i);
+    }
+}
+
+fs::path FolderIndex::Find(std::string_view name) const {
+    if (std::binary_search(names_.begin(), names_.end(), name)) return folder_ / std::string(name);
+    std::string folded = AsciiLowerCopy(name);
+    auto it = std::lower_bound(folded_.begin(), folded_.end(), folded);
+    if (it == folded_.end() || *it != folded) return {};
+    return folder_ / names_[entry_[static_cast<std::size_t>(it - folded_.begin())]];
+}
+
+fs::path FindFile(const fs::path& path, const FolderIndex* index) {
+    if (!index || path.parent_path() != index->Folder()) return FindFile(path);
+    if (IsRegularFile(path)) return path;
+    fs::path found = index->Find(path.filename().string());
+    return (!found.empty() && IsRegularFile(found)) ? found : fs::path();
+}
+
 fs::path WithExtension(const fs::path& path, std::string_view ext) {
     const std::string& s = path.native();
     std::size_t slash = s.find_last_of('/');

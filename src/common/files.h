@@ -39,6 +39,28 @@ inline fs::path FindPath(const char* path) { return FindPath(std::string_view(pa
 // FindPath for a regular file (or a link to one); empty when there is none.
 fs::path FindFile(const fs::path& path);
 
+// One folder's entries, listed once, for looking up many names without regard to case without
+// listing the folder again for each (a batch over a large folder). Entries created after the
+// listing are not seen. Safe to share between threads once made.
+class FolderIndex {
+public:
+    explicit FolderIndex(const fs::path& folder);
+    // The entry that matches `name`: the exact name when it exists, else the first entry in byte
+    // order that equals it without regard to case; empty when none.
+    fs::path Find(std::string_view name) const;
+    const fs::path& Folder() const { return folder_; }
+
+private:
+    fs::path folder_;
+    std::vector<std::string> names_;  // sorted by byte order
+    std::vector<std::string> folded_; // lower-cased, sorted; each with its entry in names_
+    std::vector<std::size_t> entry_;
+};
+
+// FindFile, with the folder's index used for the lookup without regard to case when given and
+// when `path` lies directly in the indexed folder.
+fs::path FindFile(const fs::path& path, const FolderIndex* index);
+
 // Path with its extension (from the last dot of the last component) replaced by `ext`,
 // or `ext` appended when there is none.
 fs::path WithExtension(const fs::path& path, std::string_view ext);

@@ -214,8 +214,9 @@ void WriteGif(const fs::path& file, const std::vector<Surface>& frames) {
     WriteBytes(file, EncodeFor(file, [&] { return EncodeGif(frames); }));
 }
 
-ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture) {
-    if (ReadLevel(slbFile, level) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
+ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
+                             const FolderIndex* index) {
+    if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
     picture.Resize(3 * level.Width, 3 * level.Height);
     LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
@@ -226,7 +227,8 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile, 
     // The grids are large; keep them off the stack of worker threads.
     auto level = std::make_unique<LevelData>();
     Surface picture;
-    if (DrawLevelPicture(slbFile, options.PlayerFilter, *level, picture) == ReadOutcome::Compressed)
+    if (DrawLevelPicture(slbFile, options.PlayerFilter, *level, picture, options.Index) ==
+        ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const int scale = std::max(options.Scale, 1);
     if (options.Format == PictureFormat::Gif) {

@@ -38,7 +38,8 @@ void WriteStill(const fs::path& file, const Surface& surface, PictureFormat form
 void WriteGif(const fs::path& file, const std::vector<Surface>& frames);
 
 // Reads a level into `level` and paints it, neutral rooms white, under the filter.
-ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture);
+ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
+                             const FolderIndex* index = nullptr);
 
 enum class SaveLevelResult { Written, Compressed };
 
@@ -46,6 +47,7 @@ struct SaveLevelOptions {
     PictureFormat Format = PictureFormat::Png;
     int PlayerFilter = AllPlayers;
     int Scale = 1; // each pixel becomes a Scale x Scale block
+    const FolderIndex* Index = nullptr; // the level folder's index, for batches over one folder
 };
 
 // The level picture of a level file, written to `pictureFile`: a GIF animates its visible

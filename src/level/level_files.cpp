@@ -28,8 +28,8 @@ LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile) {
     return {};
 }
 
-LevelSize GetLevelSize(const fs::path& slbFile) {
-    fs::path lof = FindFile(WithExtension(slbFile, ".lof"));
+LevelSize GetLevelSize(const fs::path& slbFile, const FolderIndex* index) {
+    fs::path lof = FindFile(WithExtension(slbFile, ".lof"), index);
     if (lof.empty()) return {};
     return LevelSizeFromLof(ReadWholeText(lof), lof);
 }
@@ -67,33 +67,33 @@ std::vector<TThing> LoadThings(std::span<const std::uint8_t> data) {
     return things;
 }
 
-fs::path CompanionFile(const fs::path& slbFile, std::string_view ext) {
+fs::path CompanionFile(const fs::path& slbFile, std::string_view ext, const FolderIndex* index) {
     fs::path exact = WithExtension(slbFile, ext);
-    fs::path found = FindFile(exact);
+    fs::path found = FindFile(exact, index);
     return found.empty() ? exact : found;
 }
 
-ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out) {
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index) {
     Bytes slb = ReadWholeFile(slbFile);
     if (IsRNC(slb)) return ReadOutcome::Compressed;
 
-    fs::path ownFile = CompanionFile(slbFile, ".own");
+    fs::path ownFile = CompanionFile(slbFile, ".own", index);
     if (!IsRegularFile(ownFile))
         throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
     Bytes own = ReadWholeFile(ownFile);
     if (IsRNC(own)) return ReadOutcome::Compressed;
 
-    LevelSize size = GetLevelSize(slbFile);
+    LevelSize size = GetLevelSize(slbFile, index);
     out.Width = size.Width;
     out.Height = size.Height;
     LoadSlb(slb, out.SlabMap, size.Width, size.Height);
     LoadOwn(own, out.OwnerMap, size.Width, size.Height);
 
-    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"));
+    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
     out.HasTngFx = !tngFx.empty();
     out.TngFxFileName = tngFx;
     out.ThingList.clear();
-    fs::path tng = FindFile(WithExtension(slbFile, ".tng"));
+    fs::path tng = FindFile(WithExtension(slbFile, ".tng"), index);
     if (!tng.empty()) {
         Bytes things = ReadWholeFile(tng);
         if (!IsRNC(things))

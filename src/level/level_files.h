@@ -21,7 +21,7 @@ struct LevelSize {
 // Map size from the .lof beside the .slb: the first line whose part before "=" is "MAPSIZE "
 // (one blank, any case). 85 x 85 when the file, the line or two numbers are missing. A size
 // outside 1..170 throws FileError naming the .lof and the size.
-LevelSize GetLevelSize(const fs::path& slbFile);
+LevelSize GetLevelSize(const fs::path& slbFile, const FolderIndex* index = nullptr);
 // The same rule on the text of a .lof; `lofFile` only names the file in the error.
 LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile);
 
@@ -35,7 +35,7 @@ std::vector<TThing> LoadThings(std::span<const std::uint8_t> data);
 // A companion file of a level: the .slb path with another extension, found as the game's
 // files are found (exact path first, then without regard to case). When nothing exists the
 // exact path is returned, so that messages can name it.
-fs::path CompanionFile(const fs::path& slbFile, std::string_view ext);
+fs::path CompanionFile(const fs::path& slbFile, std::string_view ext, const FolderIndex* index = nullptr);
 
 // A level read whole into grids of its own.
 struct LevelData {
@@ -53,6 +53,7 @@ enum class ReadOutcome { Read, Compressed };
 // Reads a level by its .slb path. Compressed .slb or .own, or a compressed .tng without a
 // .tngfx beside it, give Compressed and leave `out` unspecified. A missing or unreadable .slb
 // or .own, or a bad map size, throws FileError naming the file. A missing .tng means no things.
-ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out);
+// A batch over one folder passes that folder's index to spare a listing per companion file.
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index = nullptr);
 
 } // namespace gg

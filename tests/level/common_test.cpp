@@ -51,6 +51,22 @@ TEST(FindPath, ExactFirstThenWithoutRegardToCase) {
     EXPECT_EQ(FindFile(dir / "DATA"), fs::path()); // a folder is not a file
 }
 
+TEST(FolderIndex, FindsLikeFindPathWithoutListingAgain) {
+    test::TempDir dir;
+    for (const char* name : {"MAP.OWN", "map.Own", "Map.lof", "other"}) test::WriteText(dir / name, "");
+    FolderIndex index(dir.Path());
+    EXPECT_EQ(index.Find("map.Own"), dir / "map.Own"); // exact first
+    EXPECT_EQ(index.Find("map.own"), dir / "MAP.OWN"); // then byte order among the matches
+    EXPECT_EQ(index.Find("MAP.LOF"), dir / "Map.lof");
+    EXPECT_EQ(index.Find("missing"), fs::path());
+    for (const char* name : {"map.own", "Map.Own", "MAP.LOF", "x"})
+        EXPECT_EQ(FindFile(dir / name, &index), FindFile(dir / name)) << name;
+    // Another folder than the indexed one is looked up as usual.
+    fs::create_directory(dir / "sub");
+    test::WriteText(dir / "sub" / "A.TNG", "");
+    EXPECT_EQ(FindFile(dir / "sub" / "a.tng", &index), dir / "sub" / "A.TNG");
+}
+
 TEST(ListFiles, FiltersByExtensionAndSortsWithoutCase) {
     test::TempDir dir;
     for (const char* name : {"b.slb", "A.SLB", "a.slb", "c.Slb", "d.own", "e.slbx"}) test::WriteText(dir / name, "");
