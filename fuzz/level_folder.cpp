@@ -4,6 +4,7 @@
 #include "picture_writers.h"
 
 #include <QGuiApplication>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +18,10 @@ const fs::path& Root() {
         fs::create_directories(dir / "pack");
         fs::create_directories(dir / "DATA");
         fs::create_directories(dir / "fxdata");
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(Root(), ec);
+        });
         return dir;
     }();
     return root;

@@ -198,9 +198,9 @@ bool IsDirectory(const fs::path& path) {
 namespace {
 
 // Devices and pipes are written in place: renaming over them would replace the node itself.
-void WriteInPlace(const fs::path& file, const void* data, std::size_t size) {
+void WriteInPlace(const fs::path& file, const fs::path& named, const void* data, std::size_t size) {
     auto fail = [&](int err) {
-        throw FileError(file, "Unable to write file " + Quoted(file) + ": " + ErrnoText(err));
+        throw FileError(named, "Unable to write file " + Quoted(named) + ": " + ErrnoText(err));
     };
     int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) fail(errno);
@@ -231,7 +231,7 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     }
     auto status = fs::status(file, ec);
     if (!ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
-        WriteInPlace(file, data, size);
+        WriteInPlace(file, target, data, size);
         return;
     }
     auto fail = [&](int err) {

@@ -1,0 +1,191 @@
+// Bad input end to end through gloomglass-export: every case ends with a clear message that
+// names the file, or with a whole picture; never a crash, never a half-written file.
+#include "fixtures.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace gg {
+namespace {
+
+using test::TempDir;
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    bool crashed = false;
+    std::string out, err;
+};
+
+Result Export(const std::vector<std::string>& args) {
+    QProcess process;
+    QStringList list;
+    for (const auto& a : args) list << QString::fromStdString(a);
+    process.start(GLOOMGLASS_EXPORT_BIN, list);
+    process.waitForFinished(240000);
+    return {process.exitCode(), process.exitStatus() != QProcess::NormalExit,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+fs::path GoodLevel(const fs::path& base) {
+    test::LevelSpec spec;
+    spec.Kind = [](int x, int y) -> std::uint8_t { return static_cast<std::uint8_t>((x + y) % 61); };
+    spec.Owner = [](int x, int) -> std::uint8_t { return static_cast<std::uint8_t>(x % 10); };
+    spec.Things = {test::DoorThing(4, 4, true)};
+    return test::WriteLevel(base, spec);
+}
+
+// Every file left in `dir` is a whole picture (no temporary or truncated files).
+void ExpectOnlyWholePictures(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name.front(), '.') << "left behind: " << name;
+        QImage image(QString::fromStdString(entry.path().string()));
+        EXPECT_FALSE(image.isNull()) << "not a whole picture: " << name;
+    }
+}
+
+// A file that exists but cannot be read, also for root: reading /proc/self/mem at offset 0
+// fails with an I/O error.
+void MakeUnreadable(const fs::path& file) {
+    fs::remove(file);
+    fs::create_symlink("/proc/self/mem", file);
+}
+
+TEST(ExporterBadInput, LevelFilesTable) {
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path& slb)> spoil;
+        bool written;             // a picture results
+        const char* fileInError;  // the file the message must name (suffix), when not written
+    };
+    auto replace = [](const char* ext, std::vector<std::uint8_t> bytes) {
+        return [ext, bytes](const fs::path& slb) { test::WriteBytes(fs::path(slb).replace_extension(ext), bytes); };
+    };
+    auto text = [](const char* ext, std::string content) {
+        return [ext, content](const fs::path& slb) { test::WriteText(fs::path(slb).replace_extension(ext), content); };
+    };
+    std::vector<std::uint8_t> junk(5000);
+    for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    const std::vector<Case> cases = {
+        {"empty .slb", replace(".slb", {}), true, nullptr},
+        {"empty .own", replace(".own", {}), true, nullptr},
+        {"empty .tng", replace(".tng", {}), true, nullptr},
+        {"empty .lof", text(".lof", ""), true, nullptr},
+        {"empty .tngfx", text(".tngfx", ""), true, nullptr},
+        {"truncated .slb", replace(".slb", {42, 0, 16}), true, nullptr},
+        {"truncated .own", replace(".own", std::vector<std::uint8_t>(300, 3)), true, nullptr},
+        {"truncated .tng", replace(".tng", {9, 0, 1, 2, 3}), true, nullptr},
+        {"oversized .slb", replace(".slb", std::vector<std::uint8_t>(4 << 20, 11)), true, nullptr},
+        {"oversized .tng count", replace(".tng", {0xFF, 0xFF}), true, nullptr},
+        {"binary junk .lof", replace(".lof", junk), true, nullptr},
+        {"binary junk .tngfx", replace(".tngfx", junk), true, nullptr},
+        {"binary junk .tng", replace(".tng", junk), true, nullptr},
+        {"map size 0", text(".lof", "MAPSIZE = 0 0\n"), false, ".lof"},
+        {"map size 171", text(".lof", "MAPSIZE = 171 85\n"), false, ".lof"},
+        {"map size 300", text(".lof", "MAPSIZE = 300 300\n"), false, ".lof"},
+        {"map size -1", text(".lof", "MAPSIZE = 85 -1\n"), false, ".lof"},
+        {"missing .own", [](const fs::path& slb) { fs::remove(fs::path(slb).replace_extension(".own")); }, false,
+         ".own"},
+        {"unreadable .slb", [](const fs::path& slb) { MakeUnreadable(slb); }, false, ".slb"},
+        {"unreadable .own", [](const fs::path& slb) { MakeUnreadable(fs::path(slb).replace_extension(".own")); },
+         false, ".own"},
+        {"unreadable .lof", [](const fs::path& slb) { MakeUnreadable(fs::path(slb).replace_extension(".lof")); },
+         false, ".lof"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir in, out;
+        fs::path slb = GoodLevel(in / "map00001");
+        c.spoil(slb);
+        for (const char* format : {"png", "gif"}) {
+            Result r = Export({"-q", "-f", format, "-o", out.Path().string(), slb.string()});
+            EXPECT_FALSE(r.crashed);
+            fs::path picture = out / (std::string("map00001.") + format);
+            if (c.written) {
+                EXPECT_EQ(r.status, 0) << r.err;
+                EXPECT_TRUE(fs::exists(picture));
+            } else {
+                EXPECT_EQ(r.status, 1);
+                EXPECT_FALSE(fs::exists(picture));
+                // "PATH: REASON", the reason naming the file that is wrong.
+                EXPECT_EQ(r.err.rfind(slb.string() + ": ", 0), 0u) << r.err;
+                EXPECT_NE(r.err.find(fs::path(slb).replace_extension(c.fileInError).string()), std::string::npos)
+                    << r.err;
+            }
+            ExpectOnlyWholePictures(out.Path());
+        }
+    }
+}
+
+TEST(ExporterBadInput, AwkwardPaths) {
+    TempDir root;
+    for (const char* folder : {"with spaces", "\u00e9t\u00e9 \u9f8d", "back\\slash", "-dash"}) {
+        SCOPED_TRACE(folder);
+        fs::path in = root / folder;
+        fs::create_directories(in);
+        GoodLevel(in / "Map 01");
+        fs::path out = root / (std::string("out ") + folder);
+        Result r = Export({"-o", out.string(), "--", in.string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_FALSE(QImage(QString::fromStdString((out / "Map 01.png").string())).isNull());
+        Result list = Export({"--list", "--", in.string()});
+        EXPECT_EQ(list.out, (in / "Map 01.slb").string() + "\t85 x 85\tUnknown name\n");
+    }
+}
+
+TEST(ExporterBadInput, PicturesThatCannotBeWritten) {
+    TempDir in, out;
+    fs::path slb = GoodLevel(in / "map00001");
+    // A folder nobody may create files in (procfs refuses even root).
+    Result proc = Export({"-q", "-o", "/proc/self", slb.string()});
+    EXPECT_EQ(proc.status, 1);
+    EXPECT_NE(proc.err.find("/proc/self/map00001.png"), std::string::npos) << proc.err;
+    // An output "folder" that is a file.
+    test::WriteText(out / "file", "keep me");
+    Result file = Export({"-q", "-o", (out / "file").string(), slb.string()});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_NE(file.err.find((out / "file").string()), std::string::npos) << file.err;
+    EXPECT_EQ(test::ReadBytes(out / "file").size(), 7u);
+    // A full disk: the picture is a link to /dev/full.
+    fs::create_directory(out / "full");
+    fs::create_symlink("/dev/full", out / "full" / "map00001.png");
+    Result full = Export({"-q", "-o", (out / "full").string(), slb.string()});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("map00001.png"), std::string::npos) << full.err;
+    EXPECT_TRUE(fs::is_symlink(out / "full" / "map00001.png"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST(ExporterBadInput, FolderOfFiveThousandFiles) {
+    TempDir in, out;
+    GoodLevel(in / "level");
+    for (int i = 0; i < 5000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "map%05d.slb", i);
+        test::WriteBytes(in / name, {static_cast<std::uint8_t>(i)}); // no .own: each one fails
+    }
+    Result list = Export({"--list", in.Path().string()});
+    EXPECT_FALSE(list.crashed);
+    EXPECT_EQ(list.status, 1);
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 5001);
+    EXPECT_NE(list.out.find("level.slb\t85 x 85\t"), std::string::npos);
+    Result all = Export({"-q", "-f", "bmp", "-o", out.Path().string(), in.Path().string()});
+    EXPECT_EQ(all.status, 1);
+    EXPECT_TRUE(fs::exists(out / "level.bmp"));
+    EXPECT_EQ(std::count(all.err.begin(), all.err.end(), '\n'), 5000);
+    ExpectOnlyWholePictures(out.Path());
+}
+
+} // namespace
+} // namespace gg
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
