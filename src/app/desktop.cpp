@@ -29,6 +29,10 @@ void QtDesktop::Information(QWidget* parent, const QString& title, const QString
     QMessageBox::information(parent, title, text);
 }
 
+void QtDesktop::Warning(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+}
+
 void QtDesktop::Error(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::critical(parent, title, text);
 }

@@ -20,6 +20,7 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool Question(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void Information(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void Warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& title, const QString& text) = 0;
     // Hands the file to the program the desktop associates with its type; true when it was handed over.
     virtual bool OpenWithAssociatedProgram(const QString& file) = 0;
@@ -35,6 +36,7 @@ public:
     QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     bool Question(QWidget* parent, const QString& title, const QString& text) override;
     void Information(QWidget* parent, const QString& title, const QString& text) override;
+    void Warning(QWidget* parent, const QString& title, const QString& text) override;
     void Error(QWidget* parent, const QString& title, const QString& text) override;
     bool OpenWithAssociatedProgram(const QString& file) override;
 };

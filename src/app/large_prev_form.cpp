@@ -5,6 +5,8 @@
 #include "desktop.h"
 #include "files.h"
 #include "level_files.h"
+#include "list_update.h"
+#include "name_language.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,10 +29,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-
-const std::array<const char*, 17> NameLanguageCodes = {"ENG", "FRE", "GER", "ITA", "SPA", "SWE",
-                                                       "POL", "DUT", "JPN", "CHI", "CHT", "RUS",
-                                                       "CZE", "KOR", "UKR", "POR", "LAT"};
 
 namespace {
 
@@ -84,18 +82,6 @@ QIcon ThemeIcon(const char* name, const char* secondName, QStyle::StandardPixmap
     if (icon.isNull() && secondName) icon = QIcon::fromTheme(QString::fromLatin1(secondName));
     return icon.isNull() ? style->standardIcon(fallback) : icon;
 }
-
-// Keeps the program's own moves of the level lists from counting as the user's.
-class ListUpdate {
-public:
-    explicit ListUpdate(int& counter) : counter_(counter) { ++counter_; }
-    ~ListUpdate() { --counter_; }
-    ListUpdate(const ListUpdate&) = delete;
-    ListUpdate& operator=(const ListUpdate&) = delete;
-
-private:
-    int& counter_;
-};
 
 } // namespace
 
@@ -471,15 +457,13 @@ void TLargePrevForm::FormShow() {
 
     const QString levelLanguage = settings_.ReadString("LevelLanguage", QStringLiteral("AUTO"));
     if (levelLanguage == QLatin1String("AUTO")) {
-        AutoDetectMenuItem->setChecked(AutoDetectNameLanguage());
-    } else {
-        for (std::size_t n = 0; n < NameLanguageCodes.size(); ++n) {
-            if (levelLanguage == QLatin1String(NameLanguageCodes[n])) {
-                LangMenuItems[n]->setChecked(true);
-                state_.NameLanguage = static_cast<int>(n);
-                break;
-            }
-        }
+        const int choices = languageChoices_;
+        const bool detected = AutoDetectNameLanguage();
+        // A language the user chose while the names were read stands.
+        if (choices == languageChoices_) AutoDetectMenuItem->setChecked(detected);
+    } else if (const auto n = gg::LanguageFromCode(levelLanguage.toStdString())) {
+        LangMenuItems[*n]->setChecked(true);
+        state_.NameLanguage = *n;
     }
 
     FastPaintMenuItem->setChecked(settings_.ReadBool("FastPaint", true));
@@ -548,7 +532,9 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     const QString folder = FolderOf(path);
     if (folder != levelFolder_) ChangeDirectory(folder);
     DoResizing();
-    if (select) {
+    // Reading the names lets events run: a level loaded meanwhile has shown itself already.
+    if (StatusPanel0->text() != path) return true;
+    if (select && folder == levelFolder_) {
         const QString name = QFileInfo(path).fileName();
         int row = -1;
         for (int i = 0; i < FileListBox->count(); ++i) {
@@ -592,26 +578,15 @@ void TLargePrevForm::ChangeDirectory(const QString& dir) {
         FillFileList(FileListBox, dir, ".slb");
         FillFileList(LifFileListBox, dir, ".lif");
     }
-    PackNameLabel->setText(GetPackName(dir));
-    LoadLevelNames();
-    saveAllDialogDir_ = dir;
+    QString packError;
+    PackNameLabel->setText(GetPackName(dir, &packError));
+    FillLevelNames(packError);
+    // Unless a folder dropped while the names were read took over.
+    if (levelFolder_ == dir) saveAllDialogDir_ = dir;
 }
 
 bool TLargePrevForm::DirectoryHasSlbFile(const QString& dir) const {
     return !gg::ListFilesWithExtension(ToPath(dir), ".slb").empty();
-}
-
-void TLargePrevForm::LoadLevelNames() {
-    // Stand-in until the game's level names are read: the file name without its extension.
-    ListUpdate guard(listUpdates_);
-    NameListBox->clear();
-    for (int i = 0; i < FileListBox->count(); ++i)
-        NameListBox->addItem(QFileInfo(FileListBox->item(i)->text()).completeBaseName());
-}
-
-QString TLargePrevForm::GetPackName(const QString&) const {
-    // Stand-in until pack names are read from the level folder.
-    return QString();
 }
 
 QString TLargePrevForm::FileListCurrentFileName() const {
@@ -932,11 +907,6 @@ void TLargePrevForm::ActionSaveExecute() {}
 void TLargePrevForm::ActionSaveAllExecute() {}
 void TLargePrevForm::ActionCopyExecute() {}
 void TLargePrevForm::SaveSelectedButtonClick() {}
-void TLargePrevForm::ActionNewLangExecute(QAction*) {}
-void TLargePrevForm::AutoDetectMenuItemClick() {}
-bool TLargePrevForm::AutoDetectNameLanguage() {
-    return false;
-}
 void TLargePrevForm::AboutMenuItemClick() {}
 
 // ---------------------------------------------------------------------------------------------

@@ -29,9 +29,6 @@ struct AppState {
     int NameLanguage = 0; // position in the Name Language menu, 0..16
 };
 
-// Settings codes of the Name Language items, in menu order.
-extern const std::array<const char*, 17> NameLanguageCodes;
-
 class TLargePrevForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -114,8 +111,14 @@ public:
     // Level folder and lists.
     void ChangeDirectory(const QString& dir);
     bool DirectoryHasSlbFile(const QString& dir) const;
+    // Refills the name list, one name per file list entry, letting events run between names.
     void LoadLevelNames();
-    QString GetPackName(const QString& dir) const;
+    // Names in the name language; a file that cannot be read gives "Unknown name" (empty pack
+    // name) and its message in `error`.
+    QString GetLevelName(const QString& levelFile, QString* error = nullptr) const;
+    QString GetPackName(const QString& dir, QString* error = nullptr) const;
+    // The position of the checked Name Language item.
+    int GetLanguage() const;
     QString LevelFolder() const { return levelFolder_; }
     // The level folder joined with the file list's current entry; empty without one.
     QString FileListCurrentFileName() const;
@@ -225,4 +228,9 @@ private:
     bool formShown_ = false;
     bool redrawPending_ = true; // the first paint draws the start level
     int listUpdates_ = 0;       // > 0 while the program itself moves the lists
+    // Name list fills and name-language choices so far: a handler that let events run sees
+    // whether a newer one took over meanwhile.
+    int nameFills_ = 0;
+    int languageChoices_ = 0;
+    bool FillLevelNames(const QString& earlierError);
 };

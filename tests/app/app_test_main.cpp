@@ -10,6 +10,7 @@
 std::unique_ptr<QObject> MakeStartupTest();
 std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
+std::unique_ptr<QObject> MakeNamesTest();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeStartupTest());
     tests.push_back(MakeLoadingTest());
     tests.push_back(MakeMapViewTest());
+    tests.push_back(MakeNamesTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

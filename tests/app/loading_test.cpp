@@ -66,6 +66,7 @@ private slots:
         WindowFixture f;
         f.Level("alpha");
         const QString path = f.Level("beta", SizedLevel(width, height));
+        gg::test::WriteText(f.Levels / "beta.lif", "2, Beta");
         TLargePrevForm& w = f.Start();
         QVERIFY(w.LoadLevel(path, true));
         QCoreApplication::processEvents();
@@ -88,18 +89,21 @@ private slots:
         // Lists in the level's folder, the level selected in both, its name above the map.
         QCOMPARE(w.LevelFolder(), f.LevelFolder());
         QCOMPARE(Entries(w.FileListBox), (QStringList{"alpha.slb", "beta.slb"}));
-        QCOMPARE(Entries(w.NameListBox), (QStringList{"alpha", "beta"}));
+        QCOMPARE(Entries(w.NameListBox), (QStringList{"Unknown name", "Beta"}));
         QCOMPARE(w.FileListBox->currentRow(), 1);
         QCOMPARE(w.NameListBox->currentRow(), 1);
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("beta"));
+        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Beta"));
         QVERIFY(w.CycleTimer->isActive());
         QCOMPARE(w.CycleTimer->interval(), 50);
     }
 
     void listsAreCaseInsensitiveAndSorted() {
         WindowFixture f;
-        for (const char* name : {"b2", "B1", "a3"})
-            f.Level(name);
+        for (const char* name : {"b2", "B1", "a3"}) {
+            gg::test::LevelSpec named;
+            named.LofExtra = std::string("NAME_TEXT = Level ") + name + "\n";
+            f.Level(name, named);
+        }
         gg::fs::rename(f.Levels / "a3.slb", f.Levels / "a3.SLB");
         gg::test::WriteText(f.Levels / "notes.txt", "x");
         gg::fs::create_directory(f.Levels / "sub.slb");
@@ -107,7 +111,7 @@ private slots:
         TLargePrevForm& w = f.Start();
         w.ChangeDirectory(f.LevelFolder());
         QCOMPARE(Entries(w.FileListBox), (QStringList{"a3.SLB", "B1.slb", "b2.slb"}));
-        QCOMPARE(Entries(w.NameListBox), (QStringList{"a3", "B1", "b2"}));
+        QCOMPARE(Entries(w.NameListBox), (QStringList{"Level a3", "Level B1", "Level b2"}));
         QCOMPARE(Entries(w.LifFileListBox), QStringList{"Pack.LIF"});
         QVERIFY(w.LifFileListBox->isHidden());
         QCOMPARE(w.FileListBox->currentRow(), -1);
@@ -125,7 +129,7 @@ private slots:
         QCOMPARE(w.StatusPanel0->text(), first);
         QCOMPARE(w.OpenDialogInitialDir(), QFileInfo(first).absolutePath());
         QCOMPARE(w.State().LevelModel.SlabMap[0], 1);
-        QVERIFY(f.Desktop.Calls.isEmpty());
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
     }
 
     void refusedPathsChangeNothing() {
@@ -141,7 +145,7 @@ private slots:
         QVERIFY(!w.LoadLevel(f.LevelFolder() + "/./level.slb", false));
         ClickRow(w.NameListBox, 0);
         QCOMPARE(w.State().LevelModel.FlashCounter, 7);
-        QVERIFY(f.Desktop.Calls.isEmpty());
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
     }
 
     void extensionInCapitalsFindsItsCompanions() {
@@ -174,6 +178,7 @@ private slots:
         QFETCH(QString, named);
         WindowFixture f;
         const QString good = f.LevelIn(f.Levels / "good", "good", MarkedLevel(1));
+        gg::test::WriteText(f.Levels / "good" / "good.lif", "1, good");
         const gg::fs::path bad = f.Levels / "bad";
         gg::fs::create_directories(bad);
         if (problem == "slb folder") {
@@ -242,13 +247,14 @@ private slots:
         WindowFixture f;
         for (int i = 1; i <= 5; ++i)
             f.Level("map0000" + std::to_string(i), MarkedLevel(static_cast<std::uint8_t>(i)));
+        gg::test::WriteText(f.Levels / "levels.lif", "4, Fourth\n");
         TLargePrevForm& w = f.Start();
         QVERIFY(w.LoadLevel(f.LevelFolder() + "/map00001.slb", true));
 
         ClickRow(w.NameListBox, 3);
         QCOMPARE(w.FileListBox->currentRow(), 3);
         QCOMPARE(w.StatusPanel0->text(), f.LevelFolder() + "/map00004.slb");
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("map00004"));
+        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Fourth"));
         QCOMPARE(w.State().LevelModel.SlabMap[0], 4);
 
         // Again on the same entry: nothing is loaded, so the flash counter is not reset.
@@ -365,7 +371,7 @@ private slots:
         QCOMPARE(w.LevelFolder(), shownDir);
         QCOMPARE(w.FileListBox->currentRow(), 0);
         QCOMPARE(w.NameListBox->currentRow(), 0);
-        QVERIFY(f.Desktop.Calls.isEmpty());
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
     }
 
     void setGameDirectory() {

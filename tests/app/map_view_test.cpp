@@ -224,7 +224,7 @@ private slots:
         MoveOver(w.LevelBoxLarge, QPoint(100, 31));
         QVERIFY(w.InfoLabel->text().isEmpty());
         w.LevelBoxLargeClick();
-        QVERIFY(f.Desktop.Calls.isEmpty());
+        QVERIFY(f.Desktop.CallsOf("information").isEmpty());
         QCOMPARE(MapShot(w), notice);
 
         // A readable level afterwards is drawn and flashes.
@@ -269,7 +269,7 @@ private slots:
         MoveOver(w.LevelBoxLarge, QPoint(10, 10));
         QVERIFY(w.InfoLabel->text().isEmpty());
         QTest::mouseClick(w.LevelBoxLarge, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(f.Desktop.Calls.isEmpty());
+        QVERIFY(f.Desktop.CallsOf("information").isEmpty());
 
         QVERIFY(w.LoadLevel(level, true));
         MoveOver(w.LevelBoxLarge, QPoint(100, 31));

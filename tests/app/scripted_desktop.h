@@ -9,7 +9,7 @@
 class ScriptedDesktop : public Desktop {
 public:
     struct Call {
-        QString Kind; // "open", "save", "folder", "question", "information", "error", "launch"
+        QString Kind; // "open", "save", "folder", "question", "information", "warning", "error", "launch"
         QString Title;
         QString Text; // message text, or the dialog's start folder, or the launched file
     };
@@ -47,6 +47,9 @@ public:
     }
     void Information(QWidget*, const QString& title, const QString& text) override {
         Record("information", title, text);
+    }
+    void Warning(QWidget*, const QString& title, const QString& text) override {
+        Record("warning", title, text);
     }
     void Error(QWidget*, const QString& title, const QString& text) override { Record("error", title, text); }
     bool OpenWithAssociatedProgram(const QString& file) override {

@@ -65,9 +65,14 @@ private slots:
         QVERIFY(w.StatusPanel0->text().isEmpty());
         QVERIFY(!w.CycleTimer->isActive());
         QCOMPARE(w.FileListBox->count(), 0);
-        // Reading writes nothing.
+        // Reading writes nothing; the name language is detected, and the working folder has no
+        // keeperfx.cfg.
         QVERIFY(!f.HasSettingsFile());
-        QVERIFY(f.Desktop.Calls.isEmpty());
+        QCOMPARE(f.Desktop.Calls.size(), 1);
+        QCOMPARE(f.Desktop.Calls[0].Kind, QStringLiteral("warning"));
+        QCOMPARE(f.Desktop.Calls[0].Text,
+                 QStringLiteral("Unable to detect language, because keeperfx.cfg cannot be found."));
+        QVERIFY(f.Desktop.Calls[0].Title.isEmpty());
     }
 
     void settingsAreReadWithTheirRules_data() {
