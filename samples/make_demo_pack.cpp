@@ -168,7 +168,7 @@ void Terrain(Map& m, int w, int h) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "usage: make-demo-pack FOLDER\n";
+        std::cerr << "usage: make-demo-pack PACK_FOLDER\n";
         return 2;
     }
     try {
@@ -242,6 +242,8 @@ int main(int argc, char** argv) {
         if (!folder.has_filename()) folder = folder.parent_path();
         Map::WriteText(folder.parent_path() / (folder.filename().string() + ".cfg"),
                        "[common]\nNAME = \"Gloomglass Demo Pack\"\n");
+        // The folder above is the demo's game folder; its configuration names the language.
+        Map::WriteText(folder.parent_path() / "keeperfx.cfg", "LANGUAGE = ENG\n");
     } catch (const std::exception& e) {
         std::cerr << "make-demo-pack: " << e.what() << "\n";
         return 1;
