@@ -13,7 +13,14 @@ QString QtDesktop::GetOpenFileName(QWidget* parent, const QString& caption, cons
 
 QString QtDesktop::GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                    const QString& filter, QString* selectedFilter) {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+    const QStringList entries = filter.split(QLatin1String(";;"));
+    const QStringList qtEntries = QtNameFilters(filter).split(QLatin1String(";;"));
+    QString qtSelected = selectedFilter ? QtNameFilters(*selectedFilter) : QString();
+    const QString file =
+        QFileDialog::getSaveFileName(parent, caption, dir, qtEntries.join(QLatin1String(";;")), &qtSelected);
+    const auto chosen = qtEntries.indexOf(qtSelected);
+    if (selectedFilter && chosen >= 0) *selectedFilter = entries.value(chosen);
+    return file;
 }
 
 QString QtDesktop::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {
@@ -39,4 +46,15 @@ void QtDesktop::Error(QWidget* parent, const QString& title, const QString& text
 
 bool QtDesktop::OpenWithAssociatedProgram(const QString& file) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+QString QtNameFilters(const QString& filters) {
+    QStringList entries = filters.split(QLatin1String(";;"));
+    for (QString& entry : entries) {
+        const auto open = entry.lastIndexOf(QLatin1Char('('));
+        if (open < 0 || !entry.endsWith(QLatin1Char(')'))) continue;
+        for (auto i = open; i < entry.size(); ++i)
+            if (entry[i] == QLatin1Char(';')) entry[i] = QLatin1Char(' ');
+    }
+    return entries.join(QLatin1String(";;"));
 }

@@ -40,3 +40,7 @@ public:
     void Error(QWidget* parent, const QString& title, const QString& text) override;
     bool OpenWithAssociatedProgram(const QString& file) override;
 };
+
+// File type filters as the save dialog is given them, "Name (*.a;*.b)", rewritten with the
+// blank between patterns that Qt's dialogs split on: "Name (*.a *.b)".
+QString QtNameFilters(const QString& filters);

@@ -903,10 +903,6 @@ void TLargePrevForm::FrenchMenuItemClick() {
 // ---------------------------------------------------------------------------------------------
 // Commands that arrive with the saving, name-language and About work
 
-void TLargePrevForm::ActionSaveExecute() {}
-void TLargePrevForm::ActionSaveAllExecute() {}
-void TLargePrevForm::ActionCopyExecute() {}
-void TLargePrevForm::SaveSelectedButtonClick() {}
 void TLargePrevForm::AboutMenuItemClick() {}
 
 // ---------------------------------------------------------------------------------------------

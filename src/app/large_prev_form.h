@@ -4,6 +4,7 @@
 #include "level_box.h"
 #include "level_model.h"
 #include "painter.h"
+#include "picture_writers.h"
 #include "settings_file.h"
 
 #include <QMainWindow>
@@ -185,6 +186,16 @@ public:
     bool AutoDetectNameLanguage();
     void AboutMenuItemClick();
 
+    // Saving and the clipboard. The view picture is what the map box shows; a still one has
+    // its flashing neutral rooms back in white.
+    gg::Surface ViewPicture(bool still);
+    void SaveBMP(const QString& fileName);
+    void SavePNG(const QString& fileName);
+    void SaveJPG(const QString& fileName);
+    void SaveGIF(const QString& fileName);
+    void SaveAll(const QString& folder);
+    void BatchSave(QListWidget* list);
+
     void ApplicationPropertiesRestore();
 
     // Shows an error in a message box with the program's title.
@@ -213,6 +224,9 @@ private:
     void FitLevelNameFont();
     void StoreSetting(const char* key, const QString& value);
     void StoreSetting(const char* key, bool value);
+    // One picture of a batch; false when an error (already reported) ends the batch.
+    bool SaveBatchPicture(const QString& levelFile, const QString& pictureFile, gg::PictureFormat format,
+                          const gg::FolderIndex& levelFolder);
 
     Desktop& desktop_;
     SettingsFile settings_;

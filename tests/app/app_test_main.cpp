@@ -11,6 +11,7 @@ std::unique_ptr<QObject> MakeStartupTest();
 std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
+std::unique_ptr<QObject> MakeSavingTest();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeLoadingTest());
     tests.push_back(MakeMapViewTest());
     tests.push_back(MakeNamesTest());
+    tests.push_back(MakeSavingTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

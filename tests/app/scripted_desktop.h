@@ -23,6 +23,9 @@ public:
     std::function<void()> WhileOpen;
 
     QList<Call> Calls;
+    // What the last save dialog offered and had selected when it opened.
+    QString SaveFilter;
+    QString SaveSelectedFilter;
 
     QList<Call> CallsOf(const QString& kind) const {
         QList<Call> out;
@@ -34,8 +37,10 @@ public:
     QString GetOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString&) override {
         return Answer("open", caption, dir, OpenAnswers);
     }
-    QString GetSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString&,
-                            QString*) override {
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                            QString* selectedFilter) override {
+        SaveFilter = filter;
+        SaveSelectedFilter = selectedFilter ? *selectedFilter : QString();
         return Answer("save", caption, dir, SaveAnswers);
     }
     QString GetExistingDirectory(QWidget*, const QString& caption, const QString& dir) override {

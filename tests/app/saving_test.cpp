@@ -1,0 +1,649 @@
+// Saving the map on screen, Save All, Save Selected Maps and the clipboard copy, driven through
+// the window's commands with scripted dialog answers; the written files are read back.
+#include "app_paths.h"
+#include "painter.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <gif_lib.h>
+
+namespace {
+
+const gg::Rgb White{255, 255, 255}, RedRoom{156, 48, 0}, Locked{252, 152, 108}, Unlocked{168, 176, 96},
+    Hidden{24, 20, 0};
+
+// Earth of Blue with two neutral treasure room slabs, a red treasure room and a locked door.
+gg::test::LevelSpec FlashLevel(int width = 100, int height = 60) {
+    gg::test::LevelSpec spec;
+    spec.Width = width;
+    spec.Height = height;
+    spec.Kind = [](int x, int y) -> std::uint8_t {
+        if ((x == 10 || x == 11) && y == 10) return 16;
+        if (x == 20 && y == 20) return 16;
+        if (x == 40 && y == 40) return 42;
+        return 2;
+    };
+    spec.Owner = [](int x, int y) -> std::uint8_t {
+        if ((x == 10 || x == 11) && y == 10) return 5;
+        if ((x == 20 && y == 20) || (x == 40 && y == 40)) return 0;
+        return 1;
+    };
+    spec.Things = {gg::test::DoorThing(121, 121, true)};
+    return spec;
+}
+
+// Blue earth only: nothing flashes.
+gg::test::LevelSpec PlainLevel(int width = 85, int height = 85) {
+    gg::test::LevelSpec spec;
+    spec.Width = width;
+    spec.Height = height;
+    spec.Kind = [](int, int) { return std::uint8_t{2}; };
+    spec.Owner = [](int, int) { return std::uint8_t{1}; };
+    return spec;
+}
+
+void WriteCompressed(const gg::fs::path& slb) {
+    gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
+}
+
+gg::Rgb Slab(const QImage& picture, int x, int y) {
+    return PixelAt(picture, 3 * x + 1, 3 * y + 1);
+}
+
+// Within the error of a JPEG at quality 100, whose chroma subsampling blurs a lone 3 x 3 slab.
+bool Near(gg::Rgb a, gg::Rgb b) {
+    return std::abs(a.R - b.R) <= 24 && std::abs(a.G - b.G) <= 24 && std::abs(a.B - b.B) <= 24;
+}
+
+struct Gif {
+    QList<QImage> Frames;
+    bool LoopsForever = false;
+};
+
+Gif ReadGif(const QString& file) {
+    Gif out;
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(QFile::encodeName(file).constData(), &error);
+    if (!gif) return out;
+    if (DGifSlurp(gif) == GIF_OK) {
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const SavedImage& image = gif->SavedImages[i];
+            const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+            QImage frame(image.ImageDesc.Width, image.ImageDesc.Height, QImage::Format_RGB888);
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    const GifColorType& c = map->Colors[image.RasterBits[y * frame.width() + x]];
+                    frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+                }
+            out.Frames << frame;
+        }
+        // giflib files the looping block, which precedes the first image, with that image.
+        if (gif->ImageCount > 0) {
+            const SavedImage& first = gif->SavedImages[0];
+            for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
+                const ExtensionBlock& b = first.ExtensionBlocks[i];
+                const ExtensionBlock& sub = first.ExtensionBlocks[i + 1];
+                if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
+                    std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0)
+                    out.LoopsForever =
+                        sub.ByteCount == 3 && sub.Bytes[0] == 1 && sub.Bytes[1] == 0 && sub.Bytes[2] == 0;
+            }
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return out;
+}
+
+// A still picture and the format its content says it is.
+QImage ReadStill(const QString& file, QByteArray* format = nullptr) {
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    if (format) *format = reader.format();
+    QImage image = reader.read();
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+QStringList FilesIn(const gg::test::TempDir& dir) {
+    return QDir(Text(dir.Path()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString PathIn(const gg::test::TempDir& dir, const QString& name) {
+    return QDir(Text(dir.Path())).filePath(name);
+}
+
+// What the window asked of the desktop, one "kind: title" per call.
+QString Asked(const ScriptedDesktop& desktop) {
+    QStringList out;
+    for (const auto& call : desktop.Calls)
+        out << call.Kind + ": " + call.Title;
+    return out.join(" | ");
+}
+
+QByteArray Bytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Loads `level` and leaves the view caught in a flash colour with the timer running.
+void ShowFlashing(TLargePrevForm& w, const QString& level) {
+    QVERIFY(w.LoadLevel(level, true));
+    MapShot(w);
+    w.CycleTimer->stop();
+    w.CycleTimerTimer();
+    w.CycleTimer->start();
+    QVERIFY(Slab(MapShot(w), 10, 10) != White);
+}
+
+} // namespace
+
+class SavingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    void saveDialogOffersFourTypesGifFirst() {
+        WindowFixture f;
+        TLargePrevForm& w = f.Start();
+        w.ActionSave->trigger();
+        const auto saves = f.Desktop.CallsOf("save");
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves[0].Title, QStringLiteral("Save"));
+        QVERIFY(saves[0].Text.isEmpty()); // neither folder nor name is set
+        QCOMPARE(f.Desktop.SaveFilter,
+                 QStringLiteral("Graphics Interchange Format (*.gif);;"
+                                "Portable Network Graphic (*.png);;"
+                                "Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif);;"
+                                "Bitmaps (*.bmp)"));
+        QCOMPARE(f.Desktop.SaveSelectedFilter, QStringLiteral("Graphics Interchange Format (*.gif)"));
+        // Qt's dialogs split patterns at blanks.
+        QCOMPARE(QtNameFilters(f.Desktop.SaveFilter),
+                 QStringLiteral("Graphics Interchange Format (*.gif);;Portable Network Graphic (*.png);;"
+                                "Joint Picture Expert Group (*.jpeg *.jpg *.jpe *.jfif);;Bitmaps (*.bmp)"));
+        QCOMPARE(QtNameFilters(QStringLiteral("Notes; old (*.txt)")), QStringLiteral("Notes; old (*.txt)"));
+    }
+
+    void stillPicturesShowNeutralRoomsWhite_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "map.png" << QByteArray("png");
+        QTest::newRow("bmp") << "map.bmp" << QByteArray("bmp");
+        QTest::newRow("jpg") << "map.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpe") << "map.jpe" << QByteArray("jpeg");
+        QTest::newRow("jfif") << "map.jfif" << QByteArray("jpeg");
+        QTest::newRow("png in capitals") << "MAP.PNG" << QByteArray("png");
+        QTest::newRow("jpeg in mixed case") << "map.JPeg" << QByteArray("jpeg");
+    }
+
+    void stillPicturesShowNeutralRoomsWhite() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map00001", FlashLevel());
+        TLargePrevForm& w = f.Start();
+        ShowFlashing(w, level);
+        const QImage view = MapShot(w);
+        f.Desktop.SaveAnswers << PathIn(out, name);
+        w.ActionSave->trigger();
+
+        QCOMPARE(FilesIn(out), QStringList{name});
+        QByteArray written;
+        const QImage picture = ReadStill(PathIn(out, name), &written);
+        QCOMPARE(written, format);
+        QCOMPARE(picture.size(), QSize(300, 180));
+        const bool exact = format != "jpeg";
+        auto same = [&](gg::Rgb a, gg::Rgb b) { return exact ? a == b : Near(a, b); };
+        QVERIFY(same(Slab(picture, 10, 10), White));
+        QVERIFY(same(Slab(picture, 11, 10), White));
+        QVERIFY(same(Slab(picture, 20, 20), RedRoom));
+
+        QVERIFY(same(Slab(picture, 40, 40), Locked));
+        // Last row and column of the view as well.
+        QVERIFY(same(PixelAt(picture, 299, 179), PixelAt(view, 299, 179)));
+        // The view itself keeps flashing.
+        QVERIFY(w.CycleTimer->isActive());
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
+    }
+
+    void gifAnimatesOnlyVisibleFlashingRooms_data() {
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<bool>("neutralRooms");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("flashing") << true << true << gg::AllPlayers << 4;
+        QTest::newRow("flash option off") << false << true << gg::AllPlayers << 1;
+        QTest::newRow("no neutral room") << true << false << gg::AllPlayers << 1;
+        QTest::newRow("rooms hidden by the filter") << true << true << 1 << 1;
+        QTest::newRow("neutral player's view") << true << true << gg::NeutralPlayer << 4;
+    }
+
+    void gifAnimatesOnlyVisibleFlashingRooms() {
+        QFETCH(bool, flash);
+        QFETCH(bool, neutralRooms);
+        QFETCH(int, filter);
+        QFETCH(int, frames);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", neutralRooms ? FlashLevel() : PlainLevel(100, 60));
+        TLargePrevForm& w = f.Start();
+        if (!flash) w.CycleMenuItem->trigger();
+        if (filter == 1) w.BlueMenuItem->trigger();
+        if (filter == gg::NeutralPlayer) w.NeutralMenuItem->trigger();
+        QVERIFY(w.LoadLevel(level, true));
+        const QImage view = MapShot(w);
+        f.Desktop.SaveAnswers << PathIn(out, "map.gif");
+        w.ActionSave->trigger();
+
+        const Gif gif = ReadGif(PathIn(out, "map.gif"));
+        QCOMPARE(gif.Frames.size(), frames);
+        QVERIFY(gif.LoopsForever);
+        for (int k = 0; k < gif.Frames.size(); ++k) {
+            const QImage& frame = gif.Frames[k];
+            QCOMPARE(frame.size(), QSize(300, 180));
+            if (frames == 4) {
+                // Phase order, never the resting white.
+                QCOMPARE(Slab(frame, 10, 10), gg::FlashColour(k));
+                QCOMPARE(Slab(frame, 11, 10), gg::FlashColour(k));
+            } else if (neutralRooms) {
+                QCOMPARE(Slab(frame, 10, 10), filter == 1 ? Hidden : White);
+            }
+            // Everything but the neutral rooms is the view.
+            for (int y = 0; y < 180; y += 7)
+                for (int x = 0; x < 300; x += 5)
+                    if (!(y / 3 == 10 && (x / 3 == 10 || x / 3 == 11)))
+                        QCOMPARE(PixelAt(frame, x, y), PixelAt(view, x, y));
+        }
+    }
+
+    void compressedLevelSavesTheNotice() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", FlashLevel(85, 85));
+        WriteCompressed(f.Levels / "packed.slb");
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        QVERIFY(w.LoadLevel(f.LevelFolder() + "/packed.slb", true));
+        const QImage notice = MapShot(w);
+        QCOMPARE(notice.size(), QSize(255, 255));
+
+        f.Desktop.SaveAnswers << PathIn(out, "c.png") << PathIn(out, "c.gif");
+        w.ActionSave->trigger();
+        w.ActionSave->trigger();
+        // The grids still hold the earlier level: none of its neutral rooms may show.
+        QCOMPARE(ReadStill(PathIn(out, "c.png")), notice);
+        const Gif gif = ReadGif(PathIn(out, "c.gif"));
+        QCOMPARE(gif.Frames.size(), 1);
+        QCOMPARE(gif.Frames[0], notice);
+        QVERIFY(!w.CycleTimer->isActive());
+        QCOMPARE(MapShot(w), notice);
+    }
+
+    void nameWithoutPictureExtensionWritesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no extension") << "map";
+        QTest::newRow("unknown extension") << "map.tga";
+        QTest::newRow("trailing dot") << "map.";
+        QTest::newRow("extension before another") << "map.png.txt";
+    }
+
+    void nameWithoutPictureExtensionWritesNothing() {
+        QFETCH(QString, name);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", FlashLevel());
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        f.Desktop.SaveAnswers << PathIn(out, name);
+        w.ActionSave->trigger();
+        QVERIFY(FilesIn(out).isEmpty());
+        const auto errors = f.Desktop.CallsOf("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].Text.contains(PathIn(out, name)));
+        for (const char* extension : {".bmp", ".png", ".jpg", ".jpeg", ".jpe", ".jfif", ".gif"})
+            QVERIFY2(errors[0].Text.contains(QLatin1String(extension)), extension);
+        QVERIFY(w.CycleTimer->isActive());
+    }
+
+    void failedWriteIsReportedAndKeepsTheOldPicture() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", FlashLevel());
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        // A folder of the picture's name cannot be replaced by a file.
+        QVERIFY(QDir(Text(out.Path())).mkdir("map.png"));
+        f.Desktop.SaveAnswers << PathIn(out, "map.png");
+        w.ActionSave->trigger();
+        const auto errors = f.Desktop.CallsOf("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].Text.contains(PathIn(out, "map.png")));
+        QVERIFY(QFileInfo(PathIn(out, "map.png")).isDir());
+        QCOMPARE(FilesIn(out), QStringList{"map.png"}); // no temporary file left behind
+    }
+
+    // Every command with a dialog stands the flashing still while it runs; Copy leaves it alone.
+    void commandsPauseTheFlashing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("runningAfter");
+        for (const char* command : {"ActionSave", "ActionSaveAll", "SaveSelectedButton"}) {
+            QTest::addRow("%s, flashing", command) << command << "flashing" << true;
+            QTest::addRow("%s, flash option off", command) << command << "option off" << false;
+            QTest::addRow("%s, compressed level", command) << command << "compressed" << false;
+            QTest::addRow("%s, cancelled", command) << command << "cancelled" << true;
+        }
+    }
+
+    void commandsPauseTheFlashing() {
+        QFETCH(QString, command);
+        QFETCH(QString, situation);
+        QFETCH(bool, runningAfter);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", FlashLevel());
+        WriteCompressed(f.Levels / "packed.slb");
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        if (situation == "option off") w.CycleMenuItem->trigger();
+        if (situation == "compressed") QVERIFY(w.LoadLevel(f.LevelFolder() + "/packed.slb", true));
+        QCOMPARE(w.CycleTimer->isActive(), situation == "flashing" || situation == "cancelled");
+        if (situation != "cancelled") {
+            f.Desktop.SaveAnswers << PathIn(out, "map.png");
+            f.Desktop.FolderAnswers << Text(out.Path());
+        }
+        QList<bool> runningWhileOpen;
+        f.Desktop.WhileOpen = [&] { runningWhileOpen << w.CycleTimer->isActive(); };
+        auto* action = w.findChild<QAction*>(command);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(!runningWhileOpen.isEmpty());
+        QVERIFY(!runningWhileOpen.contains(true));
+        QCOMPARE(w.CycleTimer->isActive(), runningAfter);
+        if (situation == "cancelled") QVERIFY(FilesIn(out).isEmpty());
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
+    }
+
+    void saveAllWritesEveryLevelNamedAfterItsFile_data() {
+        QTest::addColumn<bool>("png");
+        QTest::newRow("png") << true;
+        QTest::newRow("gif") << false;
+    }
+
+    void saveAllWritesEveryLevelNamedAfterItsFile() {
+        QFETCH(bool, png);
+        WindowFixture f;
+        gg::test::TempDir out;
+        f.Level("map00001", FlashLevel());
+        const QString second = f.Level("map00002", PlainLevel());
+        WriteCompressed(f.Levels / "map00003.slb");
+        f.Level("map00004", PlainLevel(40, 30));
+        TLargePrevForm& w = f.Start();
+        w.ShowFilenamesMenuItem->trigger();
+        if (png) w.PNGMenuItem->trigger();
+        w.CycleMenuItem->trigger(); // batch pictures do not follow the flash option
+        QVERIFY(w.LoadLevel(second, true));
+        f.Desktop.FolderAnswers << Text(out.Path());
+        f.Desktop.Calls.clear(); // only what the command asks
+        w.ActionSaveAll->trigger();
+
+        const auto folders = f.Desktop.CallsOf("folder");
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(folders[0].Title, QStringLiteral("Save All"));
+        QCOMPARE(folders[0].Text, f.LevelFolder());
+        const QString ext = png ? ".png" : ".gif";
+        // The compressed level is passed over without a word.
+        QCOMPARE(FilesIn(out), QStringList({"map00001" + ext, "map00002" + ext, "map00004" + ext}));
+        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All"));
+        if (png) {
+            const QImage first = ReadStill(PathIn(out, "map00001.png"));
+            QCOMPARE(first.size(), QSize(300, 180));
+            QCOMPARE(Slab(first, 10, 10), White);
+            QCOMPARE(Slab(first, 40, 40), Locked);
+            QCOMPARE(ReadStill(PathIn(out, "map00004.png")).size(), QSize(120, 90));
+        } else {
+            const Gif first = ReadGif(PathIn(out, "map00001.gif"));
+            QCOMPARE(first.Frames.size(), 4);
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(Slab(first.Frames[k], 10, 10), gg::FlashColour(k));
+            QCOMPARE(ReadGif(PathIn(out, "map00002.gif")).Frames.size(), 1);
+        }
+    }
+
+    void saveAllAsksBeforeReplacingWhenTold_data() {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("automatically overwrite") << true;
+        QTest::newRow("ask") << false;
+    }
+
+    void saveAllAsksBeforeReplacingWhenTold() {
+        QFETCH(bool, overwrite);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString first = f.Level("a", FlashLevel());
+        f.Level("b", PlainLevel());
+        f.Level("c", PlainLevel());
+        gg::test::WriteText(out / "a.gif", "old a");
+        gg::test::WriteText(out / "b.gif", "old b");
+        TLargePrevForm& w = f.Start();
+        w.ShowFilenamesMenuItem->trigger();
+        if (!overwrite) w.OverwriteMenuItem->trigger();
+        QVERIFY(w.LoadLevel(first, true));
+        f.Desktop.FolderAnswers << Text(out.Path());
+        f.Desktop.QuestionAnswers << true << false;
+        w.ActionSaveAll->trigger();
+
+        const auto questions = f.Desktop.CallsOf("question");
+        if (overwrite) {
+            QVERIFY(questions.isEmpty());
+            QCOMPARE(ReadGif(PathIn(out, "b.gif")).Frames.size(), 1);
+        } else {
+            QCOMPARE(questions.size(), 2);
+            QCOMPARE(questions[0].Title, PathIn(out, "a.gif"));
+            QCOMPARE(questions[0].Text, QStringLiteral("Overwrite file?"));
+            QCOMPARE(questions[1].Title, PathIn(out, "b.gif"));
+            QCOMPARE(Bytes(PathIn(out, "b.gif")), QByteArray("old b")); // No keeps it
+        }
+        QCOMPARE(ReadGif(PathIn(out, "a.gif")).Frames.size(), 4);
+        QCOMPARE(ReadGif(PathIn(out, "c.gif")).Frames.size(), 1);
+    }
+
+    void saveAllWithNamesShownUsesSafeNames() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString first = f.Level("a", PlainLevel());
+        f.Level("b", PlainLevel(85, 85));
+        f.Level("c", PlainLevel(100, 60));
+        f.Level("d", PlainLevel(40, 30));
+        TLargePrevForm& w = f.Start();
+        w.PNGMenuItem->trigger();
+        w.OverwriteMenuItem->trigger();
+        QVERIFY(w.LoadLevel(first, true));
+        QCOMPARE(w.NameListBox->count(), 4);
+        w.NameListBox->item(0)->setText(QStringLiteral("Dark\\Hall: \"One\"/Two?"));
+        w.NameListBox->item(1)->setText(QStringLiteral("Twin"));
+        w.NameListBox->item(2)->setText(QStringLiteral("Twin"));
+        // A name fill abandoned early: the last level has no name entry.
+        delete w.NameListBox->takeItem(3);
+        f.Desktop.FolderAnswers << Text(out.Path());
+        f.Desktop.QuestionAnswers << true;
+        w.ActionSaveAll->trigger();
+
+        QCOMPARE(FilesIn(out), QStringList({"Dark_Hall_ _One__Two_.png", "Twin.png", "d.png"}));
+        // The later level of the same name asks and, answered Yes, is the one left.
+        const auto questions = f.Desktop.CallsOf("question");
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions[0].Title, PathIn(out, "Twin.png"));
+        QCOMPARE(ReadStill(PathIn(out, "Twin.png")).size(), QSize(300, 180));
+        QCOMPARE(ReadStill(PathIn(out, "d.png")).size(), QSize(120, 90));
+    }
+
+    void saveAllStopsAtTheFirstError_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("level file missing") << "no own"
+                                            << "b.own";
+        QTest::newRow("picture cannot be written") << "folder in the way"
+                                                   << "b.png";
+    }
+
+    void saveAllStopsAtTheFirstError() {
+        QFETCH(QString, problem);
+        QFETCH(QString, named);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString first = f.Level("a", PlainLevel());
+        f.Level("b", PlainLevel());
+        f.Level("c", PlainLevel());
+        if (problem == "no own") gg::fs::remove(f.Levels / "b.own");
+        if (problem == "folder in the way") QVERIFY(QDir(Text(out.Path())).mkdir("b.png"));
+        TLargePrevForm& w = f.Start();
+        w.ShowFilenamesMenuItem->trigger();
+        w.PNGMenuItem->trigger();
+        QVERIFY(w.LoadLevel(first, true));
+        f.Desktop.FolderAnswers << Text(out.Path());
+        w.ActionSaveAll->trigger();
+
+        const auto errors = f.Desktop.CallsOf("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].Text.contains(f.LevelFolder() + "/b.slb"));
+        QVERIFY(errors[0].Text.contains(PathIn(out, "b.png")));
+        QVERIFY(errors[0].Text.contains(named));
+        // Written before the error stays; the levels after it are not saved.
+        QVERIFY(!ReadStill(PathIn(out, "a.png")).isNull());
+        QVERIFY(!QFileInfo::exists(PathIn(out, "c.png")));
+        QCOMPARE(FilesIn(out).size(), problem == "no own" ? 1 : 2);
+    }
+
+    void saveAllLeavesTheLevelOnScreenAlone() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString shown = f.Level("a", FlashLevel());
+        // The same map with its door unlocked by a .tngfx.
+        gg::test::LevelSpec fx = FlashLevel();
+        fx.Things.clear();
+        fx.TngFx = "[thing0]\nThingType=\"Door\"\nSubtileX=[121,0]\nSubtileY=[121,0]\nDoorLocked=0\n";
+        f.Level("b", fx);
+        TLargePrevForm& w = f.Start();
+        w.CycleMenuItem->trigger();
+        w.PNGMenuItem->trigger();
+        w.RedMenuItem->trigger();
+        QVERIFY(w.LoadLevel(shown, true));
+        const QImage before = MapShot(w);
+        const gg::LevelModel model = w.State().LevelModel;
+        f.Desktop.FolderAnswers << Text(out.Path());
+        w.ActionSaveAll->trigger();
+
+        // Batch pictures follow the player filter but bring their own doors.
+        const QImage b = ReadStill(PathIn(out, "b.png"));
+        QCOMPARE(Slab(b, 40, 40), Unlocked);
+        QCOMPARE(Slab(b, 10, 10), Hidden);
+        QCOMPARE(ReadStill(PathIn(out, "a.png")), before);
+        const gg::LevelModel& after = w.State().LevelModel;
+        QVERIFY(after.HasTngFx == model.HasTngFx && after.TngFxFileName == model.TngFxFileName);
+        QCOMPARE(after.ThingList.size(), model.ThingList.size());
+        QVERIFY(after.SlabMap == model.SlabMap && after.OwnerMap == model.OwnerMap);
+        w.ReDraw();
+        const QImage again = MapShot(w);
+        QCOMPARE(again, before);
+        QCOMPARE(Slab(again, 40, 40), Locked);
+    }
+
+    void saveAllOnAFolderWithoutLevelsWritesNothing() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        TLargePrevForm& w = f.Start();
+        QCOMPARE(w.FileListBox->count(), 0);
+        f.Desktop.FolderAnswers << Text(out.Path());
+        f.Desktop.Calls.clear(); // only what the command asks
+        w.ActionSaveAll->trigger();
+        QVERIFY(FilesIn(out).isEmpty());
+        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All"));
+    }
+
+    void saveSelectedWritesTheSelectionOnly_data() {
+        QTest::addColumn<bool>("fileNames");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("names shown") << false << QList<int>{0, 2} << QStringList{"Name a.png", "Name c.png"};
+        QTest::newRow("files shown") << true << QList<int>{1, 2} << QStringList{"b.png", "c.png"};
+        QTest::newRow("nothing selected") << false << QList<int>{} << QStringList{};
+    }
+
+    void saveSelectedWritesTheSelectionOnly() {
+        QFETCH(bool, fileNames);
+        QFETCH(QList<int>, rows);
+        QFETCH(QStringList, written);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString first = f.Level("a", PlainLevel());
+        f.Level("b", PlainLevel());
+        f.Level("c", PlainLevel(100, 60));
+        // Existing pictures are replaced without a question, whatever the overwrite option.
+        gg::test::WriteText(out / "Name c.png", "old");
+        gg::test::WriteText(out / "c.png", "old");
+        TLargePrevForm& w = f.Start();
+        if (fileNames) w.ShowFilenamesMenuItem->trigger();
+        w.PNGMenuItem->trigger();
+        w.OverwriteMenuItem->trigger();
+        QVERIFY(w.LoadLevel(first, true));
+        for (int i = 0; i < 3; ++i)
+            w.NameListBox->item(i)->setText(QStringLiteral("Name ") + QChar('a' + i));
+        QListWidget* list = fileNames ? w.FileListBox : w.NameListBox;
+        list->clearSelection();
+        for (int row : rows)
+            list->item(row)->setSelected(true);
+        f.Desktop.FolderAnswers << Text(out.Path());
+        f.Desktop.Calls.clear(); // only what the command asks
+        w.SaveSelectedButton->trigger();
+
+        const auto folders = f.Desktop.CallsOf("folder");
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(folders[0].Text, f.LevelFolder());
+        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save Selected Maps")); // no question, no error
+        QStringList expected = written;
+        for (const char* old : {"Name c.png", "c.png"})
+            if (!expected.contains(old)) expected << old;
+        expected.sort();
+        QCOMPARE(FilesIn(out), expected);
+        for (const QString& name : written)
+            QCOMPARE(ReadStill(PathIn(out, name)).size(),
+                     name.startsWith(fileNames ? "c" : "Name c") ? QSize(300, 180) : QSize(255, 255));
+    }
+
+    void copyPutsTheStillViewOnTheClipboard() {
+        WindowFixture f;
+        const QString level = f.Level("map", FlashLevel());
+        TLargePrevForm& w = f.Start();
+        ShowFlashing(w, level);
+        const QImage view = MapShot(w);
+        QGuiApplication::clipboard()->clear();
+        // Through the shortcut, with the focus on the level list.
+        w.activateWindow();
+        w.NameListBox->setFocus();
+        f.Desktop.Calls.clear(); // only what the command asks
+        QTest::keyClick(w.NameListBox, Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(copied.size(), QSize(300, 180));
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const bool neutral = y / 3 == 10 && (x / 3 == 10 || x / 3 == 11);
+                QCOMPARE(PixelAt(copied, x, y), neutral ? White : PixelAt(view, x, y));
+            }
+        QVERIFY(w.CycleTimer->isActive());
+        QCOMPARE(Asked(f.Desktop), QString());
+    }
+};
+
+std::unique_ptr<QObject> MakeSavingTest() {
+    return std::make_unique<SavingTest>();
+}
+
+#include "saving_test.moc"
