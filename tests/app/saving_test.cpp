@@ -49,6 +49,12 @@ gg::test::LevelSpec PlainLevel(int width = 85, int height = 85) {
     return spec;
 }
 
+// The level with its name on the .lof's name line.
+gg::test::LevelSpec Named(gg::test::LevelSpec spec, const std::string& name) {
+    spec.LofExtra = "NAME_TEXT = " + name + "\n";
+    return spec;
+}
+
 void WriteCompressed(const gg::fs::path& slb) {
     gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
 }
@@ -458,18 +464,16 @@ private slots:
     void saveAllWithNamesShownUsesSafeNames() {
         WindowFixture f;
         gg::test::TempDir out;
-        const QString first = f.Level("a", PlainLevel());
-        f.Level("b", PlainLevel(85, 85));
-        f.Level("c", PlainLevel(100, 60));
+        const QString first = f.Level("a", Named(PlainLevel(), "Dark\\Hall: \"One\"/Two?"));
+        f.Level("b", Named(PlainLevel(85, 85), "Twin"));
+        f.Level("c", Named(PlainLevel(100, 60), "Twin"));
         f.Level("d", PlainLevel(40, 30));
         TLargePrevForm& w = f.Start();
         w.PNGMenuItem->trigger();
         w.OverwriteMenuItem->trigger();
         QVERIFY(w.LoadLevel(first, true));
         QCOMPARE(w.NameListBox->count(), 4);
-        w.NameListBox->item(0)->setText(QStringLiteral("Dark\\Hall: \"One\"/Two?"));
-        w.NameListBox->item(1)->setText(QStringLiteral("Twin"));
-        w.NameListBox->item(2)->setText(QStringLiteral("Twin"));
+        QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Dark\\Hall: \"One\"/Two?"));
         // A name fill abandoned early: the last level has no name entry.
         delete w.NameListBox->takeItem(3);
         f.Desktop.FolderAnswers << Text(out.Path());
@@ -583,9 +587,9 @@ private slots:
         QFETCH(QStringList, written);
         WindowFixture f;
         gg::test::TempDir out;
-        const QString first = f.Level("a", PlainLevel());
-        f.Level("b", PlainLevel());
-        f.Level("c", PlainLevel(100, 60));
+        const QString first = f.Level("a", Named(PlainLevel(), "Name a"));
+        f.Level("b", Named(PlainLevel(), "Name b"));
+        f.Level("c", Named(PlainLevel(100, 60), "Name c"));
         // Existing pictures are replaced without a question, whatever the overwrite option.
         gg::test::WriteText(out / "Name c.png", "old");
         gg::test::WriteText(out / "c.png", "old");
@@ -594,8 +598,6 @@ private slots:
         w.PNGMenuItem->trigger();
         w.OverwriteMenuItem->trigger();
         QVERIFY(w.LoadLevel(first, true));
-        for (int i = 0; i < 3; ++i)
-            w.NameListBox->item(i)->setText(QStringLiteral("Name ") + QChar('a' + i));
         QListWidget* list = fileNames ? w.FileListBox : w.NameListBox;
         list->clearSelection();
         for (int row : rows)
