@@ -8,7 +8,10 @@ namespace gg {
 
 IniDocument::IniDocument(std::string_view text) {
     // A byte order mark would otherwise glue itself to the first section name.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);
+        byteOrderMark_ = true;
+    }
     // Section indices by lower-case name, so that files with many sections read in linear time.
     std::unordered_map<std::string, int> sectionOfName;
     int current = -1;
@@ -124,7 +127,8 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
 }
 
 std::string IniDocument::Text() const {
-    std::string out;
+    // The mark goes back where it was, so the text reads back as it was read.
+    std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
     for (const Line& line : lines_) {
         out += line.text;
         out += '\n';

@@ -38,6 +38,7 @@ public:
     std::string Text() const;
 
 private:
+    bool byteOrderMark_ = false;
     struct Line {
         std::string text;
         int section = -1; // index into sectionNames_ of the section this line belongs to

@@ -94,6 +94,15 @@ TEST(Ini, ReadsCaseInsensitivelyAndKeepsOtherLinesOnWrite) {
     EXPECT_EQ(IniDocument(ini.Text()).Value("new", "K"), "v");
 }
 
+TEST(Ini, ByteOrderMarkIsKeptSoTheTextReadsBackTheSame) {
+    // A second mark is not a mark but part of the first line, which is then no section.
+    IniDocument ini("\xEF\xBB\xBF\xEF\xBB\xBF[Murkmaps]\nGameDir=a\n[Murkmaps]\nGameDir=b\n");
+    EXPECT_EQ(ini.Value("Murkmaps", "GameDir"), "b");
+    ini.SetValue("Murkmaps", "GameDir", "c");
+    EXPECT_EQ(ini.Text().substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(IniDocument(ini.Text()).Value("Murkmaps", "GameDir"), "c");
+}
+
 TEST(AtomicWrite, ReplacesWholeAndReportsFailureNamingTheFile) {
     test::TempDir dir;
     fs::path file = dir / "out.bin";
