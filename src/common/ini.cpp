@@ -80,6 +80,16 @@ std::vector<IniDocument::Entry> IniDocument::AllEntries() const {
     return out;
 }
 
+IniDocument::Line IniDocument::KeyLine(int section, std::string_view key, std::string_view value) {
+    Line line;
+    line.section = section;
+    line.isKey = true;
+    line.key = std::string(key);
+    line.value = std::string(value);
+    line.text = line.key + "=" + line.value;
+    return line;
+}
+
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     int idx = FindSection(section);
     if (idx >= 0) {
@@ -99,14 +109,8 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
                 any = true;
             }
         }
-        Line added;
-        added.section = idx;
-        added.isKey = true;
-        added.key = std::string(key);
-        added.value = std::string(value);
-        added.text = added.key + "=" + added.value;
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(any ? lastOfSection + 1 : lines_.size()),
-                      std::move(added));
+                      KeyLine(idx, key, value));
         return;
     }
     sectionNames_.emplace_back(section);
@@ -117,13 +121,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     head.section = idx;
     head.isSection = true;
     lines_.push_back(std::move(head));
-    Line added;
-    added.section = idx;
-    added.isKey = true;
-    added.key = std::string(key);
-    added.value = std::string(value);
-    added.text = added.key + "=" + added.value;
-    lines_.push_back(std::move(added));
+    lines_.push_back(KeyLine(idx, key, value));
 }
 
 std::string IniDocument::Text() const {

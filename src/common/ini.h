@@ -51,6 +51,7 @@ private:
     std::vector<std::string> sectionNames_;
 
     int FindSection(std::string_view section) const;
+    static Line KeyLine(int section, std::string_view key, std::string_view value);
 };
 
 // Settings-file value rules: a value of two or more characters that starts and ends with the
