@@ -5,3 +5,7 @@
 // Whether the arguments (program name not included) carry the option "lang": "-lang", "--lang"
 // or "--lang=value". The name is compared with case.
 bool HasLangOption(const QStringList& arguments);
+
+// The language the command line names: the argument after "-l", "-lang" or "--lang", or the text
+// after "--lang="; empty when it names none.
+QString CommandLineLanguage(const QStringList& arguments);

@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "desktop.h"
 #include "files.h"
+#include "interface_language.h"
 #include "level_files.h"
 #include "list_update.h"
 #include "name_language.h"
@@ -101,6 +102,7 @@ TLargePrevForm::TLargePrevForm(const QString& programFolder, const QStringList& 
     CycleTimer->setInterval(50);
     connect(CycleTimer, &QTimer::timeout, this, &TLargePrevForm::CycleTimerTimer);
 
+    interfaceLanguage_ = std::make_unique<InterfaceLanguage>(arguments);
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -870,40 +872,6 @@ void TLargePrevForm::PNGMenuItemClick() {
 void TLargePrevForm::OverwriteMenuItemClick() {
     StoreSetting("BatchOverwrite", OverwriteMenuItem->isChecked());
 }
-
-// ---------------------------------------------------------------------------------------------
-// Interface language
-
-void TLargePrevForm::SwitchLanguage(const QString& code) {
-    languageGroup_->setExclusive(false);
-    for (QAction* item : {EnglishMenuItem, JapaneseMenuItem, FrenchMenuItem})
-        item->setChecked(false);
-    languageGroup_->setExclusive(true);
-    const QString found; // no catalogues yet
-    if (found == QLatin1String("en"))
-        EnglishMenuItem->setChecked(true);
-    else if (found == QLatin1String("ja"))
-        JapaneseMenuItem->setChecked(true);
-    else if (found == QLatin1String("fr"))
-        FrenchMenuItem->setChecked(true);
-    if (state_.LevelModel.Compressed) ReDraw(); // the notice in the new language
-    if (!code.isEmpty()) StoreSetting("Language", code);
-}
-
-void TLargePrevForm::EnglishMenuItemClick() {
-    SwitchLanguage(QStringLiteral("en"));
-}
-void TLargePrevForm::JapaneseMenuItemClick() {
-    SwitchLanguage(QStringLiteral("ja"));
-}
-void TLargePrevForm::FrenchMenuItemClick() {
-    SwitchLanguage(QStringLiteral("fr"));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Commands that arrive with the saving, name-language and About work
-
-void TLargePrevForm::AboutMenuItemClick() {}
 
 // ---------------------------------------------------------------------------------------------
 // Application events and errors

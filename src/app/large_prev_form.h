@@ -10,8 +10,11 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class Desktop;
+class InterfaceLanguage;
+class TAboutForm;
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -100,6 +103,8 @@ public:
     QAction* AboutMenuItem = nullptr;
     QMenu* SaveMenu = nullptr;
     QAction* SaveSelectedButton = nullptr;
+    // The About window, made once at start; it follows the interface language.
+    TAboutForm* AboutForm = nullptr;
 
     // Start-up, run once when the window is first shown.
     void FormShow();
@@ -169,9 +174,9 @@ public:
     void PNGMenuItemClick();
     void OverwriteMenuItemClick();
 
-    // Interface language. The catalogue lookup arrives with the translations; until then no
-    // language is reported as found and no item is checked.
+    // Interface language: the check mark follows the language found, "Language" keeps the code asked for.
     void SwitchLanguage(const QString& code);
+    InterfaceLanguage& Language() { return *interfaceLanguage_; }
     void EnglishMenuItemClick();
     void JapaneseMenuItemClick();
     void FrenchMenuItemClick();
@@ -230,6 +235,7 @@ private:
 
     Desktop& desktop_;
     SettingsFile settings_;
+    std::unique_ptr<InterfaceLanguage> interfaceLanguage_;
     QStringList arguments_;
     AppState state_;
     QString levelFolder_;

@@ -1,4 +1,6 @@
 // Gloomglass: a map viewer for Dungeon Keeper and KeeperFX level files.
+#include "about_form.h"
+#include "app_icon.h"
 #include "desktop.h"
 #include "large_prev_form.h"
 
@@ -24,11 +26,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gloomglass"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gloomglass"));
+    QApplication::setWindowIcon(GloomglassIcon());
 
     QtDesktop desktop;
     // The settings file lives beside the program, whatever the working folder.
     TLargePrevForm window(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1),
                           desktop);
+    window.AboutForm = new TAboutForm(window); // owned by the window, hidden until asked for
     window.show();
     QuitAfterPaint quitAfterPaint;
     if (qEnvironmentVariableIsSet("GLOOMGLASS_QUIT_AFTER_PAINT"))

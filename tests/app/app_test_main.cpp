@@ -12,8 +12,13 @@ std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
 std::unique_ptr<QObject> MakeSavingTest();
+std::unique_ptr<QObject> MakeLanguageTest();
 
 int main(int argc, char** argv) {
+    // The windows start in the system's interface language: make it one without a catalogue, so
+    // that the tests see English whatever the machine is set to.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gloomglass"));
     std::vector<std::unique_ptr<QObject>> tests;
@@ -22,6 +27,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeMapViewTest());
     tests.push_back(MakeNamesTest());
     tests.push_back(MakeSavingTest());
+    tests.push_back(MakeLanguageTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

@@ -1,0 +1,6 @@
+#pragma once
+// The English texts the core hands to the window: slab kind and player names. They are translated
+// where they are shown, in the "largeprevunit" context; this list lets the catalogues cover them.
+#include <span>
+
+std::span<const char* const> CoreTexts();

@@ -1,0 +1,50 @@
+// The interface language and the About window.
+#include "about_form.h"
+#include "interface_language.h"
+#include "large_prev_form.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QTimer>
+
+void TLargePrevForm::SwitchLanguage(const QString& code) {
+    languageGroup_->setExclusive(false);
+    for (QAction* item : {EnglishMenuItem, JapaneseMenuItem, FrenchMenuItem})
+        item->setChecked(false);
+    const QString found = interfaceLanguage_->Switch(code);
+    // Nothing found: the texts stay in the language shown before.
+    if (!found.isEmpty()) {
+        RetranslateUi();
+        if (AboutForm) AboutForm->RetranslateUi();
+    }
+    if (found == QLatin1String("en"))
+        EnglishMenuItem->setChecked(true);
+    else if (found == QLatin1String("ja"))
+        JapaneseMenuItem->setChecked(true);
+    else if (found == QLatin1String("fr"))
+        FrenchMenuItem->setChecked(true);
+    languageGroup_->setExclusive(true);
+    if (state_.LevelModel.Compressed) {
+        // The notice in the new language, drawn before this returns.
+        redrawPending_ = true;
+        LevelBoxLarge->repaint();
+    }
+    if (!code.isEmpty()) StoreSetting("Language", code);
+}
+
+void TLargePrevForm::EnglishMenuItemClick() {
+    SwitchLanguage(QStringLiteral("en"));
+}
+void TLargePrevForm::JapaneseMenuItemClick() {
+    SwitchLanguage(QStringLiteral("ja"));
+}
+void TLargePrevForm::FrenchMenuItemClick() {
+    SwitchLanguage(QStringLiteral("fr"));
+}
+
+void TLargePrevForm::AboutMenuItemClick() {
+    if (!AboutForm) return;
+    // The map stands still while the window is open; closing it restarts the flashing.
+    CycleTimer->stop();
+    AboutForm->exec();
+}

@@ -1,0 +1,434 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>aboutunit</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>The Gloomglass developers</source>
+        <translation>Les développeurs de Gloomglass</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The program icon was drawn for Gloomglass by its developers.</source>
+        <translation>L&apos;icône du programme a été dessinée pour Gloomglass par ses développeurs.</translation>
+    </message>
+    <message>
+        <source>Gloomglass is built with Qt 6 (https://www.qt.io/), used under the GNU Lesser General Public License version 3 (https://www.gnu.org/licenses/lgpl-3.0.html).</source>
+        <translation>Gloomglass est construit avec Qt 6 (https://www.qt.io/), utilisé selon les termes de la licence publique générale limitée GNU, version 3 (https://www.gnu.org/licenses/lgpl-3.0.html).</translation>
+    </message>
+    <message>
+        <source>The tool bar pictures come from the desktop&apos;s icon theme, or from the standard icons of Qt where the desktop has none.</source>
+        <translation>Les images de la barre d&apos;outils proviennent du thème d&apos;icônes du bureau, ou des icônes standard de Qt lorsque le bureau n&apos;en fournit pas.</translation>
+    </message>
+    <message>
+        <source>Saving to GIF is made possible by the giflib library (https://sourceforge.net/projects/giflib/), published under the MIT licence (https://opensource.org/licenses/MIT).</source>
+        <translation>L&apos;enregistrement au format GIF est rendu possible par la bibliothèque giflib (https://sourceforge.net/projects/giflib/), publiée sous licence MIT (https://opensource.org/licenses/MIT).</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>largeprevunit</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Impenetrable Rock</source>
+        <translation>Roche impénétrable</translation>
+    </message>
+    <message>
+        <source>Gold Seam</source>
+        <translation>Filon d&apos;or</translation>
+    </message>
+    <message>
+        <source>Gem Seam</source>
+        <translation>Filon de gemmes</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Terre</translation>
+    </message>
+    <message>
+        <source>Reinforced Wall</source>
+        <translation>Mur renforcé</translation>
+    </message>
+    <message>
+        <source>Room Wall</source>
+        <translation>Mur de salle</translation>
+    </message>
+    <message>
+        <source>Damaged Wall</source>
+        <translation>Mur endommagé</translation>
+    </message>
+    <message>
+        <source>Lava</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Dirt Path</source>
+        <translation>Chemin de terre</translation>
+    </message>
+    <message>
+        <source>Claimed Path</source>
+        <translation>Chemin revendiqué</translation>
+    </message>
+    <message>
+        <source>Purple Path</source>
+        <translation>Chemin violet</translation>
+    </message>
+    <message>
+        <source>Treasure Room</source>
+        <translation>Salle au trésor</translation>
+    </message>
+    <message>
+        <source>Lair</source>
+        <translation>Antre</translation>
+    </message>
+    <message>
+        <source>Hatchery</source>
+        <translation>Couvoir</translation>
+    </message>
+    <message>
+        <source>Training Room</source>
+        <translation>Salle d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Pont</translation>
+    </message>
+    <message>
+        <source>Guard Post</source>
+        <translation>Poste de garde</translation>
+    </message>
+    <message>
+        <source>Workshop</source>
+        <translation>Atelier</translation>
+    </message>
+    <message>
+        <source>Prison</source>
+        <translation>Prison</translation>
+    </message>
+    <message>
+        <source>Torture Chamber</source>
+        <translation>Salle de torture</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Temple</translation>
+    </message>
+    <message>
+        <source>Barracks</source>
+        <translation>Caserne</translation>
+    </message>
+    <message>
+        <source>Graveyard</source>
+        <translation>Cimetière</translation>
+    </message>
+    <message>
+        <source>Scavenger Room</source>
+        <translation>Salle des charognards</translation>
+    </message>
+    <message>
+        <source>Portal</source>
+        <translation>Portail</translation>
+    </message>
+    <message>
+        <source>Dungeon Heart</source>
+        <translation>Cœur du donjon</translation>
+    </message>
+    <message>
+        <source>Wooden Door</source>
+        <translation>Porte en bois</translation>
+    </message>
+    <message>
+        <source>Braced Door</source>
+        <translation>Porte renforcée</translation>
+    </message>
+    <message>
+        <source>Iron Door</source>
+        <translation>Porte en fer</translation>
+    </message>
+    <message>
+        <source>Magic Door</source>
+        <translation>Porte magique</translation>
+    </message>
+    <message>
+        <source>Slab 50</source>
+        <translation>Dalle 50</translation>
+    </message>
+    <message>
+        <source>Secret Door</source>
+        <translation>Porte secrète</translation>
+    </message>
+    <message>
+        <source>Bedrock</source>
+        <translation>Roche mère</translation>
+    </message>
+    <message>
+        <source>Midas Door</source>
+        <translation>Porte de Midas</translation>
+    </message>
+    <message>
+        <source>Dense Gold Seam</source>
+        <translation>Filon d&apos;or dense</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified)</source>
+        <translation>Chinois (simplifié)</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>Chinois (traditionnel)</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainien</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Set Game Directory</source>
+        <translation>Choisir le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Flash Neutral Rooms</source>
+        <translation>Faire clignoter les salles neutres</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Name Language</source>
+        <translation>Langue des noms</translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Fast Paint</source>
+        <translation>Dessin rapide</translation>
+    </message>
+    <message>
+        <source>Show File Names</source>
+        <translation>Afficher les noms de fichiers</translation>
+    </message>
+    <message>
+        <source>Batch Save</source>
+        <translation>Enregistrement par lot</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Automatically Overwrite</source>
+        <translation>Écraser automatiquement</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Save Selected Maps</source>
+        <translation>Enregistrer les cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Dungeon Keeper level</source>
+        <translation>Niveau de Dungeon Keeper</translation>
+    </message>
+    <message>
+        <source>Compressed!</source>
+        <translation>Compressé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unknown name</source>
+        <translation>Nom inconnu</translation>
+    </message>
+    <message>
+        <source>Unable to detect language, because keeperfx.cfg cannot be found.</source>
+        <translation>Impossible de détecter la langue, car le fichier keeperfx.cfg est introuvable.</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format (*.gif)</source>
+        <translation>Image GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphic (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)</source>
+        <translation>Image JPEG (*.jpeg;*.jpg;*.jpe;*.jfif)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Image bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif or .gif.</source>
+        <translation>Rien n&apos;a été enregistré dans «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier doit avoir l&apos;une des extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif ou .gif.</translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Écraser le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
+        <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
+    </message>
+</context>
+</TS>
