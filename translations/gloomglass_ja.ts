@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>The Gloomglass developers</source>
-        <translation>Gloomglass 開発チーム</translation>
+        <translation>Gloomglass
+開発陣</translation>
     </message>
     <message>
         <source>Close</source>

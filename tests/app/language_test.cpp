@@ -445,7 +445,7 @@ private slots:
                             << "Close";
         QTest::newRow("ja") << "ja"
                             << "バージョン"
-                            << "Gloomglass 開発チーム"
+                            << "Gloomglass\n開発陣"
                             << "閉じる";
         QTest::newRow("fr") << "fr"
                             << "Version"
