@@ -235,9 +235,9 @@ private slots:
         QTest::newRow("stored en") << "en" << QStringList{} << QStringList{"ja-JP"} << "EnglishMenuItem"
                                    << "File"
                                    << "written";
-        QTest::newRow("a path is no language") << "../gloomglass_ja" << QStringList{} << none << "none"
-                                               << "File"
-                                               << "written";
+        QTest::newRow("stored locale name") << "ja_JP.UTF-8" << QStringList{} << none << "JapaneseMenuItem"
+                                            << "ファイル"
+                                            << "written";
         QTest::newRow("--lang=fr over stored ja")
             << "ja" << QStringList{"--lang=fr"} << none << "FrenchMenuItem"
             << "Fichier"
@@ -422,7 +422,8 @@ private slots:
             const QList<CatalogueEntry> entries =
                 ReadCatalogue(QStringLiteral(GG_TRANSLATIONS_DIR "/gloomglass_%1.ts").arg(code));
             QVERIFY(entries.size() > 100);
-            static const QRegularExpression kept(QStringLiteral("%\\d|\\(\\*[^)]*\\)|https?://[^\\s()]*[^\\s().,]"));
+            static const QRegularExpression kept(
+                QStringLiteral("%\\d|\\(\\*[^)]*\\)|https?://[^\\s()]*[^\\s().,]"));
             for (const CatalogueEntry& e : entries) {
                 const QString where = QStringLiteral("%1 %2: %3").arg(code, e.Context, e.Source);
                 QVERIFY2(e.Finished && !e.Translation.trimmed().isEmpty(), qPrintable(where));
