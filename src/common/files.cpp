@@ -93,17 +93,24 @@ fs::path FindPath(std::string_view path) {
     while (pos <= path.size()) {
         std::size_t end = path.find_first_of("/\\", pos);
         if (end == std::string_view::npos) end = path.size();
-        std::string_view part = path.substr(pos, end - pos);
-        pos = end + 1;
-        if (part.empty() || part == ".") continue;
-        fs::path candidate = current / std::string(part);
-        if (part == ".." || Exists(candidate)) {
-            current = candidate;
-            continue;
+        fs::path next;
+        for (;;) {
+            std::string_view part = path.substr(pos, end - pos);
+            if (part.empty() || part == ".") break;
+            fs::path candidate = current / std::string(part);
+            if (part == ".." || Exists(candidate)) {
+                next = candidate;
+                break;
+            }
+            next = MatchInFolder(current, part);
+            if (!next.empty()) break;
+            // Here a backslash may also be part of a folder's name: try the part with the next piece.
+            if (end == path.size() || path[end] != '\\') return {};
+            end = path.find_first_of("/\\", end + 1);
+            if (end == std::string_view::npos) end = path.size();
         }
-        fs::path match = MatchInFolder(current, part);
-        if (match.empty()) return {};
-        current = match;
+        pos = end + 1;
+        if (!next.empty()) current = next;
     }
     return current;
 }

@@ -48,6 +48,11 @@ TEST(FindPath, ExactFirstThenWithoutRegardToCase) {
     EXPECT_EQ(FindPath(dir / "Map.Own"), dir / "MAP.OWN");
     EXPECT_EQ(FindPath(dir.Path().string() + "/DATA\\TEXT.DAT"), dir / "Data" / "Text.DAT");
     EXPECT_EQ(FindPath(dir / "data" / "nothing.dat"), fs::path());
+    // A backslash in a folder's own name, before separators of either kind.
+    fs::create_directories(dir / "back\\slash" / "Data");
+    test::WriteText(dir / "back\\slash" / "Data" / "Text.DAT", "y");
+    EXPECT_EQ(FindPath(dir.Path().string() + "/back\\slash\\DATA\\TEXT.DAT"),
+              dir / "back\\slash" / "Data" / "Text.DAT");
     EXPECT_EQ(FindFile(dir / "DATA"), fs::path()); // a folder is not a file
 }
 
