@@ -312,6 +312,9 @@ void TLargePrevForm::CreateControls() {
         auto* list = new QListWidget(parent);
         list->setObjectName(QString::fromLatin1(name));
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // One line per entry. Otherwise every name added during a fill measures the text of
+        // every entry again: most of a minute for a folder of 5000 levels.
+        list->setUniformItemSizes(true);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this,
                 [this, list](const QPoint& pos) { SaveMenu->popup(list->viewport()->mapToGlobal(pos)); });
