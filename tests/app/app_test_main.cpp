@@ -13,6 +13,7 @@ std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
 std::unique_ptr<QObject> MakeSavingTest();
 std::unique_ptr<QObject> MakeLanguageTest();
+std::unique_ptr<QObject> MakeBadInputTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeNamesTest());
     tests.push_back(MakeSavingTest());
     tests.push_back(MakeLanguageTest());
+    tests.push_back(MakeBadInputTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;
