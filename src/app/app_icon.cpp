@@ -1,5 +1,6 @@
 #include "app_icon.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -15,20 +16,36 @@ static void RegisterIconResource() {
     (void)registered;
 }
 
-QIcon GloomglassIcon() {
-    RegisterIconResource();
-    QSvgRenderer renderer(QStringLiteral(":/icons/gloomglass.svg"));
-    if (!renderer.isValid()) return QIcon();
-    QIcon icon;
-    // Rendered once per size, so that small sizes are drawn sharp rather than scaled down.
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+namespace {
+
+QString IconFile() {
+    return QStringLiteral(":/icons/gloomglass.svg");
+}
+
+// Draws the picture at the size asked for when it is asked for: sharp at every size, and nothing
+// is drawn at start that is never shown.
+class SvgIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer renderer(IconFile());
+        renderer.render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+        paint(&painter, image.rect(), mode, state);
         painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
+        return QPixmap::fromImage(image);
     }
-    return icon;
+    QIconEngine* clone() const override { return new SvgIconEngine; }
+};
+
+} // namespace
+
+QIcon GloomglassIcon() {
+    RegisterIconResource();
+    if (!QSvgRenderer(IconFile()).isValid()) return QIcon();
+    return QIcon(new SvgIconEngine);
 }
