@@ -28,8 +28,8 @@
         <translation>Gloomglass est construit avec Qt 6 (https://www.qt.io/), utilisé selon les termes de la licence publique générale limitée GNU, version 3 (https://www.gnu.org/licenses/lgpl-3.0.html).</translation>
     </message>
     <message>
-        <source>The tool bar pictures come from the desktop&apos;s icon theme, or from the standard icons of Qt where the desktop has none.</source>
-        <translation>Les images de la barre d&apos;outils proviennent du thème d&apos;icônes du bureau, ou des icônes standard de Qt lorsque le bureau n&apos;en fournit pas.</translation>
+        <source>The tool bar pictures come from the desktop&apos;s icon theme; where the desktop has none, Gloomglass draws its own.</source>
+        <translation>Les images de la barre d&apos;outils proviennent du thème d&apos;icônes du bureau ; lorsque le bureau n&apos;en fournit pas, Gloomglass dessine les siennes.</translation>
     </message>
     <message>
         <source>Saving to GIF is made possible by the giflib library (https://sourceforge.net/projects/giflib/), published under the MIT licence (https://opensource.org/licenses/MIT).</source>

@@ -29,8 +29,8 @@
         <translation>Gloomglass は Qt 6 (https://www.qt.io/) で作られています。Qt は GNU Lesser General Public License バージョン 3 (https://www.gnu.org/licenses/lgpl-3.0.html) に基づいて使用しています。</translation>
     </message>
     <message>
-        <source>The tool bar pictures come from the desktop&apos;s icon theme, or from the standard icons of Qt where the desktop has none.</source>
-        <translation>ツールバーの画像は、デスクトップのアイコンテーマのものです。テーマにない場合は Qt の標準アイコンを使用しています。</translation>
+        <source>The tool bar pictures come from the desktop&apos;s icon theme; where the desktop has none, Gloomglass draws its own.</source>
+        <translation>ツールバーの画像は、デスクトップのアイコンテーマのものです。テーマがない場合は Gloomglass が独自に描画します。</translation>
     </message>
     <message>
         <source>Saving to GIF is made possible by the giflib library (https://sourceforge.net/projects/giflib/), published under the MIT licence (https://opensource.org/licenses/MIT).</source>

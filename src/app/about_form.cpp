@@ -99,8 +99,8 @@ void TAboutForm::RetranslateUi() {
             "License version 3 (https://www.gnu.org/licenses/lgpl-3.0.html)."),
         QCoreApplication::translate(
             "aboutunit",
-            "The tool bar pictures come from the desktop's icon theme, or from the standard icons of Qt "
-            "where the desktop has none."),
+            "The tool bar pictures come from the desktop's icon theme; where the desktop has none, "
+            "Gloomglass draws its own."),
         QCoreApplication::translate("aboutunit",
                                     "Saving to GIF is made possible by the giflib library "
                                     "(https://sourceforge.net/projects/giflib/), "

@@ -8,6 +8,9 @@
 #include "level_files.h"
 #include "list_update.h"
 #include "name_language.h"
+#include "tool_icons.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QActionGroup>
@@ -77,11 +80,12 @@ QString FolderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
-QIcon ThemeIcon(const char* name, const char* secondName, QStyle::StandardPixmap fallback,
-                const QStyle* style) {
+// The desktop theme's picture, else one of our own: the style's standard icons would be read
+// from files at every size when the window starts.
+QIcon ThemeIcon(const char* name, const char* secondName, ToolPicture fallback) {
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
     if (icon.isNull() && secondName) icon = QIcon::fromTheme(QString::fromLatin1(secondName));
-    return icon.isNull() ? style->standardIcon(fallback) : icon;
+    return icon.isNull() ? ToolIcon(fallback) : icon;
 }
 
 } // namespace
@@ -156,11 +160,10 @@ void TLargePrevForm::CreateActions() {
     ActionCopy = make("ActionCopy", QKeySequence(Qt::CTRL | Qt::Key_C), &TLargePrevForm::ActionCopyExecute);
     ActionNewLang = make("ActionNewLang", QKeySequence(), nullptr);
 
-    const QStyle* s = style();
-    ActionOpen->setIcon(ThemeIcon("document-open", nullptr, QStyle::SP_DialogOpenButton, s));
-    ActionSave->setIcon(ThemeIcon("document-save", nullptr, QStyle::SP_DialogSaveButton, s));
-    ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", QStyle::SP_DirIcon, s));
-    ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, QStyle::SP_FileIcon, s));
+    ActionOpen->setIcon(ThemeIcon("document-open", nullptr, ToolPicture::Open));
+    ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
+    ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", ToolPicture::SaveAll));
+    ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, ToolPicture::Copy));
 }
 
 void TLargePrevForm::CreateMenus() {
@@ -347,7 +350,9 @@ void TLargePrevForm::CreateControls() {
     StatusPanel0->setFixedWidth(320);
     StatusPanel1 = new QLabel(bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setFixedWidth(50);
+    // 50 pixels as designed, or more when the font needs it for the largest size, "170 x 170".
+    StatusPanel1->setFixedWidth(
+        std::max(50, StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("170 x 170")) + 6));
     bar->addWidget(StatusPanel0);
     bar->addWidget(StatusPanel1);
 }
@@ -759,7 +764,8 @@ void TLargePrevForm::DoResizing() {
     const int width = LevelBoxLarge->width() + FileListBox->width() + 25;
     // The menu bar sits outside the client area the sizes above describe.
     setFixedSize(width, height + menuBar()->sizeHint().height());
-    StatusPanel0->setFixedWidth(width - 60);
+    // The size panel's width beyond its designed 50 pixels comes off the path panel.
+    StatusPanel0->setFixedWidth(width - 60 - (StatusPanel1->width() - 50));
     QCoreApplication::processEvents();
 }
 

@@ -43,7 +43,8 @@ void TLargePrevForm::FrenchMenuItemClick() {
 }
 
 void TLargePrevForm::AboutMenuItemClick() {
-    if (!AboutForm) return;
+    // Made at its first use rather than at start, which it would slow down; kept from then on.
+    if (!AboutForm) AboutForm = new TAboutForm(*this);
     // The map stands still while the window is open; closing it restarts the flashing.
     CycleTimer->stop();
     AboutForm->exec();

@@ -1,8 +1,8 @@
 // Gloomglass: a map viewer for Dungeon Keeper and KeeperFX level files.
-#include "about_form.h"
 #include "app_icon.h"
 #include "desktop.h"
 #include "large_prev_form.h"
+#include "lazy_style.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,6 +24,7 @@ public:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new LazyIconStyle); // the desktop's style, its icons made on first use
     QApplication::setApplicationName(QStringLiteral("Gloomglass"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gloomglass"));
     QApplication::setWindowIcon(GloomglassIcon());
@@ -32,7 +33,6 @@ int main(int argc, char** argv) {
     // The settings file lives beside the program, whatever the working folder.
     TLargePrevForm window(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1),
                           desktop);
-    window.AboutForm = new TAboutForm(window); // owned by the window, hidden until asked for
     window.show();
     QuitAfterPaint quitAfterPaint;
     if (qEnvironmentVariableIsSet("GLOOMGLASS_QUIT_AFTER_PAINT"))
