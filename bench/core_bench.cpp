@@ -15,15 +15,15 @@ struct Fixture {
     fs::path bigPlain; // the same level with no things
     fs::path standard; // 85 x 85
     Fixture() {
-        test::LevelSpec spec;
-        spec.Width = spec.Height = 170;
+        test::LevelSpec layout;
+        layout.Width = layout.Height = 170;
         // Doors on a lattice, rooms and paths of every player in between.
-        spec.Kind = [](int x, int y) -> std::uint8_t {
+        layout.Kind = [](int x, int y) -> std::uint8_t {
             if (x % 7 == 3 && y % 8 == 4) return 42;
             if ((x / 5 + y / 5) % 3 == 0) return static_cast<std::uint8_t>(16 + 2 * ((x + y) % 13));
             return (x + y) % 2 ? 11 : 2;
         };
-        spec.Owner = [](int x, int y) { return static_cast<std::uint8_t>((x / 20 + y / 20) % 6); };
+        layout.Owner = [](int x, int y) { return static_cast<std::uint8_t>((x / 20 + y / 20) % 6); };
         std::string tngfx = "[common]\nThingsCount = 500\n";
         int n = 0;
         for (int y = 4; y < 170 && n < 500; y += 8)
@@ -32,13 +32,13 @@ struct Fixture {
                          "SubtileX = [" + std::to_string(3 * x + 1) + ", 128]\nSubtileY = [" +
                          std::to_string(3 * y + 1) + ", 128]\nSubtileZ = [0, 0]\nDoorLocked = " +
                          std::to_string(n % 2) + "\n";
-        spec.TngFx = tngfx;
-        spec.WriteTng = false;
-        big = test::WriteLevel(dir / "big", spec);
-        spec.TngFx.clear();
-        bigPlain = test::WriteLevel(dir / "plain", spec);
-        spec.Width = spec.Height = 85;
-        standard = test::WriteLevel(dir / "map00001", spec);
+        layout.TngFx = tngfx;
+        layout.WriteTng = false;
+        big = test::WriteLevel(dir / "big", layout);
+        layout.TngFx.clear();
+        bigPlain = test::WriteLevel(dir / "plain", layout);
+        layout.Width = layout.Height = 85;
+        standard = test::WriteLevel(dir / "map00001", layout);
     }
 };
 

@@ -15,17 +15,17 @@ int main(int argc, char** argv) {
     std::filesystem::path dir = argv[2];
     std::filesystem::create_directories(dir);
     for (int i = 1; i <= count; ++i) {
-        gg::test::LevelSpec spec;
-        spec.Kind = [i](int x, int y) -> std::uint8_t {
+        gg::test::LevelSpec layout;
+        layout.Kind = [i](int x, int y) -> std::uint8_t {
             if ((x * 7 + y * 3 + i) % 23 == 0) return 42;
             if ((x / 6 + y / 6 + i) % 4 == 0) return static_cast<std::uint8_t>(16 + 2 * ((x + i) % 13));
             return static_cast<std::uint8_t>((x * y + i) % 14);
         };
-        spec.Owner = [i](int x, int y) { return static_cast<std::uint8_t>((x / 12 + y / 12 + i) % 6); };
-        spec.Things = {gg::test::DoorThing(4, 4, i % 2 == 0)};
+        layout.Owner = [i](int x, int y) { return static_cast<std::uint8_t>((x / 12 + y / 12 + i) % 6); };
+        layout.Things = {gg::test::DoorThing(4, 4, i % 2 == 0)};
         char name[32];
         std::snprintf(name, sizeof name, "map%05d", i);
-        gg::test::WriteLevel(dir / name, spec);
+        gg::test::WriteLevel(dir / name, layout);
     }
     if (argc == 4) {
         std::filesystem::path game = argv[3];

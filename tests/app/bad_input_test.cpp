@@ -637,10 +637,10 @@ private slots:
             std::string(
                 "[common]\nNAME = Awkward Pack\n[strings]\nENG = text\\eng.dat\n[map00002]\nNAME_ID = 2\n"));
         Write(top / "pack" / "DATA" / "TEXT.DAT", Archive(300, {{204, "Game Three"}}));
-        gg::test::LevelSpec spec;
-        spec.Width = 40;
-        spec.Height = 30;
-        const QString level = f.LevelIn(levels, "map00001", spec);
+        gg::test::LevelSpec layout;
+        layout.Width = 40;
+        layout.Height = 30;
+        const QString level = f.LevelIn(levels, "map00001", layout);
         Write(levels / "map00001.lif", std::string("1, Level One\n"));
         f.LevelIn(levels, "map00002");
         f.LevelIn(levels, "map00003");

@@ -363,10 +363,10 @@ private slots:
     // list is filled again.
     void textsBuiltAfterTheSwitch() {
         WindowFixture f;
-        gg::test::LevelSpec spec;
-        spec.Kind = [](int x, int y) { return std::uint8_t(x == 10 && y == 10 ? 16 : 2); };
-        spec.Owner = [](int x, int y) { return std::uint8_t(x == 10 && y == 10 ? 0 : 5); };
-        const QString level = f.Level("unnamed", spec);
+        gg::test::LevelSpec layout;
+        layout.Kind = [](int x, int y) { return std::uint8_t(x == 10 && y == 10 ? 16 : 2); };
+        layout.Owner = [](int x, int y) { return std::uint8_t(x == 10 && y == 10 ? 0 : 5); };
+        const QString level = f.Level("unnamed", layout);
         TLargePrevForm& w = StartWindow(f, {level});
         QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Unknown name"));
         MoveOver(w.LevelBoxLarge, QPoint(31, 31));
@@ -528,9 +528,9 @@ private slots:
         QFETCH(QString, situation);
         QFETCH(bool, flashingAfter);
         WindowFixture f;
-        gg::test::LevelSpec spec;
-        spec.Kind = [](int, int) { return std::uint8_t{16}; }; // neutral treasure rooms
-        const QString level = f.Level("rooms", spec);
+        gg::test::LevelSpec layout;
+        layout.Kind = [](int, int) { return std::uint8_t{16}; }; // neutral treasure rooms
+        const QString level = f.Level("rooms", layout);
         gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
         TLargePrevForm& w = StartWindow(f, {level});
         QVERIFY(w.CycleTimer->isActive());

@@ -19,18 +19,18 @@
 namespace {
 
 gg::test::LevelSpec SizedLevel(int width, int height) {
-    gg::test::LevelSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    return spec;
+    gg::test::LevelSpec layout;
+    layout.Width = width;
+    layout.Height = height;
+    return layout;
 }
 
 // A level whose slab (0, 0) tells it apart: kind `marker` owned by Red.
 gg::test::LevelSpec MarkedLevel(std::uint8_t marker) {
-    gg::test::LevelSpec spec;
-    spec.Kind = [marker](int x, int y) { return x == 0 && y == 0 ? marker : std::uint8_t{2}; };
-    spec.Owner = [](int, int) { return std::uint8_t{0}; };
-    return spec;
+    gg::test::LevelSpec layout;
+    layout.Kind = [marker](int x, int y) { return x == 0 && y == 0 ? marker : std::uint8_t{2}; };
+    layout.Owner = [](int, int) { return std::uint8_t{0}; };
+    return layout;
 }
 
 QStringList Entries(QListWidget* list) {
@@ -151,9 +151,9 @@ private slots:
 
     void extensionInCapitalsFindsItsCompanions() {
         WindowFixture f;
-        gg::test::LevelSpec spec = SizedLevel(40, 30);
-        spec.Kind = [](int, int) { return std::uint8_t{12}; };
-        f.Level("MAP00001", spec);
+        gg::test::LevelSpec layout = SizedLevel(40, 30);
+        layout.Kind = [](int, int) { return std::uint8_t{12}; };
+        f.Level("MAP00001", layout);
         gg::fs::rename(f.Levels / "MAP00001.slb", f.Levels / "MAP00001.SLB");
         TLargePrevForm& w = f.Start();
         QVERIFY(w.LoadLevel(f.LevelFolder() + "/MAP00001.SLB", true));
@@ -222,9 +222,9 @@ private slots:
         QFETCH(bool, compressed);
         WindowFixture f;
         const QString good = f.Level("good", SizedLevel(100, 100));
-        gg::test::LevelSpec spec = MarkedLevel(52);
-        if (which == "tng+tngfx") spec.TngFx = "[common]\nThingsCount=0\n";
-        const QString packed = f.Level("packed", spec);
+        gg::test::LevelSpec layout = MarkedLevel(52);
+        if (which == "tng+tngfx") layout.TngFx = "[common]\nThingsCount=0\n";
+        const QString packed = f.Level("packed", layout);
         const std::string ext = which.startsWith("tng") ? ".tng" : "." + which.toStdString();
         WriteCompressed(f.Levels / ("packed" + ext));
         TLargePrevForm& w = f.Start();

@@ -11,8 +11,8 @@ namespace {
 
 // An 85 x 85 level of Blue earth with a few slabs worth looking at.
 gg::test::LevelSpec SampleLevel() {
-    gg::test::LevelSpec spec;
-    spec.Kind = [](int x, int y) -> std::uint8_t {
+    gg::test::LevelSpec layout;
+    layout.Kind = [](int x, int y) -> std::uint8_t {
         if (x == 0 && y == 0) return 0;    // rock
         if (x == 33 && y == 10) return 11; // claimed path
         if (x == 10 && y == 10) return 16; // neutral treasure room
@@ -22,14 +22,14 @@ gg::test::LevelSpec SampleLevel() {
         if (x == 84 && y == 84) return 52; // gem seam
         return 2;
     };
-    spec.Owner = [](int x, int y) -> std::uint8_t {
+    layout.Owner = [](int x, int y) -> std::uint8_t {
         if ((x == 0 && y == 0) || (x == 10 && y == 10)) return 5;
         if ((x == 33 && y == 10) || (x == 20 && y == 20) || (x == 40 && y == 40)) return 0;
         if (x == 50 && y == 50) return 9;
         return 1;
     };
-    spec.Things = {gg::test::DoorThing(121, 121, true)};
-    return spec;
+    layout.Things = {gg::test::DoorThing(121, 121, true)};
+    return layout;
 }
 
 const gg::Rgb Rock{0, 0, 1}, Earth{36, 24, 0}, RedPath{130, 40, 0}, RedRoom{156, 48, 0}, White{255, 255, 255},

@@ -39,11 +39,11 @@ void Unreadable(const gg::fs::path& file) {
 }
 
 gg::test::LevelSpec Marked(int marker) {
-    gg::test::LevelSpec spec;
-    spec.Kind = [marker](int x, int y) {
+    gg::test::LevelSpec layout;
+    layout.Kind = [marker](int x, int y) {
         return x == 0 && y == 0 ? static_cast<std::uint8_t>(marker) : std::uint8_t{2};
     };
-    return spec;
+    return layout;
 }
 
 QStringList Entries(QListWidget* list) {

@@ -21,38 +21,38 @@ const gg::Rgb White{255, 255, 255}, RedRoom{156, 48, 0}, Locked{252, 152, 108}, 
 
 // Earth of Blue with two neutral treasure room slabs, a red treasure room and a locked door.
 gg::test::LevelSpec FlashLevel(int width = 100, int height = 60) {
-    gg::test::LevelSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    spec.Kind = [](int x, int y) -> std::uint8_t {
+    gg::test::LevelSpec layout;
+    layout.Width = width;
+    layout.Height = height;
+    layout.Kind = [](int x, int y) -> std::uint8_t {
         if ((x == 10 || x == 11) && y == 10) return 16;
         if (x == 20 && y == 20) return 16;
         if (x == 40 && y == 40) return 42;
         return 2;
     };
-    spec.Owner = [](int x, int y) -> std::uint8_t {
+    layout.Owner = [](int x, int y) -> std::uint8_t {
         if ((x == 10 || x == 11) && y == 10) return 5;
         if ((x == 20 && y == 20) || (x == 40 && y == 40)) return 0;
         return 1;
     };
-    spec.Things = {gg::test::DoorThing(121, 121, true)};
-    return spec;
+    layout.Things = {gg::test::DoorThing(121, 121, true)};
+    return layout;
 }
 
 // Blue earth only: nothing flashes.
 gg::test::LevelSpec PlainLevel(int width = 85, int height = 85) {
-    gg::test::LevelSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    spec.Kind = [](int, int) { return std::uint8_t{2}; };
-    spec.Owner = [](int, int) { return std::uint8_t{1}; };
-    return spec;
+    gg::test::LevelSpec layout;
+    layout.Width = width;
+    layout.Height = height;
+    layout.Kind = [](int, int) { return std::uint8_t{2}; };
+    layout.Owner = [](int, int) { return std::uint8_t{1}; };
+    return layout;
 }
 
 // The level with its name on the .lof's name line.
-gg::test::LevelSpec Named(gg::test::LevelSpec spec, const std::string& name) {
-    spec.LofExtra = "NAME_TEXT = " + name + "\n";
-    return spec;
+gg::test::LevelSpec Named(gg::test::LevelSpec layout, const std::string& name) {
+    layout.LofExtra = "NAME_TEXT = " + name + "\n";
+    return layout;
 }
 
 void WriteCompressed(const gg::fs::path& slb) {

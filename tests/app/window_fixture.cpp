@@ -34,14 +34,14 @@ TLargePrevForm& WindowFixture::Start(const QStringList& arguments) {
     return *Window;
 }
 
-QString WindowFixture::Level(const std::string& name, const gg::test::LevelSpec& spec) const {
-    return LevelIn(Levels.Path(), name, spec);
+QString WindowFixture::Level(const std::string& name, const gg::test::LevelSpec& layout) const {
+    return LevelIn(Levels.Path(), name, layout);
 }
 
 QString WindowFixture::LevelIn(const gg::fs::path& folder, const std::string& name,
-                               const gg::test::LevelSpec& spec) const {
+                               const gg::test::LevelSpec& layout) const {
     gg::fs::create_directories(folder);
-    return Text(gg::test::WriteLevel(folder / name, spec));
+    return Text(gg::test::WriteLevel(folder / name, layout));
 }
 
 QString WindowFixture::LevelFolder() const {

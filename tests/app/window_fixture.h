@@ -28,9 +28,9 @@ public:
     TLargePrevForm& Start(const QStringList& arguments = {});
 
     // Writes a level into `folder` (default: the level folder) and returns its .slb path.
-    QString Level(const std::string& name, const gg::test::LevelSpec& spec = {}) const;
+    QString Level(const std::string& name, const gg::test::LevelSpec& layout = {}) const;
     QString LevelIn(const gg::fs::path& folder, const std::string& name,
-                    const gg::test::LevelSpec& spec = {}) const;
+                    const gg::test::LevelSpec& layout = {}) const;
     QString LevelFolder() const;
 };
 

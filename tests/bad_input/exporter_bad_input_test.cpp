@@ -32,11 +32,11 @@ Result Export(const std::vector<std::string>& args) {
 }
 
 fs::path GoodLevel(const fs::path& base) {
-    test::LevelSpec spec;
-    spec.Kind = [](int x, int y) -> std::uint8_t { return static_cast<std::uint8_t>((x + y) % 61); };
-    spec.Owner = [](int x, int) -> std::uint8_t { return static_cast<std::uint8_t>(x % 10); };
-    spec.Things = {test::DoorThing(4, 4, true)};
-    return test::WriteLevel(base, spec);
+    test::LevelSpec layout;
+    layout.Kind = [](int x, int y) -> std::uint8_t { return static_cast<std::uint8_t>((x + y) % 61); };
+    layout.Owner = [](int x, int) -> std::uint8_t { return static_cast<std::uint8_t>(x % 10); };
+    layout.Things = {test::DoorThing(4, 4, true)};
+    return test::WriteLevel(base, layout);
 }
 
 // Every file left in `dir` is a whole picture (no temporary or truncated files).

@@ -28,12 +28,12 @@ ExportRun Export(const std::vector<std::string>& args, const fs::path& workDir =
 }
 
 fs::path Level(const fs::path& dir, const std::string& name, int w = 85, int h = 85) {
-    test::LevelSpec spec;
-    spec.Width = w;
-    spec.Height = h;
-    spec.Kind = [](int x, int y) -> std::uint8_t { return (x == 1 && y == 1) ? 32 : 11; };
-    spec.Owner = [](int x, int) -> std::uint8_t { return x < 2 ? 5 : 1; };
-    return test::WriteLevel(dir / name, spec);
+    test::LevelSpec layout;
+    layout.Width = w;
+    layout.Height = h;
+    layout.Kind = [](int x, int y) -> std::uint8_t { return (x == 1 && y == 1) ? 32 : 11; };
+    layout.Owner = [](int x, int) -> std::uint8_t { return x < 2 ? 5 : 1; };
+    return test::WriteLevel(dir / name, layout);
 }
 
 TEST(CliOptions, ParsesTheDocumentedOptions) {

@@ -72,19 +72,19 @@ Surface ReadStill(const fs::path& file) {
 
 // A level with neutral rooms, a red room, doors and earth, written to `dir`.
 fs::path NeutralLevel(const TempDir& dir, const char* name, int width = 100, int height = 60) {
-    test::LevelSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    spec.Kind = [](int x, int y) -> std::uint8_t {
+    test::LevelSpec layout;
+    layout.Width = width;
+    layout.Height = height;
+    layout.Kind = [](int x, int y) -> std::uint8_t {
         if (x == 3 && y == 3) return 18; // neutral library
         if (x == 5 && y == 5) return 16; // red treasure room
         if (x == 6 && y == 5) return 42; // red door, locked by a thing
         if (x == 7 && y == 5) return 42; // red door, no thing
         return y % 7 == 0 ? 1 : 2;
     };
-    spec.Owner = [](int x, int y) -> std::uint8_t { return (x >= 5 && y == 5) ? 0 : 5; };
-    spec.Things = {test::DoorThing(19, 16, true)};
-    return test::WriteLevel(dir / name, spec);
+    layout.Owner = [](int x, int y) -> std::uint8_t { return (x >= 5 && y == 5) ? 0 : 5; };
+    layout.Things = {test::DoorThing(19, 16, true)};
+    return test::WriteLevel(dir / name, layout);
 }
 
 TEST(FormatTable, ExactExtensionsOnly) {
@@ -218,14 +218,14 @@ TEST(SaveLevel, CompressedWritesNothingAndErrorsNameTheFile) {
 
 TEST(SaveLevel, TngFxDoorsAreReadFromTheFileAtDrawingTime) {
     TempDir dir;
-    test::LevelSpec spec;
-    spec.Width = 10;
-    spec.Height = 10;
-    spec.Kind = [](int x, int y) -> std::uint8_t { return (x == 2 && y == 2) ? 48 : 2; };
-    spec.Owner = [](int, int) -> std::uint8_t { return 1; };
-    spec.Things = {test::DoorThing(7, 7, false)};
-    spec.TngFx = "[common]\nThingsCount=1\n[thing0]\nThingType=\"Door\"\nSubtileX=[6, 0]\nSubtileY=[8, 0]\nDoorLocked=1\n";
-    fs::path slb = test::WriteLevel(dir / "fx", spec);
+    test::LevelSpec layout;
+    layout.Width = 10;
+    layout.Height = 10;
+    layout.Kind = [](int x, int y) -> std::uint8_t { return (x == 2 && y == 2) ? 48 : 2; };
+    layout.Owner = [](int, int) -> std::uint8_t { return 1; };
+    layout.Things = {test::DoorThing(7, 7, false)};
+    layout.TngFx = "[common]\nThingsCount=1\n[thing0]\nThingType=\"Door\"\nSubtileX=[6, 0]\nSubtileY=[8, 0]\nDoorLocked=1\n";
+    fs::path slb = test::WriteLevel(dir / "fx", layout);
     SaveLevel(slb, dir / "fx.png", {});
     EXPECT_EQ(ReadStill(dir / "fx.png").Pixel(7, 7), LockedDoorColour);
     // No .tng at all is fine.

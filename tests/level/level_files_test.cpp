@@ -120,13 +120,13 @@ TEST(LevelSize, MapSizeLineRules) {
 
 TEST(ReadLevel, ReadsCompanionsWithoutRegardToCase) {
     TempDir dir;
-    test::LevelSpec spec;
-    spec.Width = 100;
-    spec.Height = 60;
-    spec.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 61); };
-    spec.Owner = [](int x, int) { return static_cast<std::uint8_t>(x % 9); };
-    spec.Things = {test::DoorThing(4, 4, true)};
-    test::WriteLevel(dir / "MAP00001", spec);
+    test::LevelSpec layout;
+    layout.Width = 100;
+    layout.Height = 60;
+    layout.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 61); };
+    layout.Owner = [](int x, int) { return static_cast<std::uint8_t>(x % 9); };
+    layout.Things = {test::DoorThing(4, 4, true)};
+    test::WriteLevel(dir / "MAP00001", layout);
     // Companions in another case than the .slb.
     fs::rename(dir / "MAP00001.own", dir / "map00001.own");
     fs::rename(dir / "MAP00001.lof", dir / "Map00001.LOF");
@@ -143,13 +143,13 @@ TEST(ReadLevel, ReadsCompanionsWithoutRegardToCase) {
 
 TEST(ReadLevel, CompressedMissingAndBrokenFiles) {
     TempDir dir;
-    test::LevelSpec spec;
-    spec.Things = {test::DoorThing(1, 1, false)};
+    test::LevelSpec layout;
+    layout.Things = {test::DoorThing(1, 1, false)};
     const Bytes rnc{'R', 'N', 'C', 1, 2};
     LevelData level;
 
     auto fresh = [&](const char* name) {
-        fs::path slb = test::WriteLevel(dir / name, spec);
+        fs::path slb = test::WriteLevel(dir / name, layout);
         return slb;
     };
     // Compressed .slb, .own, or .tng without .tngfx.

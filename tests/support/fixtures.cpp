@@ -46,32 +46,32 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-fs::path WriteLevel(const fs::path& base, const LevelSpec& spec) {
-    const int w = spec.Width, h = spec.Height;
+fs::path WriteLevel(const fs::path& base, const LevelSpec& layout) {
+    const int w = layout.Width, h = layout.Height;
     std::vector<std::uint8_t> slb(static_cast<std::size_t>(w * h * 2));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) slb[static_cast<std::size_t>((y * w + x) * 2)] = spec.Kind(x, y);
+        for (int x = 0; x < w; ++x) slb[static_cast<std::size_t>((y * w + x) * 2)] = layout.Kind(x, y);
     const int ow = 3 * w + 1, oh = 3 * h + 1;
     std::vector<std::uint8_t> own(static_cast<std::size_t>(ow * oh));
     for (int sy = 0; sy < oh; ++sy)
         for (int sx = 0; sx < ow; ++sx) {
             int x = std::min(sx / 3, w - 1), y = std::min(sy / 3, h - 1);
-            own[static_cast<std::size_t>(sy * ow + sx)] = spec.Owner(x, y);
+            own[static_cast<std::size_t>(sy * ow + sx)] = layout.Owner(x, y);
         }
     fs::path slbFile = base;
     slbFile += ".slb";
     WriteBytes(slbFile, slb);
     WriteBytes(fs::path(base.string() + ".own"), own);
-    if (spec.WriteTng) {
-        std::vector<std::uint8_t> tng{static_cast<std::uint8_t>(spec.Things.size() & 0xFF),
-                                      static_cast<std::uint8_t>(spec.Things.size() >> 8)};
-        for (const TThing& t : spec.Things) tng.insert(tng.end(), t.Bytes.begin(), t.Bytes.end());
+    if (layout.WriteTng) {
+        std::vector<std::uint8_t> tng{static_cast<std::uint8_t>(layout.Things.size() & 0xFF),
+                                      static_cast<std::uint8_t>(layout.Things.size() >> 8)};
+        for (const TThing& t : layout.Things) tng.insert(tng.end(), t.Bytes.begin(), t.Bytes.end());
         WriteBytes(fs::path(base.string() + ".tng"), tng);
     }
-    if (spec.WriteLof && (w != DefaultMapSize || h != DefaultMapSize || !spec.LofExtra.empty()))
+    if (layout.WriteLof && (w != DefaultMapSize || h != DefaultMapSize || !layout.LofExtra.empty()))
         WriteText(fs::path(base.string() + ".lof"),
-                  "MAPSIZE = " + std::to_string(w) + " " + std::to_string(h) + "\n" + spec.LofExtra);
-    if (!spec.TngFx.empty()) WriteText(fs::path(base.string() + ".tngfx"), spec.TngFx);
+                  "MAPSIZE = " + std::to_string(w) + " " + std::to_string(h) + "\n" + layout.LofExtra);
+    if (!layout.TngFx.empty()) WriteText(fs::path(base.string() + ".tngfx"), layout.TngFx);
     return slbFile;
 }
 

@@ -45,7 +45,7 @@ struct LevelSpec {
 };
 
 // Writes base.slb, base.own and, as asked, .tng, .lof and .tngfx. `base` has no extension.
-fs::path WriteLevel(const fs::path& base, const LevelSpec& spec);
+fs::path WriteLevel(const fs::path& base, const LevelSpec& layout);
 
 TThing DoorThing(int subtileX, int subtileY, bool locked);
 
