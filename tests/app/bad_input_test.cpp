@@ -83,19 +83,6 @@ void ClickEntry(QListWidget* list, int row) {
     ClickRow(list, row);
 }
 
-// Runs `action` from the event loop after `rounds` further rounds of event handling.
-void RunAfterRounds(int rounds, std::function<void()> action) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [rounds, action] {
-            if (rounds == 0)
-                action();
-            else
-                RunAfterRounds(rounds - 1, action);
-        },
-        Qt::QueuedConnection);
-}
-
 // Shows the window on `programFolder` as WindowFixture::Start does on its own folder.
 TLargePrevForm& StartIn(WindowFixture& f, const QString& programFolder, const QStringList& arguments) {
     f.Window = std::make_unique<TLargePrevForm>(programFolder, arguments, f.Desktop);

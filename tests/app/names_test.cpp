@@ -102,20 +102,6 @@ const QStringList EnglishNames = {"Unknown name", "Own \u00AF",   "From Lof", "F
 const QStringList PolishNames = {"Unknown name", "Own \u0105",    "From Lof", "Folder Lif",
                                  "Pack Text",    "Polish \u0105", "Game Six", "Unknown name"};
 
-// Runs `action` from the event loop after `rounds` further rounds of event handling: an event
-// arriving while the name list is filled, one name per round.
-void RunAfterRounds(int rounds, std::function<void()> action) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [rounds, action] {
-            if (rounds == 0)
-                action();
-            else
-                RunAfterRounds(rounds - 1, action);
-        },
-        Qt::QueuedConnection);
-}
-
 // A folder of `count` levels named "<prefix> <n>\xEE" by a folder .lif file, with a pack name.
 QString NumberedFolder(WindowFixture& f, const std::string& folder, const std::string& prefix, int count) {
     const gg::fs::path dir = f.Levels / folder;

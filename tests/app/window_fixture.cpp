@@ -103,3 +103,15 @@ void MoveOver(QWidget* widget, QPoint pos, Qt::MouseButtons buttons) {
                      buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
+
+void RunAfterRounds(int rounds, std::function<void()> action) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [rounds, action] {
+            if (rounds == 0)
+                action();
+            else
+                RunAfterRounds(rounds - 1, action);
+        },
+        Qt::QueuedConnection);
+}

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,3 +49,7 @@ int ColourCount(const QImage& image);
 void ClickRow(QListWidget* list, int row);
 void DoubleClickRow(QListWidget* list, int row);
 void MoveOver(QWidget* widget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton);
+
+// Runs `action` from the event loop after `rounds` further rounds of event handling: an event
+// that arrives while the window is busy, for example one name into a refill of the name list.
+void RunAfterRounds(int rounds, std::function<void()> action);
