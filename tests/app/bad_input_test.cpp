@@ -39,16 +39,6 @@ std::string Repeat(const std::string& line, std::size_t bytes) {
     return out;
 }
 
-// Strings 0..count-1 of a text archive, "s<n>" unless given.
-std::string Archive(int count, const std::map<int, std::string>& strings) {
-    std::string data;
-    for (int i = 0; i < count; ++i) {
-        auto given = strings.find(i);
-        data += (given != strings.end() ? given->second : "s" + std::to_string(i)) + '\0';
-    }
-    return data;
-}
-
 void Write(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
     gg::test::WriteText(file, bytes);
@@ -69,13 +59,6 @@ void MakeUnreadable(const fs::path& file) {
 // A picture path on a full disk: a link to /dev/full inside a temporary folder.
 void MakeFull(const fs::path& file) {
     fs::create_symlink("/dev/full", file);
-}
-
-QStringList Entries(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 void ClickEntry(QListWidget* list, int row) {

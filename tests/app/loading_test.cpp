@@ -33,13 +33,6 @@ gg::test::LevelSpec MarkedLevel(std::uint8_t marker) {
     return layout;
 }
 
-QStringList Entries(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 void WriteCompressed(const gg::fs::path& slb) {
     gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
 }

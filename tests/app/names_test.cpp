@@ -17,16 +17,6 @@ namespace {
 
 constexpr int GER = 2, POL = 6, KOR = 13;
 
-// Strings 0..count-1 of a text archive, "s<n>" unless given.
-std::string Archive(int count, const std::map<int, std::string>& strings) {
-    std::string data;
-    for (int i = 0; i < count; ++i) {
-        auto given = strings.find(i);
-        data += (given != strings.end() ? given->second : "s" + std::to_string(i)) + '\0';
-    }
-    return data;
-}
-
 void Write(const gg::fs::path& file, const std::string& bytes) {
     gg::fs::create_directories(file.parent_path());
     gg::test::WriteText(file, bytes);
@@ -44,13 +34,6 @@ gg::test::LevelSpec Marked(int marker) {
         return x == 0 && y == 0 ? static_cast<std::uint8_t>(marker) : std::uint8_t{2};
     };
     return layout;
-}
-
-QStringList Entries(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 QString State(TLargePrevForm& w) {

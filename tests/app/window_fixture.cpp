@@ -115,3 +115,19 @@ void RunAfterRounds(int rounds, std::function<void()> action) {
         },
         Qt::QueuedConnection);
 }
+
+std::string Archive(int count, const std::map<int, std::string>& strings) {
+    std::string data;
+    for (int i = 0; i < count; ++i) {
+        auto given = strings.find(i);
+        data += (given != strings.end() ? given->second : "s" + std::to_string(i)) + '\0';
+    }
+    return data;
+}
+
+QStringList Entries(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,3 +54,9 @@ void MoveOver(QWidget* widget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButt
 // Runs `action` from the event loop after `rounds` further rounds of event handling: an event
 // that arrives while the window is busy, for example one name into a refill of the name list.
 void RunAfterRounds(int rounds, std::function<void()> action);
+
+// Strings 0..count-1 of a text archive, "s<n>" unless given.
+std::string Archive(int count, const std::map<int, std::string>& strings);
+
+// The texts of a list's entries, in order.
+QStringList Entries(QListWidget* list);
