@@ -28,10 +28,10 @@ struct Fixture {
         int n = 0;
         for (int y = 4; y < 170 && n < 500; y += 8)
             for (int x = 3; x < 170 && n < 500; x += 7, ++n)
-                tngfx += "\n[thing" + std::to_string(n) + "]\nThingType = \"Door\"\nSubtype = 1\nOwnership = 0\n" +
-                         "SubtileX = [" + std::to_string(3 * x + 1) + ", 128]\nSubtileY = [" +
-                         std::to_string(3 * y + 1) + ", 128]\nSubtileZ = [0, 0]\nDoorLocked = " +
-                         std::to_string(n % 2) + "\n";
+                tngfx += "\n[thing" + std::to_string(n) +
+                         "]\nThingType = \"Door\"\nSubtype = 1\nOwnership = 0\n" + "SubtileX = [" +
+                         std::to_string(3 * x + 1) + ", 128]\nSubtileY = [" + std::to_string(3 * y + 1) +
+                         ", 128]\nSubtileZ = [0, 0]\nDoorLocked = " + std::to_string(n % 2) + "\n";
         layout.TngFx = tngfx;
         layout.WriteTng = false;
         big = test::WriteLevel(dir / "big", layout);
@@ -59,12 +59,17 @@ void PaintLevel(benchmark::State& state, const fs::path& slb) {
     }
 }
 
-void BM_Paint170NoThings(benchmark::State& state) { PaintLevel(state, Levels().bigPlain); }
-void BM_Paint170TngFx500Doors(benchmark::State& state) { PaintLevel(state, Levels().big); }
+void BM_Paint170NoThings(benchmark::State& state) {
+    PaintLevel(state, Levels().bigPlain);
+}
+void BM_Paint170TngFx500Doors(benchmark::State& state) {
+    PaintLevel(state, Levels().big);
+}
 
 void BM_ExportPngEndToEnd(benchmark::State& state) {
     fs::path out = Levels().dir / "end-to-end.png";
-    for (auto _ : state) SaveLevel(Levels().standard, out, {PictureFormat::Png, AllPlayers, 1});
+    for (auto _ : state)
+        SaveLevel(Levels().standard, out, {PictureFormat::Png, AllPlayers, 1});
 }
 
 void BM_EncodeAndWritePng(benchmark::State& state) {
@@ -72,7 +77,8 @@ void BM_EncodeAndWritePng(benchmark::State& state) {
     Surface picture;
     DrawLevelPicture(Levels().standard, AllPlayers, level, picture);
     fs::path out = Levels().dir / "from-memory.png";
-    for (auto _ : state) WriteStill(out, picture, PictureFormat::Png);
+    for (auto _ : state)
+        WriteStill(out, picture, PictureFormat::Png);
 }
 
 BENCHMARK(BM_Paint170NoThings);
@@ -85,9 +91,9 @@ BENCHMARK(BM_EncodeAndWritePng);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return gg::bench::RunWithRatios(
-        argc, argv,
-        {{"paint 170x170, .tngfx with 500 doors / no things", "BM_Paint170TngFx500Doors", "BM_Paint170NoThings", 1.5, true},
-         {"export 85x85 PNG end to end / encode+write from memory", "BM_ExportPngEndToEnd", "BM_EncodeAndWritePng", 1.3,
-          true}});
+    return gg::bench::RunWithRatios(argc, argv,
+                                    {{"paint 170x170, .tngfx with 500 doors / no things",
+                                      "BM_Paint170TngFx500Doors", "BM_Paint170NoThings", 1.5, true},
+                                     {"export 85x85 PNG end to end / encode+write from memory",
+                                      "BM_ExportPngEndToEnd", "BM_EncodeAndWritePng", 1.3, true}});
 }

@@ -39,8 +39,8 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
         double ratio = m->second / b->second;
         bool met = r.atMost ? ratio <= r.target : ratio >= r.target;
         failed += met ? 0 : 1;
-        std::printf("RATIO %-60s %6.2f x  target %s %.2f x  %s\n", r.label.c_str(), ratio, r.atMost ? "<=" : ">=",
-                    r.target, met ? "met" : "NOT MET");
+        std::printf("RATIO %-60s %6.2f x  target %s %.2f x  %s\n", r.label.c_str(), ratio,
+                    r.atMost ? "<=" : ">=", r.target, met ? "met" : "NOT MET");
     }
     benchmark::Shutdown();
     return failed == 0 ? 0 : 1;

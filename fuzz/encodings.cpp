@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!ValidUtf8(DKToUTF8(bytes, language))) __builtin_trap();
     // The same bytes as a text archive.
     TextArchive archive(Bytes(data, data + size));
-    for (std::uint32_t n : {0u, 1u, 7u, 63u, 64u, 65u, 1000u, 0xFFFFFFFFu}) (void)archive.String(n);
+    for (std::uint32_t n : {0u, 1u, 7u, 63u, 64u, 65u, 1000u, 0xFFFFFFFFu})
+        (void)archive.String(n);
     std::span<const std::uint8_t> span(data, size);
     (void)FindDatString(span, size > 0 ? data[0] : 0);
     (void)CountStrings(span, static_cast<std::int64_t>(size) - 2);

@@ -22,6 +22,8 @@ inline std::vector<std::string> Pieces(const std::uint8_t* data, std::size_t siz
     return pieces;
 }
 
-inline std::vector<std::uint8_t> AsBytes(const std::string& s) { return {s.begin(), s.end()}; }
+inline std::vector<std::uint8_t> AsBytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 } // namespace gg::fuzz

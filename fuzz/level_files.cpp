@@ -1,7 +1,7 @@
 // Level readers on any bytes: .slb and .own of any size, .tng records, .lof map size lines.
+#include "level_files.h"
 #include "files.h"
 #include "fuzz_input.h"
-#include "level_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gg;

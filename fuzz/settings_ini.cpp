@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     IniDocument ini(text);
     (void)ini.Value("Murkmaps", "GameDir");
-    for (const auto& section : ini.Sections()) (void)ini.Entries(section);
+    for (const auto& section : ini.Sections())
+        (void)ini.Entries(section);
     // A plain value (no line breaks, no blanks at its ends) must survive a write and a reread.
     std::string value = "C:\\Games/dk " + std::to_string(size);
     ini.SetValue("Murkmaps", "GameDir", value);

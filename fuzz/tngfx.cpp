@@ -1,6 +1,6 @@
 // .tngfx text through the door lookup and the painter.
-#include "painter.h"
 #include "tngfx.h"
+#include "painter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gg;
@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto doors = ParseTngFxDoors(text);
     (void)ParseSubtile(text);
     static Grid slabs, owners;
-    for (int x = 0; x < MaxMapSize; ++x) Cell(slabs, x, x) = 42;
+    for (int x = 0; x < MaxMapSize; ++x)
+        Cell(slabs, x, x) = 42;
     static Surface surface(3 * MaxMapSize, 3 * MaxMapSize);
     LoadColours(surface, {slabs, owners, MaxMapSize, MaxMapSize}, DoorLookup::FromTngFx(doors), 0);
     return 0;

@@ -18,11 +18,41 @@ using gg::TThing;
 namespace {
 
 enum Kind : std::uint8_t {
-    Rock = 0, Gold = 1, Earth = 2, Wall = 4, Dirt = 10, Claimed = 11, Lava = 12, Water = 13, Portal = 14,
-    Treasure = 16, Library = 18, Prison = 20, Torture = 22, Training = 24, Heart = 26, Workshop = 28,
-    Scavenger = 30, Temple = 32, Graveyard = 34, Hatchery = 36, Lair = 38, Barracks = 40, RoomWall = 17,
-    WoodDoor = 42, BracedDoor = 44, IronDoor = 46, MagicDoor = 48, Bridge = 51, Gems = 52, GuardPost = 53,
-    PurplePath = 54, SecretDoor = 55, Bedrock = 57, MidasDoor = 58, DenseGold = 60,
+    Rock = 0,
+    Gold = 1,
+    Earth = 2,
+    Wall = 4,
+    Dirt = 10,
+    Claimed = 11,
+    Lava = 12,
+    Water = 13,
+    Portal = 14,
+    Treasure = 16,
+    Library = 18,
+    Prison = 20,
+    Torture = 22,
+    Training = 24,
+    Heart = 26,
+    Workshop = 28,
+    Scavenger = 30,
+    Temple = 32,
+    Graveyard = 34,
+    Hatchery = 36,
+    Lair = 38,
+    Barracks = 40,
+    RoomWall = 17,
+    WoodDoor = 42,
+    BracedDoor = 44,
+    IronDoor = 46,
+    MagicDoor = 48,
+    Bridge = 51,
+    Gems = 52,
+    GuardPost = 53,
+    PurplePath = 54,
+    SecretDoor = 55,
+    Bedrock = 57,
+    MidasDoor = 58,
+    DenseGold = 60,
 };
 constexpr std::uint8_t Neutral = 5;
 
@@ -33,7 +63,8 @@ struct Door {
 
 class Map {
 public:
-    Map(int w, int h) : w_(w), h_(h), kind_(static_cast<std::size_t>(w * h), Earth), owner_(kind_.size(), Neutral) {
+    Map(int w, int h)
+        : w_(w), h_(h), kind_(static_cast<std::size_t>(w * h), Earth), owner_(kind_.size(), Neutral) {
         Rect(0, 0, w - 1, h - 1, Rock, Neutral, true);
     }
     void Set(int x, int y, std::uint8_t kind, std::uint8_t owner) {
@@ -72,7 +103,8 @@ public:
         Rect(cx - 8, cy - 8, cx + 8, cy + 8, Wall, player, true);
         Rect(cx - 7, cy - 7, cx + 7, cy + 7, Claimed, player);
         Rect(cx - 1, cy - 1, cx + 1, cy + 1, Heart, player);
-        const std::uint8_t rooms[] = {Treasure, Lair, Hatchery, Library, Training, Workshop, Prison, Barracks};
+        const std::uint8_t rooms[] = {Treasure, Lair,     Hatchery, Library,
+                                      Training, Workshop, Prison,   Barracks};
         const int at[][2] = {{-5, -5}, {3, -5}, {-5, 3}, {3, 3}, {-1, -6}, {-1, 4}, {-6, -1}, {4, -1}};
         for (int i = 0; i < 8; ++i) {
             int x = cx + at[i][0], y = cy + at[i][1];
@@ -94,7 +126,8 @@ public:
 
     void Write(const fs::path& base, bool tng, bool tngfx, const std::string& lofExtra, bool lof) const {
         std::vector<std::uint8_t> slb(static_cast<std::size_t>(w_ * h_ * 2));
-        for (std::size_t i = 0; i < kind_.size(); ++i) slb[2 * i] = kind_[i];
+        for (std::size_t i = 0; i < kind_.size(); ++i)
+            slb[2 * i] = kind_[i];
         const int ow = 3 * w_ + 1, oh = 3 * h_ + 1;
         std::vector<std::uint8_t> own(static_cast<std::size_t>(ow * oh));
         for (int sy = 0; sy < oh; ++sy)
@@ -129,8 +162,8 @@ public:
             WriteText(base.string() + ".tngfx", text);
         }
         if (lof)
-            WriteText(base.string() + ".lof",
-                      "; level overview\nMAPSIZE = " + std::to_string(w_) + " " + std::to_string(h_) + "\n" + lofExtra);
+            WriteText(base.string() + ".lof", "; level overview\nMAPSIZE = " + std::to_string(w_) + " " +
+                                                  std::to_string(h_) + "\n" + lofExtra);
     }
 
     static void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& data) {
@@ -203,11 +236,14 @@ int main(int argc, char** argv) {
         // 3: the largest map, 170 x 170, with eight keepers.
         Map three(170, 170);
         Terrain(three, 170, 170);
-        const int spots[][2] = {{20, 20}, {85, 20}, {150, 20}, {20, 85}, {150, 85}, {20, 150}, {85, 150}, {150, 150}};
+        const int spots[][2] = {{20, 20},  {85, 20},  {150, 20}, {20, 85},
+                                {150, 85}, {20, 150}, {85, 150}, {150, 150}};
         const std::uint8_t owners[] = {0, 1, 2, 3, 4, 6, 7, 8};
-        for (int i = 0; i < 8; ++i) three.Dungeon(spots[i][0], spots[i][1], owners[i], i % 2 == 0);
+        for (int i = 0; i < 8; ++i)
+            three.Dungeon(spots[i][0], spots[i][1], owners[i], i % 2 == 0);
         NeutralRooms(three, 80, 80);
-        for (int i = 0; i < 8; ++i) three.Path(spots[i][0], spots[i][1] + 9, 84, 84);
+        for (int i = 0; i < 8; ++i)
+            three.Path(spots[i][0], spots[i][1] + 9, 84, 84);
         three.Write(dir / "map00003", true, false, "NAME_TEXT = The Eightfold Deep\n", true);
 
         // 4: a packed level; the viewer only recognises it.

@@ -118,4 +118,6 @@ private:
 
 } // namespace
 
-QIcon ToolIcon(ToolPicture picture) { return QIcon(new ToolIconEngine(picture)); }
+QIcon ToolIcon(ToolPicture picture) {
+    return QIcon(new ToolIconEngine(picture));
+}

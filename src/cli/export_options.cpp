@@ -47,8 +47,10 @@ std::optional<int> PositiveNumber(const std::string& text, int max) {
 } // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
-    static const std::map<std::string, PictureFormat> formats{
-        {"gif", PictureFormat::Gif}, {"png", PictureFormat::Png}, {"bmp", PictureFormat::Bmp}, {"jpg", PictureFormat::Jpg}};
+    static const std::map<std::string, PictureFormat> formats{{"gif", PictureFormat::Gif},
+                                                              {"png", PictureFormat::Png},
+                                                              {"bmp", PictureFormat::Bmp},
+                                                              {"jpg", PictureFormat::Jpg}};
     static const std::map<std::string, int> players{{"all", -1},   {"red", 0},   {"blue", 1},   {"green", 2},
                                                     {"yellow", 3}, {"white", 4}, {"neutral", 5}};
     Options options;
@@ -80,8 +82,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         auto missing = [&] { return ParseResult{std::nullopt, "option " + arg + " needs a value"}; };
 
-        const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" || arg == "--quiet" ||
-                          arg == "--list" || arg == "--names";
+        const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" ||
+                          arg == "--quiet" || arg == "--list" || arg == "--names";
         if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
         if (arg == "-h" || arg == "--help") {
             options.Help = true;
@@ -101,7 +103,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v) return missing();
             std::string code = *v;
-            for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : code)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             if (code != "AUTO" && !LanguageFromCode(code))
                 return {std::nullopt, "unknown name language \"" + *v + "\" (one of the 17 codes, or AUTO)"};
             options.NameLanguage = code;
@@ -114,7 +117,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v) return missing();
             auto it = formats.find(AsciiLowerCopy(*v));
-            if (it == formats.end()) return {std::nullopt, "unknown format \"" + *v + "\" (gif, png, bmp or jpg)"};
+            if (it == formats.end())
+                return {std::nullopt, "unknown format \"" + *v + "\" (gif, png, bmp or jpg)"};
             options.Format = it->second;
         } else if (arg == "-p" || arg == "--player") {
             auto v = value();
@@ -128,7 +132,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v) return missing();
             auto n = PositiveNumber(*v, MaxScale);
-            if (!n) return {std::nullopt, "--scale needs a whole number from 1 to " + std::to_string(MaxScale)};
+            if (!n)
+                return {std::nullopt, "--scale needs a whole number from 1 to " + std::to_string(MaxScale)};
             options.Scale = *n;
         } else if (arg == "-j" || arg == "--jobs") {
             auto v = value();

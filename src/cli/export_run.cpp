@@ -18,7 +18,8 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
     for (const std::string& input : inputs) {
         fs::path path(input);
         if (IsDirectory(path)) {
-            for (const std::string& name : ListFilesWithExtension(path, ".slb")) list.Levels.push_back(path / name);
+            for (const std::string& name : ListFilesWithExtension(path, ".slb"))
+                list.Levels.push_back(path / name);
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
         } else if (IsRegularFile(path)) {
@@ -120,14 +121,17 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     std::vector<fs::path> pictures;
     pictures.reserve(list.Levels.size());
     std::vector<std::string> names;
-    if (options.Names) names = LevelNames(list.Levels, options.GameDir, ResolveNameLanguage(options, err), err);
+    if (options.Names)
+        names = LevelNames(list.Levels, options.GameDir, ResolveNameLanguage(options, err), err);
     for (std::size_t i = 0; i < list.Levels.size(); ++i) {
         const fs::path& level = list.Levels[i];
         // A level whose name is empty keeps its file name.
         if (options.Names && !names[i].empty())
-            pictures.push_back(options.OutputDir / (MakeSafeFileName(names[i]) + DefaultExtension(options.Format)));
+            pictures.push_back(options.OutputDir /
+                               (MakeSafeFileName(names[i]) + DefaultExtension(options.Format)));
         else
-            pictures.push_back(options.OutputDir / WithExtension(level.filename(), DefaultExtension(options.Format)));
+            pictures.push_back(options.OutputDir /
+                               WithExtension(level.filename(), DefaultExtension(options.Format)));
     }
 
     std::error_code ec;
@@ -157,7 +161,8 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
             const fs::path& level = list.Levels[i];
             const fs::path& picture = pictures[i];
             try {
-                const SaveLevelOptions save{options.Format, options.PlayerFilter, options.Scale, indexes.For(level)};
+                const SaveLevelOptions save{options.Format, options.PlayerFilter, options.Scale,
+                                            indexes.For(level)};
                 if (SaveLevel(level, picture, save) == SaveLevelResult::Compressed)
                     report(level.string() + ": compressed, skipped");
                 else
@@ -169,13 +174,16 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
         }
     };
 
-    unsigned jobs = options.Jobs > 0 ? static_cast<unsigned>(options.Jobs) : std::thread::hardware_concurrency();
+    unsigned jobs =
+        options.Jobs > 0 ? static_cast<unsigned>(options.Jobs) : std::thread::hardware_concurrency();
     if (jobs == 0) jobs = 1;
     if (jobs > total) jobs = static_cast<unsigned>(total);
     std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j) threads.emplace_back(worker);
+    for (unsigned j = 1; j < jobs; ++j)
+        threads.emplace_back(worker);
     worker();
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     if (progress) err << "\r\033[K" << std::flush;
     return failed > 0 ? 1 : 0;
 }

@@ -13,9 +13,13 @@ namespace gg {
 
 namespace {
 
-std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string Quoted(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
 
 bool Exists(const fs::path& p) {
     std::error_code ec;
@@ -115,7 +119,9 @@ fs::path FindPath(std::string_view path) {
     return current;
 }
 
-fs::path FindPath(const fs::path& path) { return FindPath(std::string_view(path.native())); }
+fs::path FindPath(const fs::path& path) {
+    return FindPath(std::string_view(path.native()));
+}
 
 fs::path FindFile(const fs::path& path) {
     fs::path found = FindPath(path);
@@ -133,7 +139,8 @@ FolderIndex::FolderIndex(const fs::path& folder) : folder_(folder) {
         }
     std::sort(names_.begin(), names_.end());
     std::vector<std::size_t> order(names_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     // Stable by fold, so the first of equal folds is the first in byte order.
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return AsciiLowerCopy(names_[a]) < AsciiLowerCopy(names_[b]);
@@ -163,7 +170,8 @@ fs::path WithExtension(const fs::path& path, std::string_view ext) {
     const std::string& s = path.native();
     std::size_t slash = s.find_last_of('/');
     std::size_t dot = s.find_last_of('.');
-    std::string base = (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? s.substr(0, dot) : s;
+    std::string base =
+        (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? s.substr(0, dot) : s;
     return fs::path(base + std::string(ext));
 }
 
@@ -245,8 +253,8 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
         throw FileError(target, "Unable to write file " + Quoted(target) + ": " + ErrnoText(err));
     };
     fs::path folder = file.parent_path();
-    std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                          file.filename().string() + ".XXXXXX";
+    std::string pattern =
+        (folder.empty() ? std::string(".") : folder.string()) + "/." + file.filename().string() + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());

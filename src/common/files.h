@@ -33,8 +33,12 @@ std::string ReadWholeText(const fs::path& file);
 // Returns an empty path when nothing matches.
 fs::path FindPath(std::string_view path);
 fs::path FindPath(const fs::path& path);
-inline fs::path FindPath(const std::string& path) { return FindPath(std::string_view(path)); }
-inline fs::path FindPath(const char* path) { return FindPath(std::string_view(path)); }
+inline fs::path FindPath(const std::string& path) {
+    return FindPath(std::string_view(path));
+}
+inline fs::path FindPath(const char* path) {
+    return FindPath(std::string_view(path));
+}
 
 // FindPath for a regular file (or a link to one); empty when there is none.
 fs::path FindFile(const fs::path& path);

@@ -31,7 +31,8 @@ IniDocument::IniDocument(std::string_view text) {
         } else {
             line.section = current;
             std::size_t eq = t.find('=');
-            if (current >= 0 && eq != std::string_view::npos && !t.empty() && t.front() != ';' && t.front() != '#') {
+            if (current >= 0 && eq != std::string_view::npos && !t.empty() && t.front() != ';' &&
+                t.front() != '#') {
                 line.isKey = true;
                 line.key = std::string(TrimBlanks(t.substr(0, eq)));
                 line.value = std::string(TrimBlanks(t.substr(eq + 1)));
@@ -55,9 +56,13 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     return std::nullopt;
 }
 
-bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) >= 0; }
+bool IniDocument::HasSection(std::string_view section) const {
+    return FindSection(section) >= 0;
+}
 
-std::vector<std::string> IniDocument::Sections() const { return sectionNames_; }
+std::vector<std::string> IniDocument::Sections() const {
+    return sectionNames_;
+}
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> out;

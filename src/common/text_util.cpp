@@ -6,19 +6,27 @@
 namespace gg {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsControlOrBlank(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
 } // namespace
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 std::string_view TrimControl(std::string_view s) {
-    while (!s.empty() && IsControlOrBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsControlOrBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsControlOrBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsControlOrBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -53,7 +61,9 @@ std::vector<std::string_view> SplitAll(std::string_view s, char sep) {
     }
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string AsciiLowerCopy(std::string_view s) {
     std::string out(s);
@@ -96,7 +106,8 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view s) {
         value = value * 10 + digit;
     }
     if (!negative && value == limit) return std::nullopt;
-    if (negative) return value == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(value);
+    if (negative)
+        return value == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(value);
     return static_cast<std::int64_t>(value);
 }
 
@@ -111,7 +122,8 @@ std::string MakeSafeFileName(std::string_view name) {
     std::string out(name);
     for (char& c : out) {
         auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+        if (u < 0x20 || u == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
     }
     return out;
 }

@@ -37,7 +37,8 @@ const char* DefaultExtension(PictureFormat format) {
 QImage ToQImage(const Surface& surface) {
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB888);
     for (int y = 0; y < surface.Height(); ++y)
-        std::memcpy(image.scanLine(y), surface.Data() + static_cast<std::ptrdiff_t>(y) * surface.BytesPerLine(),
+        std::memcpy(image.scanLine(y),
+                    surface.Data() + static_cast<std::ptrdiff_t>(y) * surface.BytesPerLine(),
                     static_cast<std::size_t>(surface.BytesPerLine()));
     return image;
 }
@@ -46,8 +47,8 @@ Surface FromQImage(const QImage& image) {
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     Surface surface(rgb.width(), rgb.height());
     for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(surface.Data() + static_cast<std::ptrdiff_t>(y) * surface.BytesPerLine(), rgb.constScanLine(y),
-                    static_cast<std::size_t>(surface.BytesPerLine()));
+        std::memcpy(surface.Data() + static_cast<std::ptrdiff_t>(y) * surface.BytesPerLine(),
+                    rgb.constScanLine(y), static_cast<std::size_t>(surface.BytesPerLine()));
     return surface;
 }
 
@@ -78,7 +79,8 @@ struct IndexedFrame {
 
 IndexedFrame Index(const Surface& frame) {
     IndexedFrame out;
-    const std::size_t count = static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.Height());
+    const std::size_t count =
+        static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.Height());
     out.pixels.resize(count);
     std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
     const std::uint8_t* p = frame.Data();
@@ -99,14 +101,15 @@ IndexedFrame Index(const Surface& frame) {
         out.palette.resize(256);
         for (int i = 0; i < 256; ++i)
             out.palette[static_cast<std::size_t>(i)] = {static_cast<GifByteType>(((i >> 5) & 7) * 255 / 7),
-                                                         static_cast<GifByteType>(((i >> 2) & 7) * 255 / 7),
-                                                         static_cast<GifByteType>((i & 3) * 255 / 3)};
+                                                        static_cast<GifByteType>(((i >> 2) & 7) * 255 / 7),
+                                                        static_cast<GifByteType>((i & 3) * 255 / 3)};
         p = frame.Data();
         for (std::size_t i = 0; i < count; ++i, p += 3)
             out.pixels[i] = static_cast<GifByteType>((p[0] & 0xE0) | ((p[1] & 0xE0) >> 3) | (p[2] >> 6));
     }
     std::size_t size = 2;
-    while (size < out.palette.size()) size *= 2;
+    while (size < out.palette.size())
+        size *= 2;
     out.palette.resize(size, GifColorType{0, 0, 0});
     return out;
 }
@@ -118,7 +121,8 @@ int AppendOutput(GifFileType* gif, const GifByteType* data, int length) {
 
 void Check(int result, GifFileType* gif, const char* what) {
     if (result != GIF_OK)
-        throw std::runtime_error(std::string("cannot encode the GIF (") + what + "): " + GifErrorString(gif->Error));
+        throw std::runtime_error(std::string("cannot encode the GIF (") + what +
+                                 "): " + GifErrorString(gif->Error));
 }
 
 } // namespace
@@ -164,14 +168,15 @@ QByteArray EncodeGif(const std::vector<Surface>& frames) {
         Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension), gif, "frame control");
 
         IndexedFrame indexed = Index(frame);
-        ColorMapObject* map = GifMakeMapObject(static_cast<int>(indexed.palette.size()), indexed.palette.data());
+        ColorMapObject* map =
+            GifMakeMapObject(static_cast<int>(indexed.palette.size()), indexed.palette.data());
         if (!map) throw std::runtime_error("cannot make a GIF colour table");
         int result = EGifPutImageDesc(gif, 0, 0, width, height, false, map);
         GifFreeMapObject(map);
         Check(result, gif, "frame");
         for (int y = 0; y < height; ++y)
-            Check(EGifPutLine(gif, indexed.pixels.data() + static_cast<std::ptrdiff_t>(y) * width, width), gif,
-                  "pixels");
+            Check(EGifPutLine(gif, indexed.pixels.data() + static_cast<std::ptrdiff_t>(y) * width, width),
+                  gif, "pixels");
     }
     closer.gif = nullptr;
     if (EGifCloseFile(gif, &error) != GIF_OK)
@@ -223,7 +228,8 @@ ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelDat
     return ReadOutcome::Read;
 }
 
-SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile, const SaveLevelOptions& options) {
+SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
+                          const SaveLevelOptions& options) {
     // The grids are large; keep them off the stack of worker threads.
     auto level = std::make_unique<LevelData>();
     Surface picture;
@@ -235,7 +241,8 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile, 
         auto frames = FlashFrames(picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height},
                                   options.PlayerFilter);
         if (scale > 1)
-            for (Surface& frame : frames) frame = frame.Scaled(scale);
+            for (Surface& frame : frames)
+                frame = frame.Scaled(scale);
         WriteGif(pictureFile, frames);
     } else {
         WriteStill(pictureFile, scale > 1 ? picture.Scaled(scale) : picture, options.Format);

@@ -46,13 +46,14 @@ enum class SaveLevelResult { Written, Compressed };
 struct SaveLevelOptions {
     PictureFormat Format = PictureFormat::Png;
     int PlayerFilter = AllPlayers;
-    int Scale = 1; // each pixel becomes a Scale x Scale block
+    int Scale = 1;                      // each pixel becomes a Scale x Scale block
     const FolderIndex* Index = nullptr; // the level folder's index, for batches over one folder
 };
 
 // The level picture of a level file, written to `pictureFile`: a GIF animates its visible
 // neutral rooms (four frames), still formats show them white. A compressed level writes
 // nothing. Errors throw FileError naming the file. Touches no state but the picture file.
-SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile, const SaveLevelOptions& options);
+SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
+                          const SaveLevelOptions& options);
 
 } // namespace gg

@@ -20,9 +20,9 @@ LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile) {
         auto height = ParseWholeNumber(pieces[1]);
         if (!width || !height) return {};
         if (*width < 1 || *width > MaxMapSize || *height < 1 || *height > MaxMapSize)
-            throw FileError(lofFile, "Invalid map size " + std::to_string(*width) + " x " + std::to_string(*height) +
-                                         " in \"" + lofFile.string() + "\": width and height must be 1 to " +
-                                         std::to_string(MaxMapSize));
+            throw FileError(lofFile, "Invalid map size " + std::to_string(*width) + " x " +
+                                         std::to_string(*height) + " in \"" + lofFile.string() +
+                                         "\": width and height must be 1 to " + std::to_string(MaxMapSize));
         return {static_cast<std::uint8_t>(*width), static_cast<std::uint8_t>(*height)};
     }
     return {};
@@ -78,8 +78,7 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     if (IsRNC(slb)) return ReadOutcome::Compressed;
 
     fs::path ownFile = CompanionFile(slbFile, ".own", index);
-    if (!IsRegularFile(ownFile))
-        throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
+    if (!IsRegularFile(ownFile)) throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
     Bytes own = ReadWholeFile(ownFile);
     if (IsRNC(own)) return ReadOutcome::Compressed;
 

@@ -15,8 +15,12 @@ constexpr int DefaultMapSize = 85;
 // Only the top-left MapHeight x MapWidth cells belong to the level; the rest keeps older data.
 using Grid = std::array<std::uint8_t, MaxMapSize * MaxMapSize>;
 
-inline std::uint8_t& Cell(Grid& g, int x, int y) { return g[static_cast<std::size_t>(y * MaxMapSize + x)]; }
-inline std::uint8_t Cell(const Grid& g, int x, int y) { return g[static_cast<std::size_t>(y * MaxMapSize + x)]; }
+inline std::uint8_t& Cell(Grid& g, int x, int y) {
+    return g[static_cast<std::size_t>(y * MaxMapSize + x)];
+}
+inline std::uint8_t Cell(const Grid& g, int x, int y) {
+    return g[static_cast<std::size_t>(y * MaxMapSize + x)];
+}
 
 // A 21-byte thing record of a .tng file, kept byte for byte.
 struct TThing {

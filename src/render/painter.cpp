@@ -2,21 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace gg {
 
 namespace {
 
-int Clamp(int v) { return std::clamp(v, 0, MaxMapSize); }
+int Clamp(int v) {
+    return std::clamp(v, 0, MaxMapSize);
+}
 
 template <typename Paint> bool ForEachFlashingSlab(const LevelView& level, int playerFilter, Paint paint) {
     bool any = false;
     const int w = Clamp(level.Width), h = Clamp(level.Height);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (Cell(level.OwnerMap, x, y) != NeutralPlayer || !SlabIsRoom(Cell(level.SlabMap, x, y))) continue;
+            if (Cell(level.OwnerMap, x, y) != NeutralPlayer || !SlabIsRoom(Cell(level.SlabMap, x, y)))
+                continue;
             if (!SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h)) continue;
             any = true;
             paint(x, y);
@@ -27,7 +30,9 @@ template <typename Paint> bool ForEachFlashingSlab(const LevelView& level, int p
 
 } // namespace
 
-Rgb FlashColour(int phase) { return PlayerColours(phase & 3).RoomColour; }
+Rgb FlashColour(int phase) {
+    return PlayerColours(phase & 3).RoomColour;
+}
 
 void LoadColours(Surface& surface, const LevelView& level, const DoorLookup& doors, int playerFilter) {
     const int w = Clamp(level.Width), h = Clamp(level.Height);

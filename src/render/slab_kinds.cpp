@@ -25,20 +25,22 @@ constexpr Rgb Gold{96, 92, 16};
 
 constexpr std::array<KindInfo, 256> BuildKinds() {
     std::array<KindInfo, 256> k{};
-    for (auto& info : k) info = {"Unknown", ColourRule::OwnersRoom, {}, Visibility::Owned};
+    for (auto& info : k)
+        info = {"Unknown", ColourRule::OwnersRoom, {}, Visibility::Owned};
     k[0] = {"Impenetrable Rock", ColourRule::Fixed, RockColour, Visibility::Always};
     k[1] = {"Gold Seam", ColourRule::Fixed, Gold, Visibility::Always};
     k[2] = k[3] = {"Earth", ColourRule::Fixed, Earth, Visibility::Adjacent};
-    for (int i = 4; i <= 8; ++i) k[i] = {"Reinforced Wall", ColourRule::Fixed, Wall, Visibility::Owned};
+    for (int i = 4; i <= 8; ++i)
+        k[i] = {"Reinforced Wall", ColourRule::Fixed, Wall, Visibility::Owned};
     k[9] = {"Damaged Wall", ColourRule::Fixed, Wall, Visibility::Owned};
     k[10] = {"Dirt Path", ColourRule::Fixed, DirtPathColour, Visibility::Adjacent};
     k[11] = {"Claimed Path", ColourRule::ClaimedPath, {}, Visibility::Owned};
     k[12] = {"Lava", ColourRule::Fixed, {56, 28, 0}, Visibility::Adjacent};
     k[13] = {"Water", ColourRule::Fixed, {84, 64, 60}, Visibility::Adjacent};
     k[14] = {"Portal", ColourRule::OwnersRoom, {}, Visibility::Portal};
-    const char* rooms[] = {"Treasure Room", "Library",   "Prison",         "Torture Chamber", "Training Room",
-                           "Dungeon Heart", "Workshop",  "Scavenger Room", "Temple",          "Graveyard",
-                           "Hatchery",      "Lair",      "Barracks"};
+    const char* rooms[] = {"Treasure Room", "Library",  "Prison",         "Torture Chamber", "Training Room",
+                           "Dungeon Heart", "Workshop", "Scavenger Room", "Temple",          "Graveyard",
+                           "Hatchery",      "Lair",     "Barracks"};
     for (int i = 0; i < 13; ++i) {
         k[16 + 2 * i] = {rooms[i], ColourRule::OwnersRoom, {}, Visibility::Owned};
         k[17 + 2 * i] = {"Room Wall", ColourRule::Fixed, Wall, Visibility::Owned};
@@ -62,25 +64,27 @@ constexpr std::array<KindInfo, 256> BuildKinds() {
 constexpr auto Kinds = BuildKinds();
 
 constexpr PlayerColour Players[9] = {
-    {{156, 48, 0}, {130, 40, 0}},    {{160, 136, 180}, {133, 113, 150}}, {{56, 112, 12}, {47, 93, 10}},
-    {{228, 212, 0}, {190, 177, 0}},  {{189, 168, 132}, {156, 144, 116}}, {{255, 255, 255}, DirtPathColour},
-    {{200, 104, 164}, {172, 80, 120}}, {{92, 80, 32}, {76, 60, 20}},     {{212, 132, 72}, {188, 108, 52}},
+    {{156, 48, 0}, {130, 40, 0}},      {{160, 136, 180}, {133, 113, 150}}, {{56, 112, 12}, {47, 93, 10}},
+    {{228, 212, 0}, {190, 177, 0}},    {{189, 168, 132}, {156, 144, 116}}, {{255, 255, 255}, DirtPathColour},
+    {{200, 104, 164}, {172, 80, 120}}, {{92, 80, 32}, {76, 60, 20}},       {{212, 132, 72}, {188, 108, 52}},
 };
 constexpr PlayerColour UnknownPlayer{UnknownOwnerRoomColour, DirtPathColour};
 
-constexpr const char* PlayerNames[9] = {"Red", "Blue", "Green", "Yellow", "White",
+constexpr const char* PlayerNames[9] = {"Red",     "Blue",   "Green", "Yellow", "White",
                                         "Neutral", "Purple", "Black", "Orange"};
 
 constexpr std::array<bool, 256> BuildRooms() {
     std::array<bool, 256> r{};
-    for (int kind : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 51, 53}) r[kind] = true;
+    for (int kind : {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 51, 53})
+        r[kind] = true;
     return r;
 }
 constexpr auto Rooms = BuildRooms();
 
 constexpr std::array<bool, 256> BuildLand() {
     std::array<bool, 256> land = Rooms;
-    for (int kind : {10, 11, 54, 42, 43, 44, 45, 46, 47, 48, 49}) land[kind] = true;
+    for (int kind : {10, 11, 54, 42, 43, 44, 45, 46, 47, 48, 49})
+        land[kind] = true;
     return land;
 }
 constexpr auto Land = BuildLand();
@@ -91,11 +95,21 @@ const PlayerColour& PlayerColours(int player) {
     return (player >= 0 && player < 9) ? Players[player] : UnknownPlayer;
 }
 
-const char* SlabKindName(std::uint8_t kind) { return Kinds[kind].name; }
-const char* PlayerName(std::uint8_t owner) { return owner < 9 ? PlayerNames[owner] : "Unknown"; }
-bool SlabIsRoom(std::uint8_t kind) { return Rooms[kind]; }
-bool SlabIsPlayersLand(std::uint8_t kind) { return Land[kind]; }
-bool SlabIsDoor(std::uint8_t kind) { return Kinds[kind].rule == ColourRule::Door; }
+const char* SlabKindName(std::uint8_t kind) {
+    return Kinds[kind].name;
+}
+const char* PlayerName(std::uint8_t owner) {
+    return owner < 9 ? PlayerNames[owner] : "Unknown";
+}
+bool SlabIsRoom(std::uint8_t kind) {
+    return Rooms[kind];
+}
+bool SlabIsPlayersLand(std::uint8_t kind) {
+    return Land[kind];
+}
+bool SlabIsDoor(std::uint8_t kind) {
+    return Kinds[kind].rule == ColourRule::Door;
+}
 
 DoorLookup DoorLookup::FromThings(const std::vector<TThing>& things) {
     DoorLookup lookup;
@@ -176,7 +190,8 @@ Rgb GetSlabColour(int x, int y, const Grid& slabs, const Grid& owners, const Doo
     return info.colour;
 }
 
-bool SlabByPlayersLand(int player, int x, int y, const Grid& slabs, const Grid& owners, int width, int height) {
+bool SlabByPlayersLand(int player, int x, int y, const Grid& slabs, const Grid& owners, int width,
+                       int height) {
     static constexpr int dx[4] = {0, 1, 0, -1};
     static constexpr int dy[4] = {-1, 0, 1, 0};
     for (int i = 0; i < 4; ++i) {

@@ -65,6 +65,7 @@ Rgb GetSlabColour(int x, int y, const Grid& slabs, const Grid& owners, const Doo
 // Whether `player` (-1 = all) sees slab (x, y) of a level of width x height slabs.
 bool SlabIsVisible(int player, int x, int y, const Grid& slabs, const Grid& owners, int width, int height);
 // Whether one of the four slabs beside (x, y) on the map is land of `player`.
-bool SlabByPlayersLand(int player, int x, int y, const Grid& slabs, const Grid& owners, int width, int height);
+bool SlabByPlayersLand(int player, int x, int y, const Grid& slabs, const Grid& owners, int width,
+                       int height);
 
 } // namespace gg

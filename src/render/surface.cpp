@@ -13,13 +13,17 @@ void Surface::Resize(int width, int height, Rgb fill) {
 
 Rgb Surface::Pixel(int x, int y) const {
     if (!Contains(x, y)) return {};
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3];
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                      static_cast<std::size_t>(x)) *
+                                     3];
     return {p[0], p[1], p[2]};
 }
 
 void Surface::SetPixel(int x, int y, Rgb c) {
     if (!Contains(x, y)) return;
-    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3];
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                static_cast<std::size_t>(x)) *
+                               3];
     p[0] = c.R;
     p[1] = c.G;
     p[2] = c.B;
@@ -38,7 +42,9 @@ void Surface::FillSlab(int sx, int sy, Rgb c) {
     if (x0 < 0 || y0 < 0) return;
     const int x1 = std::min(x0 + 3, width_), y1 = std::min(y0 + 3, height_);
     for (int y = y0; y < y1; ++y) {
-        std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x0)) * 3];
+        std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                    static_cast<std::size_t>(x0)) *
+                                   3];
         for (int x = x0; x < x1; ++x) {
             *p++ = c.R;
             *p++ = c.G;
@@ -51,7 +57,8 @@ Surface Surface::Scaled(int factor) const {
     if (factor <= 1) return *this;
     Surface out(width_ * factor, height_ * factor);
     for (int y = 0; y < out.height_; ++y)
-        for (int x = 0; x < out.width_; ++x) out.SetPixel(x, y, Pixel(x / factor, y / factor));
+        for (int x = 0; x < out.width_; ++x)
+            out.SetPixel(x, y, Pixel(x / factor, y / factor));
     return out;
 }
 

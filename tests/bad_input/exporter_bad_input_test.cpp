@@ -24,7 +24,8 @@ struct Result {
 Result Export(const std::vector<std::string>& args) {
     QProcess process;
     QStringList list;
-    for (const auto& a : args) list << QString::fromStdString(a);
+    for (const auto& a : args)
+        list << QString::fromStdString(a);
     process.start(GLOOMGLASS_EXPORT_BIN, list);
     process.waitForFinished(240000);
     return {process.exitCode(), process.exitStatus() != QProcess::NormalExit,
@@ -60,17 +61,22 @@ TEST(ExporterBadInput, LevelFilesTable) {
     struct Case {
         const char* label;
         std::function<void(const fs::path& slb)> spoil;
-        bool written;             // a picture results
-        const char* fileInError;  // the file the message must name (suffix), when not written
+        bool written;            // a picture results
+        const char* fileInError; // the file the message must name (suffix), when not written
     };
     auto replace = [](const char* ext, std::vector<std::uint8_t> bytes) {
-        return [ext, bytes](const fs::path& slb) { test::WriteBytes(fs::path(slb).replace_extension(ext), bytes); };
+        return [ext, bytes](const fs::path& slb) {
+            test::WriteBytes(fs::path(slb).replace_extension(ext), bytes);
+        };
     };
     auto text = [](const char* ext, std::string content) {
-        return [ext, content](const fs::path& slb) { test::WriteText(fs::path(slb).replace_extension(ext), content); };
+        return [ext, content](const fs::path& slb) {
+            test::WriteText(fs::path(slb).replace_extension(ext), content);
+        };
     };
     std::vector<std::uint8_t> junk(5000);
-    for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    for (std::size_t i = 0; i < junk.size(); ++i)
+        junk[i] = static_cast<std::uint8_t>(i * 131 + 7);
     const std::vector<Case> cases = {
         {"empty .slb", replace(".slb", {}), true, nullptr},
         {"empty .own", replace(".own", {}), true, nullptr},
@@ -89,13 +95,13 @@ TEST(ExporterBadInput, LevelFilesTable) {
         {"map size 171", text(".lof", "MAPSIZE = 171 85\n"), false, ".lof"},
         {"map size 300", text(".lof", "MAPSIZE = 300 300\n"), false, ".lof"},
         {"map size -1", text(".lof", "MAPSIZE = 85 -1\n"), false, ".lof"},
-        {"missing .own", [](const fs::path& slb) { fs::remove(fs::path(slb).replace_extension(".own")); }, false,
-         ".own"},
-        {"unreadable .slb", [](const fs::path& slb) { MakeUnreadable(slb); }, false, ".slb"},
-        {"unreadable .own", [](const fs::path& slb) { MakeUnreadable(fs::path(slb).replace_extension(".own")); },
+        {"missing .own", [](const fs::path& slb) { fs::remove(fs::path(slb).replace_extension(".own")); },
          false, ".own"},
-        {"unreadable .lof", [](const fs::path& slb) { MakeUnreadable(fs::path(slb).replace_extension(".lof")); },
-         false, ".lof"},
+        {"unreadable .slb", [](const fs::path& slb) { MakeUnreadable(slb); }, false, ".slb"},
+        {"unreadable .own",
+         [](const fs::path& slb) { MakeUnreadable(fs::path(slb).replace_extension(".own")); }, false, ".own"},
+        {"unreadable .lof",
+         [](const fs::path& slb) { MakeUnreadable(fs::path(slb).replace_extension(".lof")); }, false, ".lof"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -114,7 +120,8 @@ TEST(ExporterBadInput, LevelFilesTable) {
                 EXPECT_FALSE(fs::exists(picture));
                 // "PATH: REASON", the reason naming the file that is wrong.
                 EXPECT_EQ(r.err.rfind(slb.string() + ": ", 0), 0u) << r.err;
-                EXPECT_NE(r.err.find(fs::path(slb).replace_extension(c.fileInError).string()), std::string::npos)
+                EXPECT_NE(r.err.find(fs::path(slb).replace_extension(c.fileInError).string()),
+                          std::string::npos)
                     << r.err;
             }
             ExpectOnlyWholePictures(out.Path());

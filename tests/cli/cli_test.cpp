@@ -19,7 +19,8 @@ struct ExportRun {
 ExportRun Export(const std::vector<std::string>& args, const fs::path& workDir = {}) {
     QProcess process;
     QStringList list;
-    for (const auto& a : args) list << QString::fromStdString(a);
+    for (const auto& a : args)
+        list << QString::fromStdString(a);
     if (!workDir.empty()) process.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process.start(GLOOMGLASS_EXPORT_BIN, list);
     process.waitForFinished(60000);
@@ -37,7 +38,8 @@ fs::path Level(const fs::path& dir, const std::string& name, int w = 85, int h =
 }
 
 TEST(CliOptions, ParsesTheDocumentedOptions) {
-    auto r = cli::ParseOptions({"-o", "out", "--format=gif", "-p", "Neutral", "--scale", "3", "-j2", "-q", "a.slb", "dir"});
+    auto r = cli::ParseOptions(
+        {"-o", "out", "--format=gif", "-p", "Neutral", "--scale", "3", "-j2", "-q", "a.slb", "dir"});
     ASSERT_TRUE(r.Parsed) << r.Error;
     EXPECT_EQ(r.Parsed->OutputDir, "out");
     EXPECT_EQ(r.Parsed->Format, PictureFormat::Gif);
@@ -47,9 +49,15 @@ TEST(CliOptions, ParsesTheDocumentedOptions) {
     EXPECT_TRUE(r.Parsed->Quiet);
     EXPECT_EQ(r.Parsed->Inputs, (std::vector<std::string>{"a.slb", "dir"}));
 
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{}, {"-f", "tiff", "a"}, {"--scale", "0", "a"}, {"--scale", "17", "a"}, {"-j", "x", "a"},
-          {"-p", "purple", "a"}, {"--bogus", "a"}, {"a", "-o"}, {"-qx", "a"}})
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{},
+                                                {"-f", "tiff", "a"},
+                                                {"--scale", "0", "a"},
+                                                {"--scale", "17", "a"},
+                                                {"-j", "x", "a"},
+                                                {"-p", "purple", "a"},
+                                                {"--bogus", "a"},
+                                                {"a", "-o"},
+                                                {"-qx", "a"}})
         EXPECT_FALSE(cli::ParseOptions(bad).Parsed) << (bad.empty() ? "" : bad[0]);
     EXPECT_TRUE(cli::ParseOptions({"--", "-odd-name.slb"}).Parsed);
 }
@@ -83,7 +91,8 @@ TEST(CliExport, FormatsFilterAndUsage) {
     fs::path slb = Level(in.Path(), "Map00007");
     fs::rename(slb, in / "Map00007.SLB");
     for (const char* format : {"gif", "bmp", "jpg"}) {
-        ExportRun r = Export({"-f", format, "-p", "red", "-o", out.Path().string(), (in / "Map00007.SLB").string()});
+        ExportRun r =
+            Export({"-f", format, "-p", "red", "-o", out.Path().string(), (in / "Map00007.SLB").string()});
         EXPECT_EQ(r.status, 0) << r.err;
         QImage image(QString::fromStdString((out / (std::string("Map00007.") + format)).string()));
         EXPECT_EQ(image.size(), QSize(255, 255)) << format;
@@ -118,7 +127,10 @@ TEST(CliNames, ListAndNamedPictures) {
     fs::remove(pack / "map00004.own");
     test::WriteText(pack / "map00001.lif", "1, Lost: \"Halls\"?\n");
     // The Polish name of level 2 in the game's encoding, from the folder's level list.
-    test::WriteText(pack / "names.lif", "2, \xEF" "r\xA2" "d\xF4" "o\n");
+    test::WriteText(pack / "names.lif", "2, \xEF"
+                                        "r\xA2"
+                                        "d\xF4"
+                                        "o\n");
     test::WriteText(game / "keeperfx.cfg", "LANGUAGE=POL\n");
 
     ExportRun list = Export({"--list", "--game-dir", game.Path().string(), pack.string()});

@@ -54,12 +54,14 @@ DecodedGif DecodeGif(const fs::path& file) {
             if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
                 std::string(reinterpret_cast<char*>(b.Bytes), 11) == "NETSCAPE2.0") {
                 const ExtensionBlock& sub = blocks[i + 1];
-                out.loopsForever = sub.ByteCount == 3 && sub.Bytes[0] == 1 && sub.Bytes[1] == 0 && sub.Bytes[2] == 0;
+                out.loopsForever =
+                    sub.ByteCount == 3 && sub.Bytes[0] == 1 && sub.Bytes[1] == 0 && sub.Bytes[2] == 0;
             }
         }
     };
     findLoop(gif->ExtensionBlocks, gif->ExtensionBlockCount);
-    if (gif->ImageCount > 0) findLoop(gif->SavedImages[0].ExtensionBlocks, gif->SavedImages[0].ExtensionBlockCount);
+    if (gif->ImageCount > 0)
+        findLoop(gif->SavedImages[0].ExtensionBlocks, gif->SavedImages[0].ExtensionBlockCount);
     DGifCloseFile(gif, &error);
     return out;
 }
@@ -90,9 +92,11 @@ fs::path NeutralLevel(const TempDir& dir, const char* name, int width = 100, int
 TEST(FormatTable, ExactExtensionsOnly) {
     EXPECT_EQ(FormatForExtension(".bmp"), PictureFormat::Bmp);
     EXPECT_EQ(FormatForExtension(".png"), PictureFormat::Png);
-    for (const char* jpg : {".jpg", ".jpeg", ".jpe", ".jfif"}) EXPECT_EQ(FormatForExtension(jpg), PictureFormat::Jpg);
+    for (const char* jpg : {".jpg", ".jpeg", ".jpe", ".jfif"})
+        EXPECT_EQ(FormatForExtension(jpg), PictureFormat::Jpg);
     EXPECT_EQ(FormatForExtension(".gif"), PictureFormat::Gif);
-    for (const char* none : {".PNG", "", ".tif", "png"}) EXPECT_FALSE(FormatForExtension(none)) << none;
+    for (const char* none : {".PNG", "", ".tif", "png"})
+        EXPECT_FALSE(FormatForExtension(none)) << none;
 }
 
 TEST(StillPictures, BmpAndPngArePixelExactJpegIsClose) {
@@ -143,7 +147,8 @@ TEST(Gif, LoopsForeverWithLocalTablesAndNoDelay) {
     // More than 256 colours still gives a valid picture.
     Surface many(40, 40);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) many.SetPixel(x, y, {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 6), 77});
+        for (int x = 0; x < 40; ++x)
+            many.SetPixel(x, y, {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 6), 77});
     WriteGif(dir / "many.gif", {many});
     EXPECT_EQ(DecodeGif(dir / "many.gif").frames.size(), 1u);
 }
@@ -224,7 +229,8 @@ TEST(SaveLevel, TngFxDoorsAreReadFromTheFileAtDrawingTime) {
     layout.Kind = [](int x, int y) -> std::uint8_t { return (x == 2 && y == 2) ? 48 : 2; };
     layout.Owner = [](int, int) -> std::uint8_t { return 1; };
     layout.Things = {test::DoorThing(7, 7, false)};
-    layout.TngFx = "[common]\nThingsCount=1\n[thing0]\nThingType=\"Door\"\nSubtileX=[6, 0]\nSubtileY=[8, 0]\nDoorLocked=1\n";
+    layout.TngFx = "[common]\nThingsCount=1\n[thing0]\nThingType=\"Door\"\nSubtileX=[6, 0]\nSubtileY=[8, "
+                   "0]\nDoorLocked=1\n";
     fs::path slb = test::WriteLevel(dir / "fx", layout);
     SaveLevel(slb, dir / "fx.png", {});
     EXPECT_EQ(ReadStill(dir / "fx.png").Pixel(7, 7), LockedDoorColour);

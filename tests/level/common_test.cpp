@@ -15,12 +15,26 @@ TEST(WholeNumber, AcceptsBlanksAndSignRejectsTheRest) {
         std::optional<std::int64_t> value;
     };
     const Case cases[] = {
-        {"12", 12},     {" 12\t", 12}, {"+7", 7},       {"-3", -3},  {"0", 0},     {"007", 7},
-        {"", {}},       {" ", {}},     {"-", {}},       {"1 2", {}}, {"12a", {}},  {"0x10", {}},
-        {"1.5", {}},    {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
-        {"9223372036854775808", {}}, {"99999999999999999999999", {}},
+        {"12", 12},
+        {" 12\t", 12},
+        {"+7", 7},
+        {"-3", -3},
+        {"0", 0},
+        {"007", 7},
+        {"", {}},
+        {" ", {}},
+        {"-", {}},
+        {"1 2", {}},
+        {"12a", {}},
+        {"0x10", {}},
+        {"1.5", {}},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", {}},
+        {"99999999999999999999999", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(ParseInt32("2147483648"), std::nullopt);
     EXPECT_EQ(ParseInt32("-2147483648"), INT32_MIN);
 }
@@ -58,7 +72,8 @@ TEST(FindPath, ExactFirstThenWithoutRegardToCase) {
 
 TEST(FolderIndex, FindsLikeFindPathWithoutListingAgain) {
     test::TempDir dir;
-    for (const char* name : {"MAP.OWN", "map.Own", "Map.lof", "other"}) test::WriteText(dir / name, "");
+    for (const char* name : {"MAP.OWN", "map.Own", "Map.lof", "other"})
+        test::WriteText(dir / name, "");
     FolderIndex index(dir.Path());
     EXPECT_EQ(index.Find("map.Own"), dir / "map.Own"); // exact first
     EXPECT_EQ(index.Find("map.own"), dir / "MAP.OWN"); // then byte order among the matches
@@ -74,7 +89,8 @@ TEST(FolderIndex, FindsLikeFindPathWithoutListingAgain) {
 
 TEST(ListFiles, FiltersByExtensionAndSortsWithoutCase) {
     test::TempDir dir;
-    for (const char* name : {"b.slb", "A.SLB", "a.slb", "c.Slb", "d.own", "e.slbx"}) test::WriteText(dir / name, "");
+    for (const char* name : {"b.slb", "A.SLB", "a.slb", "c.Slb", "d.own", "e.slbx"})
+        test::WriteText(dir / name, "");
     fs::create_directory(dir / "sub.slb");
     EXPECT_EQ(ListFilesWithExtension(dir.Path(), ".slb"),
               (std::vector<std::string>{"A.SLB", "a.slb", "b.slb", "c.Slb"}));
@@ -82,7 +98,8 @@ TEST(ListFiles, FiltersByExtensionAndSortsWithoutCase) {
 }
 
 TEST(Ini, ReadsCaseInsensitivelyAndKeepsOtherLinesOnWrite) {
-    IniDocument ini("; comment\n[Murkmaps]\nFastPaint = 0\nfastpaint=1\nGameDir=\"/games/dk\"\n\n[Other]\nx=1\n");
+    IniDocument ini(
+        "; comment\n[Murkmaps]\nFastPaint = 0\nfastpaint=1\nGameDir=\"/games/dk\"\n\n[Other]\nx=1\n");
     EXPECT_EQ(ini.Value("MURKMAPS", "FASTPAINT"), "0"); // first occurrence wins
     EXPECT_EQ(ini.Value("murkmaps", "gamedir"), "\"/games/dk\"");
     EXPECT_EQ(StripQuotes(*ini.Value("murkmaps", "gamedir")), "/games/dk");

@@ -34,8 +34,10 @@ TEST(IsRNC, LooksAtTheFirstThreeBytesOnly) {
 TEST(LoadSlbOwn, ReadTheDocumentedOffsetsAndZeroFillShortFiles) {
     // 85 x 85: slab (x, y) at byte 170y + 2x; owner at 256 (3y + 1) + 3x + 1.
     Bytes slb(14450), own(256 * 256);
-    for (std::size_t i = 0; i < slb.size(); ++i) slb[i] = static_cast<std::uint8_t>(i % 251);
-    for (std::size_t i = 0; i < own.size(); ++i) own[i] = static_cast<std::uint8_t>(i % 241);
+    for (std::size_t i = 0; i < slb.size(); ++i)
+        slb[i] = static_cast<std::uint8_t>(i % 251);
+    for (std::size_t i = 0; i < own.size(); ++i)
+        own[i] = static_cast<std::uint8_t>(i % 241);
     Grid slabs{}, owners{};
     LoadSlb(slb, slabs, 85, 85);
     LoadOwn(own, owners, 85, 85);
@@ -65,7 +67,8 @@ TEST(LoadSlbOwn, ReadTheDocumentedOffsetsAndZeroFillShortFiles) {
 
 TEST(LoadThings, TakesOnlyWholeRecordsPresent) {
     Bytes data{2, 0};
-    for (int i = 0; i < 42; ++i) data.push_back(static_cast<std::uint8_t>(i));
+    for (int i = 0; i < 42; ++i)
+        data.push_back(static_cast<std::uint8_t>(i));
     auto things = LoadThings(data);
     ASSERT_EQ(things.size(), 2u);
     EXPECT_EQ(things[1].Bytes[0], 21); // second record from bytes 23..43
@@ -86,18 +89,18 @@ TEST(LevelSize, MapSizeLineRules) {
         {"MAPSIZE = 100 80\n", 100, 80},
         {"mapsize = 120 80\r\n", 120, 80},
         {"NAME_TEXT = x\nMapSize = 1 170\n", 1, 170},
-        {"MAPSIZE= 120 80\n", 85, 85},          // no blank before "="
-        {"MAPSIZE  = 120 80\n", 85, 85},        // two blanks before "="
-        {" MAPSIZE = 120 80\n", 85, 85},        // leading blank
-        {"MAPSIZE = 100  100\n", 85, 85},       // empty middle piece
-        {"MAPSIZE = 100\n", 85, 85},            // one number
+        {"MAPSIZE= 120 80\n", 85, 85},    // no blank before "="
+        {"MAPSIZE  = 120 80\n", 85, 85},  // two blanks before "="
+        {" MAPSIZE = 120 80\n", 85, 85},  // leading blank
+        {"MAPSIZE = 100  100\n", 85, 85}, // empty middle piece
+        {"MAPSIZE = 100\n", 85, 85},      // one number
         {"MAPSIZE = abc 10\n", 85, 85},
-        {"MAPSIZE =  +90 90 7\t\n", 90, 90},    // blanks trimmed, sign, extra piece ignored
+        {"MAPSIZE =  +90 90 7\t\n", 90, 90},            // blanks trimmed, sign, extra piece ignored
         {"MAPSIZE = 90 90\nMAPSIZE = 10 10\n", 90, 90}, // first line counts
         {"", 85, 85},
         {"MAPSIZE = 0 85\n", 0, 0},
         {"MAPSIZE = 171 85\n", 0, 0},
-        {"MAPSIZE = 300 300\n", 0, 0},          // would wrap to 44 in 8 bits
+        {"MAPSIZE = 300 300\n", 0, 0}, // would wrap to 44 in 8 bits
         {"MAPSIZE = -1 85\n", 0, 0},
     };
     for (const auto& c : cases) {
@@ -203,7 +206,8 @@ TEST(Readers, AreTotalOnRandomBytes) {
     Grid grid{};
     for (int round = 0; round < 300; ++round) {
         Bytes data(rng() % 3000);
-        for (auto& b : data) b = static_cast<std::uint8_t>(rng());
+        for (auto& b : data)
+            b = static_cast<std::uint8_t>(rng());
         auto w = static_cast<std::uint8_t>(rng() % 171), h = static_cast<std::uint8_t>(rng() % 171);
         LoadSlb(data, grid, w, h);
         LoadOwn(data, grid, w, h);

@@ -18,7 +18,8 @@ struct Fixture {
 
 void ExpectSlab(const Surface& s, int x, int y, Rgb c) {
     for (int py = 3 * y; py < 3 * y + 3; ++py)
-        for (int px = 3 * x; px < 3 * x + 3; ++px) ASSERT_EQ(s.Pixel(px, py), c) << px << "," << py;
+        for (int px = 3 * x; px < 3 * x + 3; ++px)
+            ASSERT_EQ(s.Pixel(px, py), c) << px << "," << py;
 }
 
 TEST(Painter, DrawsThreeByThreeBlocksAndHidesUnderAFilter) {
@@ -59,12 +60,12 @@ TEST(Painter, NeverWritesOutsideASmallSurfaceOrTheGrids) {
 
 TEST(Flashing, NeutralRoomsCycleThroughFourPhases) {
     Fixture f(10, 10);
-    f.Set(1, 1, 18, 5);  // neutral library
-    f.Set(2, 1, 14, 5);  // neutral portal
-    f.Set(3, 1, 19, 5);  // neutral room wall: never flashes
-    f.Set(4, 1, 15, 5);  // kind 15: not a room
-    f.Set(5, 1, 18, 0);  // red library
-    f.Set(1, 5, 32, 5);  // neutral temple far from anything
+    f.Set(1, 1, 18, 5); // neutral library
+    f.Set(2, 1, 14, 5); // neutral portal
+    f.Set(3, 1, 19, 5); // neutral room wall: never flashes
+    f.Set(4, 1, 15, 5); // kind 15: not a room
+    f.Set(5, 1, 18, 0); // red library
+    f.Set(1, 5, 32, 5); // neutral temple far from anything
     Surface s(30, 30);
     LoadColours(s, f.View(), {}, AllPlayers);
     const Surface white = s;

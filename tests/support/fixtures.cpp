@@ -23,8 +23,8 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     // Tests may take permissions away; give them back so everything can be removed.
-    for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(path_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(path_, ec);
 }
@@ -50,7 +50,8 @@ fs::path WriteLevel(const fs::path& base, const LevelSpec& layout) {
     const int w = layout.Width, h = layout.Height;
     std::vector<std::uint8_t> slb(static_cast<std::size_t>(w * h * 2));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) slb[static_cast<std::size_t>((y * w + x) * 2)] = layout.Kind(x, y);
+        for (int x = 0; x < w; ++x)
+            slb[static_cast<std::size_t>((y * w + x) * 2)] = layout.Kind(x, y);
     const int ow = 3 * w + 1, oh = 3 * h + 1;
     std::vector<std::uint8_t> own(static_cast<std::size_t>(ow * oh));
     for (int sy = 0; sy < oh; ++sy)
@@ -65,7 +66,8 @@ fs::path WriteLevel(const fs::path& base, const LevelSpec& layout) {
     if (layout.WriteTng) {
         std::vector<std::uint8_t> tng{static_cast<std::uint8_t>(layout.Things.size() & 0xFF),
                                       static_cast<std::uint8_t>(layout.Things.size() >> 8)};
-        for (const TThing& t : layout.Things) tng.insert(tng.end(), t.Bytes.begin(), t.Bytes.end());
+        for (const TThing& t : layout.Things)
+            tng.insert(tng.end(), t.Bytes.begin(), t.Bytes.end());
         WriteBytes(fs::path(base.string() + ".tng"), tng);
     }
     if (layout.WriteLof && (w != DefaultMapSize || h != DefaultMapSize || !layout.LofExtra.empty()))

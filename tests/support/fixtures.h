@@ -38,10 +38,10 @@ struct LevelSpec {
     std::function<std::uint8_t(int x, int y)> Kind = [](int, int) { return std::uint8_t{0}; };
     std::function<std::uint8_t(int x, int y)> Owner = [](int, int) { return std::uint8_t{5}; };
     std::vector<TThing> Things;
-    bool WriteLof = true;  // a MAPSIZE line, only when the size is not 85 x 85 or forced
+    bool WriteLof = true; // a MAPSIZE line, only when the size is not 85 x 85 or forced
     bool WriteTng = true;
-    std::string TngFx;     // written as .tngfx when not empty
-    std::string LofExtra;  // further .lof lines
+    std::string TngFx;    // written as .tngfx when not empty
+    std::string LofExtra; // further .lof lines
 };
 
 // Writes base.slb, base.own and, as asked, .tng, .lof and .tngfx. `base` has no extension.
