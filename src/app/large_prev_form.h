@@ -198,6 +198,7 @@ public:
     void SavePNG(const QString& fileName);
     void SaveJPG(const QString& fileName);
     void SaveGIF(const QString& fileName);
+    void SaveWebP(const QString& fileName); // animated like the GIF
     void SaveAll(const QString& folder);
     void BatchSave(QListWidget* list);
 
@@ -230,6 +231,7 @@ private:
     void StoreSetting(const char* key, const QString& value);
     void StoreSetting(const char* key, bool value);
     // One picture of a batch; false when an error (already reported) ends the batch.
+    void SaveAnimation(const QString& fileName, gg::PictureFormat format);
     bool SaveBatchPicture(const QString& levelFile, const QString& pictureFile, gg::PictureFormat format,
                           const gg::FolderIndex& levelFolder);
 

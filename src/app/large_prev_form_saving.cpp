@@ -24,7 +24,8 @@ QStringList PictureFilters() {
             QCoreApplication::translate("largeprevunit", "Portable Network Graphic (*.png)"),
             QCoreApplication::translate("largeprevunit",
                                         "Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)"),
-            QCoreApplication::translate("largeprevunit", "Bitmaps (*.bmp)")};
+            QCoreApplication::translate("largeprevunit", "Bitmaps (*.bmp)"),
+            QCoreApplication::translate("largeprevunit", "WebP (*.webp)")};
 }
 
 std::optional<gg::PictureFormat> BatchFormat(const TLargePrevForm& form) {
@@ -93,11 +94,19 @@ void TLargePrevForm::SaveJPG(const QString& fileName) {
 }
 
 void TLargePrevForm::SaveGIF(const QString& fileName) {
+    SaveAnimation(fileName, gg::PictureFormat::Gif);
+}
+
+void TLargePrevForm::SaveWebP(const QString& fileName) {
+    SaveAnimation(fileName, gg::PictureFormat::Webp);
+}
+
+void TLargePrevForm::SaveAnimation(const QString& fileName, gg::PictureFormat format) {
     const gg::Surface picture = ViewPicture(false);
     if (CycleMenuItem->isChecked() && !state_.LevelModel.Compressed)
-        gg::WriteGif(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter));
+        gg::WriteFrames(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter), format);
     else
-        gg::WriteGif(ToPath(fileName), {picture});
+        gg::WriteFrames(ToPath(fileName), {picture}, format);
 }
 
 void TLargePrevForm::ActionSaveExecute() {
@@ -113,7 +122,7 @@ void TLargePrevForm::ActionSaveExecute() {
         ReportError(QCoreApplication::translate(
                         "largeprevunit",
                         "Nothing was saved to \"%1\": the file name needs one of the extensions .bmp, .png, "
-                        ".jpg, .jpeg, .jpe, .jfif or .gif.")
+                        ".jpg, .jpeg, .jpe, .jfif, .gif or .webp.")
                         .arg(QDir::toNativeSeparators(file)));
         return;
     }
@@ -130,6 +139,9 @@ void TLargePrevForm::ActionSaveExecute() {
             break;
         case gg::PictureFormat::Gif:
             SaveGIF(file);
+            break;
+        case gg::PictureFormat::Webp:
+            SaveWebP(file);
             break;
         }
     } catch (const std::exception& e) {
