@@ -94,9 +94,9 @@ struct Floor {
 
     bool Paint(const fs::path& slb, const FolderIndex* index) {
         if (ReadLevel(slb, level, index) == ReadOutcome::Compressed) return false;
-        if (picture.Width() != 3 * level.Width || picture.Height() != 3 * level.Height)
-            picture.Resize(3 * level.Width, 3 * level.Height);
-        LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
+        if (picture.Width() != 3 * level.MapWidth || picture.Height() != 3 * level.MapHeight)
+            picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);
+        LoadColours(picture, ViewOf(level),
                     DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), AllPlayers);
         return Index(picture, indexed);
     }

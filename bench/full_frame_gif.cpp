@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
         for (const std::string& name : ListFilesWithExtension(folder, ".slb")) {
             LevelData level;
             if (ReadLevel(folder / name, level, &index) == ReadOutcome::Compressed) continue;
-            const LevelView view{level.SlabMap, level.OwnerMap, level.Width, level.Height};
-            Surface picture(3 * level.Width, 3 * level.Height);
+            const LevelView view = ViewOf(level);
+            Surface picture(3 * level.MapWidth, 3 * level.MapHeight);
             LoadColours(picture, view,
                         DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList),
                         AllPlayers);

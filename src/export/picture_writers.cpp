@@ -64,6 +64,7 @@ struct PictureWriter::Buffers {
     Surface Picture;
     Surface Scaled;
     std::vector<Surface> Frames;
+    std::vector<Surface> Fitted;
 };
 
 PictureWriter::PictureWriter() : buffers_(std::make_unique<Buffers>()) {}
@@ -147,14 +148,23 @@ SaveLevelResult PictureWriter::SaveLevel(const fs::path& slbFile, const fs::path
     if (DrawLevelPicture(slbFile, options.PlayerFilter, b.Level, b.Picture, options.Index) ==
         ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
+    std::size_t count = 1;
+    Surface* frames = &b.Picture;
     if (IsAnimatedFormat(options.Format)) {
-        const std::size_t count =
-            FlashFramesInto(b.Picture, {b.Level.SlabMap, b.Level.OwnerMap, b.Level.Width, b.Level.Height},
-                            options.PlayerFilter, b.Frames);
-        WriteFrames(pictureFile, {b.Frames.data(), count}, options.Format, options.Scale);
-    } else {
-        Write(pictureFile, b.Picture, options.Format, options.Scale);
+        count = FlashFramesInto(b.Picture, ViewOf(b.Level), options.PlayerFilter, b.Frames);
+        frames = b.Frames.data();
     }
+    if (options.Fit > 0) {
+        // A fitted picture is its own size: it is placed on its canvas, then written as it is.
+        b.Fitted.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            b.Fitted[i] = FitPicture(frames[i], options.Fit, options.Background);
+        WriteFrames(pictureFile, {b.Fitted.data(), count}, options.Format, 1);
+        if (PlaceFit(b.Picture.Width(), b.Picture.Height(), options.Fit).Reduced())
+            return SaveLevelResult::WrittenReduced;
+        return SaveLevelResult::Written;
+    }
+    WriteFrames(pictureFile, {frames, count}, options.Format, options.Scale);
     return SaveLevelResult::Written;
 }
 
@@ -214,9 +224,9 @@ ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelDat
                              const FolderIndex* index) {
     if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
     // The painter covers every pixel: a picture of the same size is painted over as it is.
-    if (picture.Width() != 3 * level.Width || picture.Height() != 3 * level.Height)
-        picture.Resize(3 * level.Width, 3 * level.Height);
-    LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
+    if (picture.Width() != 3 * level.MapWidth || picture.Height() != 3 * level.MapHeight)
+        picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);
+    LoadColours(picture, ViewOf(level),
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
     return ReadOutcome::Read;
 }

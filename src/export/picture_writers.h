@@ -3,6 +3,7 @@
 // through giflib, lossless WebP through libwebp, and the level picture drawn afresh from a
 // level's files.
 #include "files.h"
+#include "fit.h"
 #include "level_files.h"
 #include "painter.h"
 
@@ -29,13 +30,15 @@ bool IsAnimatedFormat(PictureFormat format);
 QImage ToQImage(const Surface& surface); // a deep copy in QImage::Format_RGB888
 Surface FromQImage(const QImage& image);
 
-enum class SaveLevelResult { Written, Compressed };
+enum class SaveLevelResult { Written, Compressed, WrittenReduced };
 
 struct SaveLevelOptions {
     PictureFormat Format = PictureFormat::Png;
     int PlayerFilter = AllPlayers;
     int Scale = 1;                      // each pixel becomes a Scale x Scale block
     const FolderIndex* Index = nullptr; // the level folder's index, for batches over one folder
+    int Fit = 0;                        // when set, an N x N picture (FitPicture); Scale is not used
+    Rgb Background = RockColour;        // around a fitted map
 };
 
 // Writes pictures and keeps its level, picture and encoder buffers from one picture to the
@@ -63,7 +66,8 @@ public:
     // The level picture of a level file, written to `pictureFile`: GIF and WebP animate its
     // visible neutral rooms (four frames), still formats show them white. A compressed level
     // writes nothing. Errors throw FileError naming the file. Touches no state but the picture
-    // file and this writer's buffers.
+    // file and this writer's buffers. WrittenReduced: written, but fitting needed a picture
+    // smaller than the standard one.
     SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                               const SaveLevelOptions& options);
 

@@ -339,11 +339,11 @@ TEST(SaveLevel, EveryFormatFilterAndScaleDecodesToThePaintedPixels) {
     const fs::path slb = OddLevel(dir);
     LevelData level;
     ReadLevel(slb, level);
-    const LevelView view{level.SlabMap, level.OwnerMap, level.Width, level.Height};
+    const LevelView view = ViewOf(level);
     PictureWriter shared; // reused from case to case, as a worker does
     for (int filter : {AllPlayers, 1, NeutralPlayer}) {
         // Today's pixels: the painter's picture and the flashing on top of it.
-        Surface painted(3 * level.Width, 3 * level.Height);
+        Surface painted(3 * level.MapWidth, 3 * level.MapHeight);
         LoadColours(painted, view, DoorLookup::ForLevel(false, {}, level.ThingList), filter);
         std::vector<Surface> phases;
         for (Surface frame = painted;
