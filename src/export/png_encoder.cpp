@@ -34,10 +34,11 @@ void* BlockPool::Reallocate(void* block, std::size_t size) {
     for (Block& b : blocks_) {
         if (b.Memory != block) continue;
         if (b.Size >= size) return block;
+        const std::size_t old = b.Size; // Allocate may move the blocks
         void* bigger = Allocate(size);
         if (!bigger) return nullptr;
-        std::memcpy(bigger, block, b.Size);
-        Release(block); // `b` may have moved: look it up again
+        std::memcpy(bigger, block, old);
+        Release(block);
         return bigger;
     }
     return std::realloc(block, size);

@@ -1,3 +1,4 @@
+#include "encoders.h"
 #include "fixtures.h"
 #include "picture_writers.h"
 
@@ -148,6 +149,24 @@ fs::path NeutralLevel(const TempDir& dir, const char* name, int width = 100, int
     layout.Owner = [](int x, int y) -> std::uint8_t { return (x >= 5 && y == 5) ? 0 : 5; };
     layout.Things = {test::DoorThing(19, 16, true)};
     return test::WriteLevel(dir / name, layout);
+}
+
+TEST(BlockPool, ReusesBlocksAndKeepsContentsWhenGrowing) {
+    BlockPool pool;
+    auto* first = static_cast<std::uint8_t*>(pool.Allocate(100));
+    for (int i = 0; i < 100; ++i)
+        first[i] = static_cast<std::uint8_t>(i);
+    std::vector<void*> others;
+    for (int i = 0; i < 20; ++i) // enough blocks for the pool's own list to move
+        others.push_back(pool.Allocate(64));
+    auto* grown = static_cast<std::uint8_t*>(pool.Reallocate(first, 5000));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(grown[i], i);
+    EXPECT_EQ(pool.Reallocate(grown, 4000), grown); // big enough already
+    pool.Release(grown);
+    EXPECT_EQ(pool.Allocate(4096), grown); // kept for the next encoding
+    for (void* block : others)
+        pool.Release(block);
 }
 
 TEST(FormatTable, ExactExtensionsOnly) {
