@@ -2,6 +2,7 @@
 #include "app_paths.h"
 #include "desktop.h"
 #include "large_prev_form.h"
+#include "picture_names.h"
 #include "picture_writers.h"
 #include "text_util.h"
 
@@ -39,17 +40,24 @@ struct BatchEntry {
     QString PictureName;
 };
 
-// Picture name of file list entry `row`: after the level's file, or after its name when the
-// names are shown. A level without a name entry (an abandoned name fill), or with an empty
-// name, is named after its file.
-QString PictureName(const TLargePrevForm& form, int row, bool byFileName, const char* extension) {
-    const QString file = form.FileListBox->item(row)->text();
-    if (!byFileName && row < form.NameListBox->count()) {
-        const QString name = form.NameListBox->item(row)->text();
-        if (!name.isEmpty())
-            return QString::fromUtf8(gg::MakeSafeFileName(name.toStdString())) + QLatin1String(extension);
+// The batch of the file list entries `rows`: each named after its level's file, or after its
+// name when the names are shown. A level without a name entry (an abandoned name fill), or with
+// an empty name, is named after its file.
+std::vector<BatchEntry> Batch(const TLargePrevForm& form, const QString& levelFolder,
+                              const std::vector<int>& rows, bool byFileName, const char* extension) {
+    std::vector<gg::BatchLevel> levels;
+    for (int row : rows) {
+        gg::BatchLevel level{ToPath(form.FileListBox->item(row)->text()), {}};
+        if (!byFileName && row < form.NameListBox->count())
+            level.LevelName = form.NameListBox->item(row)->text().toStdString();
+        levels.push_back(std::move(level));
     }
-    return FromPath(gg::WithExtension(ToPath(file), extension));
+    const std::vector<gg::BatchPictureName> names = gg::BatchPictureNames(levels, extension);
+    std::vector<BatchEntry> entries;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        entries.push_back({QDir(levelFolder).filePath(FromPath(levels[i].LevelFile)),
+                           QString::fromStdString(names[i].Name)});
+    return entries;
 }
 
 // A pause of the flashing around a command that opens a dialog: the view stands still while
@@ -153,10 +161,10 @@ void TLargePrevForm::SaveAll(const QString& folder) {
     const char* extension = gg::DefaultExtension(*format);
     const bool byFileName = !FileListBox->isHidden();
     // Taken before the first question: the lists stay as they were for the whole batch.
-    std::vector<BatchEntry> entries;
+    std::vector<int> rows;
     for (int row = 0; row < FileListBox->count(); ++row)
-        entries.push_back({QDir(levelFolder_).filePath(FileListBox->item(row)->text()),
-                           PictureName(*this, row, byFileName, extension)});
+        rows.push_back(row);
+    const std::vector<BatchEntry> entries = Batch(*this, levelFolder_, rows, byFileName, extension);
     if (entries.empty()) return;
     const QDir target(folder);
     // Companion files are looked up in one listing of the level folder for the whole batch.
@@ -186,11 +194,10 @@ void TLargePrevForm::BatchSave(QListWidget* list) {
     const auto format = BatchFormat(*this);
     if (!format) return;
     const char* extension = gg::DefaultExtension(*format);
-    std::vector<BatchEntry> entries;
+    std::vector<int> rows;
     for (int row = 0; row < list->count() && row < FileListBox->count(); ++row)
-        if (list->item(row)->isSelected())
-            entries.push_back({QDir(levelFolder_).filePath(FileListBox->item(row)->text()),
-                               PictureName(*this, row, list == FileListBox, extension)});
+        if (list->item(row)->isSelected()) rows.push_back(row);
+    const std::vector<BatchEntry> entries = Batch(*this, levelFolder_, rows, list == FileListBox, extension);
     if (entries.empty()) return;
     const QDir target(folder);
     const gg::FolderIndex index(ToPath(levelFolder_));
