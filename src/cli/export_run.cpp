@@ -160,14 +160,20 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
             const fs::path& level = list.Levels[i];
             const fs::path picture = options.OutputDir / pictures[i].Name;
             try {
-                const SaveLevelOptions save{options.Format, options.PlayerFilter, options.Scale,
-                                            indexes.For(level)};
-                if (SaveLevel(level, picture, save) == SaveLevelResult::Compressed)
+                const SaveLevelOptions save{options.Format,     options.PlayerFilter, options.Scale,
+                                            indexes.For(level), options.Fit,          options.Background};
+                const SaveLevelResult result = SaveLevel(level, picture, save);
+                if (result == SaveLevelResult::Compressed) {
                     report(level.string() + ": compressed, skipped");
-                else if (pictures[i].Renamed)
-                    report(level.string() + ": written as " + picture.string());
-                else
-                    report({});
+                } else {
+                    std::string lines;
+                    if (result == SaveLevelResult::WrittenReduced)
+                        lines = level.string() + ": reduced to fit " + std::to_string(options.Fit);
+                    if (pictures[i].Renamed)
+                        lines +=
+                            (lines.empty() ? "" : "\n") + level.string() + ": written as " + picture.string();
+                    report(lines);
+                }
             } catch (const std::exception& e) {
                 ++failed;
                 report(level.string() + ": " + e.what());
