@@ -4,7 +4,6 @@
 #include "large_prev_form.h"
 #include "picture_names.h"
 #include "picture_writers.h"
-#include "text_util.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,6 @@
 #include "level_names.h"
 #include "name_language.h"
 #include "picture_names.h"
-#include "text_util.h"
 
 #include <atomic>
 #include <map>
@@ -115,7 +114,6 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
 int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
     LevelList list = CollectLevels(options.Inputs, err);
     if (options.List) return ListLevels(list, options, out, err);
-    int nameFailures = 0;
     if (list.Levels.empty()) return list.Failed > 0 ? 1 : 0;
 
     // Picture names are worked out first, in the run's order, so that they never depend on
@@ -123,6 +121,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     std::vector<BatchLevel> batch(list.Levels.size());
     for (std::size_t i = 0; i < batch.size(); ++i)
         batch[i].LevelFile = list.Levels[i];
+    int nameFailures = 0;
     if (options.Names) {
         const std::uint8_t language = ResolveNameLanguage(options, err, nameFailures);
         std::vector<std::string> names =
