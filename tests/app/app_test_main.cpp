@@ -1,6 +1,7 @@
 // Runs every GUI test class of the main window on one application object.
 // "app_tests ClassName [Qt Test options]" runs one class.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     // that the tests see English whatever the machine is set to.
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    // Settings that go to the user's configuration folder go to a folder of the test run's own.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gloomglass"));
     std::vector<std::unique_ptr<QObject>> tests;
