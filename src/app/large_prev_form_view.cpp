@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -65,12 +66,21 @@ void TLargePrevForm::FitZoom() {
 }
 
 void TLargePrevForm::SizeWindowToMap() {
-    if (userSized_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
     // Nested layouts keep their sizes until told: the map's new size must count now.
     ControlsGrid->invalidate();
     centralWidget()->layout()->invalidate();
     centralWidget()->updateGeometry();
     layout()->invalidate();
+    // Menus, tool bar, captions, twelve list rows, the whole read-out and a 255 x 255 map room.
+    // The main window's own least size leaves the map a little short: measured from the parts
+    // around the map as they are laid out now.
+    layout()->activate();
+    centralWidget()->layout()->activate();
+    const QSize room = MapArea->minimumSizeHint();
+    const int around = height() - MapArea->height();
+    setMinimumSize(std::max(minimumSizeHint().width(), menuBar()->sizeHint().width()),
+                   std::max(minimumSizeHint().height(), around + room.height()));
+    if (userSized_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
     QSize wanted = sizeHint().expandedTo(minimumSizeHint());
     // A large map at a large zoom scrolls inside a window that fits on the screen.
     if (const QScreen* screen = this->screen()) {
