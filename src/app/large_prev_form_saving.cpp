@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QTimer>
 #include <optional>
 #include <vector>
@@ -33,11 +34,9 @@ std::optional<gg::PictureFormat> BatchFormat(const TLargePrevForm& form) {
     return std::nullopt;
 }
 
-// One level of a batch: its file and the picture name to give it.
-struct BatchEntry {
-    QString LevelFile;
-    QString PictureName;
-};
+QString OverwriteQuestion(const QString& file) {
+    return LargePrevFormUi::tr("Overwrite file \"%1\"?").arg(QDir::toNativeSeparators(file));
+}
 
 // The batch of the file list entries `rows`: each named after its level's file, or after its
 // name when the names are shown. A level without a name entry (an abandoned name fill), or with
@@ -98,9 +97,19 @@ void TLargePrevForm::ActionSaveExecute() {
     FlashPause pause(*this);
     const QStringList filters = PictureFilters();
     QString selected = filters.first();
-    const QString file = desktop_.GetSaveFileName(this, LargePrevFormUi::tr("Save"), QString(),
-                                                  filters.join(QLatin1String(";;")), &selected);
+    QString file = desktop_.GetSaveFileName(this, LargePrevFormUi::tr("Save"), QString(),
+                                            filters.join(QLatin1String(";;")), &selected);
     if (file.isEmpty()) return;
+    // A name typed without an extension takes the one of the file type chosen.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        static constexpr const char* Extensions[] = {".gif", ".png", ".jpg", ".bmp"};
+        const qsizetype type = std::max<qsizetype>(filters.indexOf(selected), 0);
+        file += QLatin1String(Extensions[type]);
+        // The dialog asked about the name as typed; the file now written may exist.
+        if (QFileInfo::exists(file) &&
+            !desktop_.Question(this, QDir::toNativeSeparators(file), OverwriteQuestion(file)))
+            return;
+    }
     // Letter case does not matter: "MAP.PNG" is a PNG.
     const auto format = gg::FormatForExtension(gg::LowerExtension(ToPath(file)));
     if (!format) {
@@ -149,19 +158,8 @@ void TLargePrevForm::SaveAll(const QString& folder) {
     std::vector<int> rows;
     for (int row = 0; row < FileListBox->count(); ++row)
         rows.push_back(row);
-    const std::vector<BatchEntry> entries = Batch(*this, state_.LevelFolder, rows, byFileName, extension);
-    if (entries.empty()) return;
-    const QDir target(folder);
-    // Companion files are looked up in one listing of the level folder for the whole batch.
-    const gg::FolderIndex index(ToPath(state_.LevelFolder));
-    for (const BatchEntry& entry : entries) {
-        const QString picture = target.filePath(entry.PictureName);
-        if (!OverwriteMenuItem->isChecked() && QFileInfo::exists(picture) &&
-            !desktop_.Question(this, QDir::toNativeSeparators(picture),
-                               LargePrevFormUi::tr("Overwrite file?")))
-            continue;
-        if (!SaveBatchPicture(entry.LevelFile, picture, *format, index)) return;
-    }
+    SaveBatch(Batch(*this, state_.LevelFolder, rows, byFileName, extension), folder, *format,
+              !OverwriteMenuItem->isChecked());
 }
 
 void TLargePrevForm::SaveSelectedButtonClick() {
@@ -181,30 +179,74 @@ void TLargePrevForm::BatchSave(QListWidget* list) {
         if (list->item(row)->isSelected()) rows.push_back(row);
     const std::vector<BatchEntry> entries =
         Batch(*this, state_.LevelFolder, rows, list == FileListBox, extension);
-    if (entries.empty()) return;
-    const QDir target(folder);
-    const gg::FolderIndex index(ToPath(state_.LevelFolder));
     // Existing pictures are replaced without a question.
-    for (const BatchEntry& entry : entries)
-        if (!SaveBatchPicture(entry.LevelFile, target.filePath(entry.PictureName), *format, index)) return;
+    SaveBatch(entries, folder, *format, false);
 }
 
-bool TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString& pictureFile,
-                                      gg::PictureFormat format, const gg::FolderIndex& levelFolder) {
+void TLargePrevForm::SaveBatch(const std::vector<BatchEntry>& entries, const QString& folder,
+                               gg::PictureFormat format, bool askBeforeOverwrite) {
+    if (entries.empty()) return;
+    const QDir target(folder);
+    // Companion files are looked up in one listing of the level folder for the whole batch.
+    const gg::FolderIndex index(ToPath(state_.LevelFolder));
+    QProgressDialog progress(LargePrevFormUi::tr("Saving maps…"), LargePrevFormUi::tr("Cancel"), 0,
+                             static_cast<int>(entries.size()), this);
+    progress.setObjectName(QStringLiteral("BatchProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    BatchTally tally;
+    QString error;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A cancel stops between two pictures: every picture written stays whole.
+        if (progress.wasCanceled()) {
+            tally.Cancelled = true;
+            break;
+        }
+        const BatchEntry& entry = entries[i];
+        const QString picture = target.filePath(entry.PictureName);
+        progress.setLabelText(QDir::toNativeSeparators(picture));
+        if (askBeforeOverwrite && QFileInfo::exists(picture) &&
+            !desktop_.Question(this, QDir::toNativeSeparators(picture), OverwriteQuestion(picture))) {
+            ++tally.Declined;
+        } else {
+            error = SaveBatchPicture(entry.LevelFile, picture, format, index, tally);
+            if (!error.isEmpty()) break;
+        }
+        progress.setValue(static_cast<int>(i) + 1);
+    }
+    progress.close();
+    const QString summary = LargePrevFormUi::tr("%1 written, %2 skipped as compressed, %3 failed.")
+                                .arg(tally.Written)
+                                .arg(tally.Compressed)
+                                .arg(tally.Failed);
+    if (!error.isEmpty())
+        ReportError(error + QLatin1String("\n\n") + summary);
+    else if (tally.Compressed > 0 || tally.Cancelled)
+        desktop_.Information(this, QStringLiteral("Gloomglass"), summary);
+}
+
+QString TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString& pictureFile,
+                                         gg::PictureFormat format, const gg::FolderIndex& levelFolder,
+                                         BatchTally& tally) {
     try {
         // A compressed level writes nothing and the batch goes on.
         gg::SaveLevelOptions options;
         options.Format = format;
         options.PlayerFilter = state_.PlayerFilter;
         options.Index = &levelFolder;
-        gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options);
-        return true;
+        if (gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options) == gg::SaveLevelResult::Compressed)
+            ++tally.Compressed;
+        else
+            ++tally.Written;
+        return QString();
     } catch (const std::exception& e) {
-        ReportError(LargePrevFormUi::tr(
-                        "The level \"%1\" could not be saved as \"%2\"; the levels after it were not saved.")
-                        .arg(QDir::toNativeSeparators(levelFile), QDir::toNativeSeparators(pictureFile)) +
-                    QLatin1Char('\n') + QString::fromUtf8(e.what()));
-        return false;
+        ++tally.Failed;
+        return LargePrevFormUi::tr(
+                   "The level \"%1\" could not be saved as \"%2\"; the levels after it were not saved.")
+                   .arg(QDir::toNativeSeparators(levelFile), QDir::toNativeSeparators(pictureFile)) +
+               QLatin1Char('\n') + QString::fromUtf8(e.what());
     }
 }
 

@@ -157,7 +157,10 @@ private slots:
 
     void saveDialogOffersFourTypesGifFirst() {
         WindowFixture f;
+        const QString level = f.Level("map");
         TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        f.Desktop.Calls.clear();
         w.ActionSave->trigger();
         const auto saves = f.Desktop.CallsOf("save");
         QCOMPARE(saves.size(), 1);
@@ -294,9 +297,7 @@ private slots:
 
     void nameWithoutPictureExtensionWritesNothing_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("no extension") << "map";
         QTest::newRow("unknown extension") << "map.tga";
-        QTest::newRow("trailing dot") << "map.";
         QTest::newRow("extension before another") << "map.png.txt";
     }
 
@@ -405,9 +406,11 @@ private slots:
         QCOMPARE(folders[0].Title, QStringLiteral("Save All"));
         QCOMPARE(folders[0].Text, f.LevelFolder());
         const QString ext = png ? ".png" : ".gif";
-        // The compressed level is passed over without a word.
+        // The compressed level is passed over, and the closing summary says so.
         QCOMPARE(FilesIn(out), QStringList({"map00001" + ext, "map00002" + ext, "map00004" + ext}));
-        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All"));
+        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All | information: Gloomglass"));
+        QCOMPARE(f.Desktop.CallsOf("information")[0].Text,
+                 QStringLiteral("3 written, 1 skipped as compressed, 0 failed."));
         if (png) {
             const QImage first = ReadStill(PathIn(out, "map00001.png"));
             QCOMPARE(first.size(), QSize(300, 180));
@@ -453,7 +456,7 @@ private slots:
         } else {
             QCOMPARE(questions.size(), 2);
             QCOMPARE(questions[0].Title, PathIn(out, "a.gif"));
-            QCOMPARE(questions[0].Text, QStringLiteral("Overwrite file?"));
+            QCOMPARE(questions[0].Text, "Overwrite file \"" + PathIn(out, "a.gif") + "\"?");
             QCOMPARE(questions[1].Title, PathIn(out, "b.gif"));
             QCOMPARE(Bytes(PathIn(out, "b.gif")), QByteArray("old b")); // No keeps it
         }
@@ -583,9 +586,11 @@ private slots:
         QCOMPARE(w.FileListBox->count(), 0);
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.Calls.clear(); // only what the command asks
+        // Nothing to save: the command is off and asks nothing.
+        QVERIFY(!w.ActionSaveAll->isEnabled());
         w.ActionSaveAll->trigger();
         QVERIFY(FilesIn(out).isEmpty());
-        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All"));
+        QCOMPARE(Asked(f.Desktop), QString());
     }
 
     void saveSelectedWritesTheSelectionOnly_data() {
