@@ -184,7 +184,8 @@ QByteArray EncodeGif(const std::vector<Surface>& frames) {
     return bytes;
 }
 
-std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter) {
+std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter,
+                                 const std::vector<ThingMark>* marks) {
     std::vector<Surface> frames;
     Surface frame = base;
     for (int phase = 0; phase < 4; ++phase) {
@@ -192,6 +193,9 @@ std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, in
         frames.push_back(frame);
     }
     if (frames.empty()) frames.push_back(base);
+    if (marks)
+        for (Surface& f : frames)
+            DrawThings(f, level, *marks, playerFilter);
     return frames;
 }
 
@@ -220,8 +224,8 @@ void WriteGif(const fs::path& file, const std::vector<Surface>& frames) {
 }
 
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index) {
-    if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
+                             const FolderIndex* index, const ThingNames* names) {
+    if (ReadLevel(slbFile, level, index, names) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
     picture.Resize(3 * level.Width, 3 * level.Height);
     LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
@@ -233,18 +237,23 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
     // The grids are large; keep them off the stack of worker threads.
     auto level = std::make_unique<LevelData>();
     Surface picture;
-    if (DrawLevelPicture(slbFile, options.PlayerFilter, *level, picture, options.Index) ==
+    if (DrawLevelPicture(slbFile, options.PlayerFilter, *level, picture, options.Index, options.Things) ==
         ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const int scale = std::max(options.Scale, 1);
+    const LevelView view{level->SlabMap, level->OwnerMap, level->Width, level->Height};
+    std::vector<ThingMark> marks;
+    if (options.Things)
+        marks =
+            MakeThingMarks(level->Things, level->ActionPoints, *options.Things, level->Width, level->Height);
     if (options.Format == PictureFormat::Gif) {
-        auto frames = FlashFrames(picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height},
-                                  options.PlayerFilter);
+        auto frames = FlashFrames(picture, view, options.PlayerFilter, options.Things ? &marks : nullptr);
         if (scale > 1)
             for (Surface& frame : frames)
                 frame = frame.Scaled(scale);
         WriteGif(pictureFile, frames);
     } else {
+        if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
         WriteStill(pictureFile, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
     }
     return SaveLevelResult::Written;

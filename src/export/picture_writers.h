@@ -4,6 +4,7 @@
 #include "files.h"
 #include "level_files.h"
 #include "painter.h"
+#include "thing_marks.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -30,16 +31,19 @@ QByteArray EncodeStill(const Surface& surface, PictureFormat format);
 QByteArray EncodeGif(const std::vector<Surface>& frames);
 
 // The frames of a flashing map: the base picture with the neutral rooms in phases 0..3, or the
-// base picture alone when no neutral room is visible under the filter.
-std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter);
+// base picture alone when no neutral room is visible under the filter. The base is the map
+// without things; the marks, when given, are drawn over each frame.
+std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter,
+                                 const std::vector<ThingMark>* marks = nullptr);
 
 // Encodes and writes atomically; throws FileError naming the file.
 void WriteStill(const fs::path& file, const Surface& surface, PictureFormat format);
 void WriteGif(const fs::path& file, const std::vector<Surface>& frames);
 
-// Reads a level into `level` and paints it, neutral rooms white, under the filter.
+// Reads a level into `level` and paints it, neutral rooms white, under the filter. With names, its
+// things and action points are read too (not drawn).
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index = nullptr);
+                             const FolderIndex* index = nullptr, const ThingNames* names = nullptr);
 
 enum class SaveLevelResult { Written, Compressed };
 
@@ -48,6 +52,7 @@ struct SaveLevelOptions {
     int PlayerFilter = AllPlayers;
     int Scale = 1;                      // each pixel becomes a Scale x Scale block
     const FolderIndex* Index = nullptr; // the level folder's index, for batches over one folder
+    const ThingNames* Things = nullptr; // draw the things, known by these names (nullptr: no things)
 };
 
 // The level picture of a level file, written to `pictureFile`: a GIF animates its visible

@@ -3,6 +3,7 @@
 // Every reader takes any bytes and never reads outside them.
 #include "files.h"
 #include "level_model.h"
+#include "things.h"
 
 #include <optional>
 #include <span>
@@ -43,17 +44,25 @@ struct LevelData {
     Grid OwnerMap{};
     std::uint8_t Width = DefaultMapSize;
     std::uint8_t Height = DefaultMapSize;
-    std::vector<TThing> ThingList;
+    std::vector<TThing> ThingList; // the .tng records, for the door colours; empty with a .tngfx
     bool HasTngFx = false;
     fs::path TngFxFileName;
+    // Read only when names are given to ReadLevel: the things of the .tngfx (or else the .tng),
+    // the action points of the .aptfx (or else the .apt), and why some could not be read.
+    std::vector<Thing> Things;
+    std::vector<ActionPoint> ActionPoints;
+    std::vector<std::string> Warnings;
 };
 
 enum class ReadOutcome { Read, Compressed };
 
 // Reads a level by its .slb path. Compressed .slb or .own, or a compressed .tng without a
 // .tngfx beside it, give Compressed and leave `out` unspecified. A missing or unreadable .slb
-// or .own, or a bad map size, throws FileError naming the file. A missing .tng means no things.
+// or .own, or a bad map size, throws FileError naming the file. A missing .tng means no things;
+// with a .tngfx beside it the .tng is not read at all. With `names`, things and action points are
+// read too; those files never make the level fail (their troubles become warnings).
 // A batch over one folder passes that folder's index to spare a listing per companion file.
-ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index = nullptr);
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index = nullptr,
+                      const ThingNames* names = nullptr);
 
 } // namespace gg
