@@ -435,67 +435,98 @@ void ThingNames::ReadTrapDoorCfg(std::string_view text) {
     });
 }
 
-ThingNamesSource FindThingNameFiles(const fs::path& gameDir, const fs::path& slbFile) {
-    ThingNamesSource source;
+namespace {
+
+void AddFiles(ThingNamesSource& source, const fs::path& folder, const std::string& prefix,
+              const FolderIndex* index) {
     using K = ThingNamesSource::Kind;
     constexpr std::pair<const char*, K> files[] = {
         {"objects.cfg", K::Objects}, {"creature.cfg", K::Creatures}, {"trapdoor.cfg", K::TrapDoor}};
-    auto add = [&](const fs::path& folder, const std::string& prefix) {
-        for (const auto& [name, kind] : files) {
-            fs::path found = FindFile(folder / (prefix + name));
-            if (found.empty()) continue;
-            source.Files.push_back(found);
-            source.Kinds.push_back(kind);
-        }
-    };
+    for (const auto& [name, kind] : files) {
+        fs::path found = FindFile(folder / (prefix + name), index);
+        if (!found.empty()) source.Files.emplace_back(found, kind);
+    }
+}
+
+fs::path FolderOf(const fs::path& slbFile) {
+    return slbFile.has_parent_path() ? slbFile.parent_path() : fs::path(".");
+}
+
+} // namespace
+
+ThingNamesSource FindSharedThingNameFiles(const fs::path& gameDir, const fs::path& levelFolder) {
+    ThingNamesSource source;
     const fs::path game = gameDir.empty() ? fs::path(".") : gameDir;
-    add(game / "fxdata", "");
+    AddFiles(source, game / "fxdata", "", nullptr);
 
     // The campaign or pack of the level folder: "<folder>.cfg" beside the folder.
-    fs::path folder = slbFile.has_parent_path() ? slbFile.parent_path() : fs::path(".");
-    fs::path normal = folder.lexically_normal();
+    fs::path normal = levelFolder.lexically_normal();
     if (!normal.has_filename()) normal = normal.parent_path();
-    if (normal.has_filename() && normal.filename() != "." && normal.filename() != "..") {
-        fs::path pack = FindFile(normal.parent_path() / (normal.filename().string() + ".cfg"));
-        if (!pack.empty()) {
-            try {
-                std::string text = ReadWholeText(pack);
-                std::string location;
-                cfg::ForEachCfgKey(
-                    text, [&](std::string_view block, std::string_view key, std::string_view value) {
-                        if (location.empty() && block == "common" && EqualsNoCase(key, "CONFIGS_LOCATION")) {
-                            auto words = cfg::Words(value);
-                            if (!words.empty()) location = std::string(words.front());
-                        }
-                    });
-                if (!location.empty()) {
-                    fs::path configs = FindPath((game / "").string() + location);
-                    if (!configs.empty()) add(configs, "");
-                }
-            } catch (const FileError&) {
-                // An unreadable pack file is reported by the level names; the names stay built in.
+    if (!normal.has_filename() || normal.filename() == "." || normal.filename() == "..") return source;
+    fs::path pack = FindFile(normal.parent_path() / (normal.filename().string() + ".cfg"));
+    if (pack.empty()) return source;
+    std::string location;
+    try {
+        std::string text = ReadWholeText(pack);
+        cfg::ForEachCfgKey(text, [&](std::string_view block, std::string_view key, std::string_view value) {
+            if (location.empty() && block == "common" && EqualsNoCase(key, "CONFIGS_LOCATION")) {
+                auto words = cfg::Words(value);
+                if (!words.empty()) location = std::string(words.front());
             }
-        }
+        });
+    } catch (const FileError&) {
+        return source; // an unreadable pack file is reported with the level's name
     }
+    if (location.empty()) return source;
+    fs::path configs = FindPath((game / "").string() + location);
+    if (!configs.empty()) AddFiles(source, configs, "", nullptr);
+    return source;
+}
 
-    // The level's own files: "mapNNNNN.objects.cfg" beside "mapNNNNN.slb".
+void AddLevelThingNameFiles(ThingNamesSource& source, const fs::path& slbFile, const FolderIndex* index) {
+    // "mapNNNNN.objects.cfg" beside "mapNNNNN.slb".
     std::string stem = slbFile.filename().string();
     stem = stem.substr(0, stem.rfind('.'));
-    if (!stem.empty()) add(folder, stem + ".");
+    if (!stem.empty()) AddFiles(source, FolderOf(slbFile), stem + ".", index);
+}
+
+ThingNamesSource FindThingNameFiles(const fs::path& gameDir, const fs::path& slbFile) {
+    ThingNamesSource source = FindSharedThingNameFiles(gameDir, FolderOf(slbFile));
+    AddLevelThingNameFiles(source, slbFile);
     return source;
+}
+
+const ThingNamesCache::Entry& ThingNamesCache::For(const fs::path& slbFile, const FolderIndex* index) {
+    const fs::path folder = FolderOf(slbFile);
+    ThingNamesSource source;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = shared_.find(folder);
+        if (it == shared_.end())
+            it = shared_.emplace(folder, FindSharedThingNameFiles(gameDir_, folder)).first;
+        source = it->second;
+    }
+    AddLevelThingNameFiles(source, slbFile, index);
+    std::lock_guard lock(mutex_);
+    auto& entry = entries_[source];
+    if (!entry) {
+        entry = std::make_unique<Entry>();
+        entry->Names = ReadThingNames(source, entry->Warnings);
+    }
+    return *entry;
 }
 
 ThingNames ReadThingNames(const ThingNamesSource& source, std::vector<std::string>& warnings) {
     ThingNames names = ThingNames::BuiltIn();
-    for (std::size_t i = 0; i < source.Files.size() && i < source.Kinds.size(); ++i) {
+    for (const auto& [file, kind] : source.Files) {
         std::string text;
         try {
-            text = ReadWholeText(source.Files[i]);
+            text = ReadWholeText(file);
         } catch (const FileError& e) {
             warnings.emplace_back(e.what());
             continue;
         }
-        switch (source.Kinds[i]) {
+        switch (kind) {
         case ThingNamesSource::Kind::Objects:
             names.ReadObjectsCfg(text);
             break;

@@ -6,6 +6,9 @@
 #include "files.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,11 +90,33 @@ private:
 // mapNNNNN.objects.cfg and so on beside its .slb; later files override earlier ones. Files that
 // are missing are skipped; one that cannot be read is skipped with a line in `warnings`.
 struct ThingNamesSource {
-    std::vector<fs::path> Files; // in reading order, each with its kind in Kinds
     enum class Kind { Objects, Creatures, TrapDoor };
-    std::vector<Kind> Kinds;
+    std::vector<std::pair<fs::path, Kind>> Files; // in reading order
+    friend bool operator<(const ThingNamesSource& a, const ThingNamesSource& b) { return a.Files < b.Files; }
 };
+// The game's and the campaign's files for the levels of one folder.
+ThingNamesSource FindSharedThingNameFiles(const fs::path& gameDir, const fs::path& levelFolder);
+// The level's own files added to those.
+void AddLevelThingNameFiles(ThingNamesSource& source, const fs::path& slbFile,
+                            const FolderIndex* index = nullptr);
 ThingNamesSource FindThingNameFiles(const fs::path& gameDir, const fs::path& slbFile);
 ThingNames ReadThingNames(const ThingNamesSource& source, std::vector<std::string>& warnings);
+
+// Names for many levels, each file set read once. Safe to share between threads.
+class ThingNamesCache {
+public:
+    explicit ThingNamesCache(fs::path gameDir) : gameDir_(std::move(gameDir)) {}
+    struct Entry {
+        ThingNames Names;
+        std::vector<std::string> Warnings; // files that could not be read
+    };
+    const Entry& For(const fs::path& slbFile, const FolderIndex* index = nullptr);
+
+private:
+    fs::path gameDir_;
+    std::mutex mutex_;
+    std::map<fs::path, ThingNamesSource> shared_;
+    std::map<ThingNamesSource, std::unique_ptr<Entry>> entries_;
+};
 
 } // namespace gg
