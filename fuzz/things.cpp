@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Cell(level.SlabMap, x, y) = static_cast<std::uint8_t>((x * 7 + y * 3) % 62);
             Cell(level.OwnerMap, x, y) = static_cast<std::uint8_t>((x + y) % 10);
         }
-    level.Width = static_cast<std::uint8_t>(width);
-    level.Height = static_cast<std::uint8_t>(height);
+    level.MapWidth = static_cast<std::uint8_t>(width);
+    level.MapHeight = static_cast<std::uint8_t>(height);
     level.Things = things;
     level.ActionPoints = points;
     (void)MakeLevelFacts(level, names);

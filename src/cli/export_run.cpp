@@ -80,7 +80,7 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
             if (ReadLevel(list.Levels[i], *level, indexes.For(list.Levels[i])) == ReadOutcome::Compressed)
                 size = "compressed";
             else
-                size = std::to_string(level->Width) + " x " + std::to_string(level->Height);
+                size = std::to_string(level->MapWidth) + " x " + std::to_string(level->MapHeight);
         } catch (const std::exception& e) {
             err << list.Levels[i].string() << ": " << e.what() << "\n";
             size = "error";
@@ -146,11 +146,19 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
             const fs::path& level = list.Levels[i];
             const fs::path& picture = pictures[i];
             try {
-                const SaveLevelOptions save{
-                    options.Format, options.PlayerFilter, options.Scale, indexes.For(level),
-                    options.Things ? &thingNames.For(level, indexes.For(level)).Names : nullptr};
-                if (SaveLevel(level, picture, save) == SaveLevelResult::Compressed)
+                const SaveLevelOptions save{options.Format,
+                                            options.PlayerFilter,
+                                            options.Scale,
+                                            indexes.For(level),
+                                            options.Fit,
+                                            options.Background,
+                                            options.Things ? &thingNames.For(level, indexes.For(level)).Names
+                                                           : nullptr};
+                const SaveLevelResult result = SaveLevel(level, picture, save);
+                if (result == SaveLevelResult::Compressed)
                     report(level.string() + ": compressed, skipped");
+                else if (result == SaveLevelResult::WrittenReduced)
+                    report(level.string() + ": reduced to fit " + std::to_string(options.Fit));
                 else
                     report({});
             } catch (const std::exception& e) {

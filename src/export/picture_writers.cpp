@@ -226,8 +226,8 @@ void WriteGif(const fs::path& file, const std::vector<Surface>& frames) {
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
                              const FolderIndex* index, const ThingNames* names) {
     if (ReadLevel(slbFile, level, index, names) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
-    picture.Resize(3 * level.Width, 3 * level.Height);
-    LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
+    picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);
+    LoadColours(picture, ViewOf(level),
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
     return ReadOutcome::Read;
 }
@@ -241,21 +241,27 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
         ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const int scale = std::max(options.Scale, 1);
-    const LevelView view{level->SlabMap, level->OwnerMap, level->Width, level->Height};
+    auto finish = [&](const Surface& standard) {
+        if (options.Fit > 0) return FitPicture(standard, options.Fit, options.Background);
+        return scale > 1 ? standard.Scaled(scale) : standard;
+    };
+    const LevelView view = ViewOf(*level);
     std::vector<ThingMark> marks;
     if (options.Things)
-        marks =
-            MakeThingMarks(level->Things, level->ActionPoints, *options.Things, level->Width, level->Height);
+        marks = MakeThingMarks(level->Things, level->ActionPoints, *options.Things, level->MapWidth,
+                               level->MapHeight);
     if (options.Format == PictureFormat::Gif) {
         auto frames = FlashFrames(picture, view, options.PlayerFilter, options.Things ? &marks : nullptr);
-        if (scale > 1)
+        if (scale > 1 || options.Fit > 0)
             for (Surface& frame : frames)
-                frame = frame.Scaled(scale);
+                frame = finish(frame);
         WriteGif(pictureFile, frames);
     } else {
         if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
-        WriteStill(pictureFile, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
+        WriteStill(pictureFile, finish(picture), options.Format);
     }
+    if (options.Fit > 0 && PlaceFit(picture.Width(), picture.Height(), options.Fit).Reduced())
+        return SaveLevelResult::WrittenReduced;
     return SaveLevelResult::Written;
 }
 

@@ -27,14 +27,14 @@ LofDetails ReadLofDetails(std::string_view text) {
 
 LevelFacts MakeLevelFacts(const LevelData& level, const ThingNames& names) {
     LevelFacts facts;
-    facts.Width = level.Width;
-    facts.Height = level.Height;
+    facts.Width = level.MapWidth;
+    facts.Height = level.MapHeight;
     facts.Things = level.Things;
     facts.ActionPoints = level.ActionPoints;
     facts.Warnings = level.Warnings;
     std::set<int> keepers;
     for (const Thing& t : level.Things) {
-        if (!t.OnMap(level.Width, level.Height)) continue;
+        if (!t.OnMap(level.MapWidth, level.MapHeight)) continue;
         if (t.IsClass(thing_class::Creature)) {
             if (t.Owner) ++facts.Creatures[*t.Owner];
             continue;
@@ -48,8 +48,8 @@ LevelFacts MakeLevelFacts(const LevelData& level, const ThingNames& names) {
         if (names.IsSpecialBox(model)) ++facts.SpecialBoxes;
     }
     facts.Keepers.assign(keepers.begin(), keepers.end());
-    for (int y = 0; y < level.Height && y < MaxMapSize; ++y)
-        for (int x = 0; x < level.Width && x < MaxMapSize; ++x) {
+    for (int y = 0; y < level.MapHeight && y < MaxMapSize; ++y)
+        for (int x = 0; x < level.MapWidth && x < MaxMapSize; ++x) {
             const std::uint8_t kind = Cell(level.SlabMap, x, y);
             facts.GoldSlabs += kind == 1 || kind == 60;
             facts.GemSlabs += kind == 52;

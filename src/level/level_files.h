@@ -3,7 +3,6 @@
 // Every reader takes any bytes and never reads outside them.
 #include "files.h"
 #include "level_model.h"
-#include "things.h"
 
 #include <optional>
 #include <span>
@@ -37,22 +36,6 @@ std::vector<TThing> LoadThings(std::span<const std::uint8_t> data);
 // files are found (exact path first, then without regard to case). When nothing exists the
 // exact path is returned, so that messages can name it.
 fs::path CompanionFile(const fs::path& slbFile, std::string_view ext, const FolderIndex* index = nullptr);
-
-// A level read whole into grids of its own.
-struct LevelData {
-    Grid SlabMap{};
-    Grid OwnerMap{};
-    std::uint8_t Width = DefaultMapSize;
-    std::uint8_t Height = DefaultMapSize;
-    std::vector<TThing> ThingList; // the .tng records, for the door colours; empty with a .tngfx
-    bool HasTngFx = false;
-    fs::path TngFxFileName;
-    // Read only when names are given to ReadLevel: the things of the .tngfx (or else the .tng),
-    // the action points of the .aptfx (or else the .apt), and why some could not be read.
-    std::vector<Thing> Things;
-    std::vector<ActionPoint> ActionPoints;
-    std::vector<std::string> Warnings;
-};
 
 enum class ReadOutcome { Read, Compressed };
 

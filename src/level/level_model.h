@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "things.h"
+
 namespace gg {
 
 constexpr int MaxMapSize = 170;
@@ -35,15 +37,25 @@ struct TThing {
 };
 static_assert(sizeof(TThing) == 21);
 
-struct LevelModel {
+// A level as its files give it; the batch save reads each level into one of its own.
+struct LevelData {
     Grid SlabMap{};
     Grid OwnerMap{};
     std::uint8_t MapWidth = DefaultMapSize;
     std::uint8_t MapHeight = DefaultMapSize;
-    std::vector<TThing> ThingList;
-    bool Compressed = false;
+    std::vector<TThing> ThingList; // the .tng records, for the door colours; empty with a .tngfx
     bool HasTngFx = false;
     std::filesystem::path TngFxFileName;
+    // Read only when ReadLevel is given names: the things of the .tngfx (or else the .tng), the
+    // action points of the .aptfx (or else the .apt), and why some of them could not be read.
+    std::vector<Thing> Things;
+    std::vector<ActionPoint> ActionPoints;
+    std::vector<std::string> Warnings;
+};
+
+// The level on screen: the last level read, and what the window adds to it.
+struct LevelModel : LevelData {
+    bool Compressed = false; // the last level asked for was compressed; the grids keep the one before
     std::int32_t FlashCounter = 0;
 };
 

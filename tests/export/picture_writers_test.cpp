@@ -283,8 +283,10 @@ TEST(SaveLevel, ThingsChangeOnlyTheirBoxesInEveryFormatFrameScaleAndFilter) {
             for (PictureFormat format : {PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Gif}) {
                 const std::string ext = DefaultExtension(format);
                 const std::string tag = std::to_string(filter) + " x" + std::to_string(scale) + ext;
-                SaveLevel(slb, dir / ("off" + ext), {format, filter, scale, nullptr, nullptr});
-                SaveLevel(slb, dir / ("on" + ext), {format, filter, scale, nullptr, &names});
+                SaveLevel(slb, dir / ("off" + ext),
+                          {.Format = format, .PlayerFilter = filter, .Scale = scale});
+                SaveLevel(slb, dir / ("on" + ext),
+                          {.Format = format, .PlayerFilter = filter, .Scale = scale, .Things = &names});
                 if (format == PictureFormat::Gif) {
                     auto off = DecodeGif(dir / ("off" + ext)).frames,
                          on = DecodeGif(dir / ("on" + ext)).frames;
