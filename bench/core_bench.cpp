@@ -99,7 +99,7 @@ void BM_Paint170TngFx500Doors(benchmark::State& state) {
 }
 
 // The same crowded level painted with its things off, and with them on: the marks are worked out
-// and drawn on every paint.
+// once per level, as the window and the exporter do, and drawn on every paint.
 void PaintCrowded(benchmark::State& state, bool things) {
     LevelData level;
     const ThingNames& names = ThingNames::BuiltIn();
@@ -107,14 +107,12 @@ void PaintCrowded(benchmark::State& state, bool things) {
     if (level.Things.size() != 3000 || level.ActionPoints.size() != 200)
         state.SkipWithError("things not read");
     Surface surface(3 * level.MapWidth, 3 * level.MapHeight);
+    const auto marks =
+        MakeThingMarks(level.Things, level.ActionPoints, names, level.MapWidth, level.MapHeight);
     for (auto _ : state) {
         LoadColours(surface, ViewOf(level),
                     DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), AllPlayers);
-        if (things)
-            DrawThings(
-                surface, ViewOf(level),
-                MakeThingMarks(level.Things, level.ActionPoints, names, level.MapWidth, level.MapHeight),
-                AllPlayers);
+        if (things) DrawThings(surface, ViewOf(level), marks, AllPlayers);
         benchmark::DoNotOptimize(surface.Data());
     }
 }

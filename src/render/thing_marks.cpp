@@ -1,6 +1,7 @@
 #include "thing_marks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace gg {
@@ -105,47 +106,74 @@ std::vector<ThingMark> MakeThingMarks(const std::vector<Thing>& things,
     return small;
 }
 
+namespace {
+
+struct Dot {
+    std::int8_t dx, dy;
+    Ink ink;
+};
+
+// The dots of every shape, worked out once.
+const std::vector<Dot>& Stencil(MarkShape shape) {
+    static const auto stencils = [] {
+        std::array<std::vector<Dot>, 7> all;
+        for (std::size_t s = 0; s < all.size(); ++s) {
+            const auto shape = static_cast<MarkShape>(s);
+            const int reach = MarkReach(shape);
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (Ink ink = InkAt(shape, dx, dy); ink != Ink::None)
+                        all[s].push_back({static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy), ink});
+        }
+        return all;
+    }();
+    return stencils[static_cast<std::size_t>(shape)];
+}
+
+} // namespace
+
 void DrawThings(Surface& surface, const LevelView& level, const std::vector<ThingMark>& marks,
                 int playerFilter) {
     const int w = std::clamp(level.Width, 0, MaxMapSize), h = std::clamp(level.Height, 0, MaxMapSize);
     const int right = std::min(3 * w, surface.Width()), bottom = std::min(3 * h, surface.Height());
-    struct Write {
-        int x, y;
-        Rgb colour;
-    };
-    // Every colour is chosen from the map as it is before the first mark, so marks drawn over
-    // each other still differ from the map beneath.
-    std::vector<Write> writes;
-    writes.reserve(marks.size() * 9);
+    std::uint8_t* const data = surface.Data();
+    const std::ptrdiff_t stride = surface.BytesPerLine();
+
+    std::vector<const ThingMark*> drawn;
+    drawn.reserve(marks.size());
     for (const ThingMark& mark : marks) {
         if (mark.SubtileX < 0 || mark.SubtileY < 0 || mark.SubtileX >= 3 * w || mark.SubtileY >= 3 * h)
             continue;
-        if (mark.Shape != MarkShape::ActionPoint &&
+        if (mark.Shape != MarkShape::ActionPoint && playerFilter != AllPlayers &&
             !SlabIsVisible(playerFilter, mark.SubtileX / 3, mark.SubtileY / 3, level.SlabMap, level.OwnerMap,
                            w, h))
             continue;
+        drawn.push_back(&mark);
+    }
+    // The last mark drawn wins where marks overlap: walk them from the last, set each pixel only
+    // once, and take black or white from the pixel as the map left it.
+    const int width = surface.Width();
+    std::vector<std::uint64_t> set(static_cast<std::size_t>(width * surface.Height() + 63) / 64);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const ThingMark& mark = **it;
         const int reach = MarkReach(mark.Shape);
-        for (int dy = -reach; dy <= reach; ++dy) {
-            const int y = mark.SubtileY + dy;
-            if (y < 0 || y >= bottom) continue;
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const int x = mark.SubtileX + dx;
-                if (x < 0 || x >= right) continue;
-                switch (InkAt(mark.Shape, dx, dy)) {
-                case Ink::None:
-                    break;
-                case Ink::Own:
-                    writes.push_back({x, y, mark.Colour});
-                    break;
-                case Ink::Frame:
-                    writes.push_back({x, y, Contrast(surface.Pixel(x, y))});
-                    break;
-                }
-            }
+        const bool inside = mark.SubtileX >= reach && mark.SubtileY >= reach &&
+                            mark.SubtileX + reach < right && mark.SubtileY + reach < bottom;
+        for (const Dot& dot : Stencil(mark.Shape)) {
+            const int x = mark.SubtileX + dot.dx, y = mark.SubtileY + dot.dy;
+            if (!inside && (x < 0 || y < 0 || x >= right || y >= bottom)) continue;
+            const auto bit = static_cast<std::size_t>(y * width + x);
+            std::uint64_t& word = set[bit / 64];
+            const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+            if (word & mask) continue;
+            word |= mask;
+            std::uint8_t* p = data + y * stride + 3 * x;
+            const Rgb c = dot.ink == Ink::Own ? mark.Colour : Contrast({p[0], p[1], p[2]});
+            p[0] = c.R;
+            p[1] = c.G;
+            p[2] = c.B;
         }
     }
-    for (const Write& write : writes)
-        surface.SetPixel(write.x, write.y, write.colour);
 }
 
 } // namespace gg
