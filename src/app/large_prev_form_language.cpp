@@ -16,6 +16,7 @@ void TLargePrevForm::SwitchLanguage(const QString& code) {
     if (!found.isEmpty()) {
         RetranslateUi();
         if (AboutForm) AboutForm->RetranslateUi();
+        ShowFacts();
     }
     if (found == QLatin1String("en"))
         EnglishMenuItem->setChecked(true);

@@ -60,10 +60,12 @@ QString PictureName(const TLargePrevForm& form, int row, bool byFileName, const 
 gg::Surface TLargePrevForm::ViewPicture(bool still) {
     // A redraw asked for but not yet painted is what the box shows next: make it now.
     LevelBoxLargePaint();
-    gg::Surface picture = LevelBoxLarge->Picture();
+    const bool things = ShowingThings() && !state_.LevelModel.Compressed;
+    gg::Surface picture = things ? mapWithoutThings_ : LevelBoxLarge->Picture();
     // The view may be caught in any flash phase; a still picture shows the resting white.
     if (still && CycleMenuItem->isChecked() && !state_.LevelModel.Compressed)
         gg::WhitenNeutralRooms(picture, View(), state_.PlayerFilter);
+    if (things && still) gg::DrawThings(picture, View(), state_.ThingMarks, state_.PlayerFilter);
     return picture;
 }
 
@@ -80,11 +82,17 @@ void TLargePrevForm::SaveJPG(const QString& fileName) {
 }
 
 void TLargePrevForm::SaveGIF(const QString& fileName) {
+    // With things shown the picture is the map without them; each frame gets the marks.
     const gg::Surface picture = ViewPicture(false);
-    if (CycleMenuItem->isChecked() && !state_.LevelModel.Compressed)
-        gg::WriteGif(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter));
-    else
-        gg::WriteGif(ToPath(fileName), {picture});
+    const bool things = ShowingThings() && !state_.LevelModel.Compressed;
+    const std::vector<gg::ThingMark>* marks = things ? &state_.ThingMarks : nullptr;
+    if (CycleMenuItem->isChecked() && !state_.LevelModel.Compressed) {
+        gg::WriteGif(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter, marks));
+    } else {
+        gg::Surface still = picture;
+        if (things) gg::DrawThings(still, View(), *marks, state_.PlayerFilter);
+        gg::WriteGif(ToPath(fileName), {still});
+    }
 }
 
 void TLargePrevForm::ActionSaveExecute() {
@@ -190,6 +198,11 @@ bool TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString& p
         options.Format = format;
         options.PlayerFilter = state_.PlayerFilter;
         options.Index = &levelFolder;
+        gg::ThingNames names;
+        if (ShowingThings()) {
+            names = ThingNamesFor(levelFile);
+            options.Things = &names;
+        }
         gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options);
         return true;
     } catch (const std::exception& e) {

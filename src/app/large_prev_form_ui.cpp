@@ -138,6 +138,10 @@ void LargePrevFormUi::CreateActions(QMainWindow& form) {
     ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
     ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", ToolPicture::SaveAll));
     ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, ToolPicture::Copy));
+
+    ShowThingsMenuItem = make("ShowThingsMenuItem", QKeySequence());
+    ShowThingsMenuItem->setCheckable(true);
+    ShowThingsMenuItem->setIcon(ToolIcon(ToolPicture::Things));
 }
 
 void LargePrevFormUi::CreateMenus(QMainWindow& form) {
@@ -151,6 +155,10 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     OpenMenuItem = AddMirrorItem(FileMenuItem, "OpenMenuItem", ActionOpen);
     SaveMenuItem = AddMirrorItem(FileMenuItem, "SaveMenuItem", ActionSave);
     SaveAllMenuItem = AddMirrorItem(FileMenuItem, "SaveAllMenuItem", ActionSaveAll);
+
+    ViewMenuItem = bar->addMenu(QString());
+    ViewMenuItem->setObjectName(QStringLiteral("ViewMenuItem"));
+    ViewMenuItem->addAction(ShowThingsMenuItem);
 
     OptionsMenuItem = bar->addMenu(QString());
     OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
@@ -218,6 +226,8 @@ void LargePrevFormUi::CreateToolBar(QMainWindow& form) {
     SaveAllButton = button(ActionSaveAll, "SaveAllButton");
     ToolBar1->addSeparator();
     CopyButton = button(ActionCopy, "CopyButton");
+    ToolBar1->addSeparator();
+    ShowThingsButton = button(ShowThingsMenuItem, "ShowThingsButton");
 }
 
 void LargePrevFormUi::CreateControls(QMainWindow& form) {
@@ -240,6 +250,12 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     QFont infoFont = InfoLabel->font();
     infoFont.setPixelSize(11);
     InfoLabel->setFont(infoFont);
+
+    FactsLabel = new QLabel(central);
+    FactsLabel->setObjectName(QStringLiteral("FactsLabel"));
+    FactsLabel->setFont(infoFont);
+    FactsLabel->setWordWrap(true);
+    FactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     PackNameLabel = new QLabel(central);
     PackNameLabel->setObjectName(QStringLiteral("PackNameLabel"));
@@ -291,6 +307,8 @@ void LargePrevFormUi::LayoutControls() {
     FileListBox->setGeometry(0, 0, ListWidth, boxH);
     NameListBox->setGeometry(0, 0, ListWidth, boxH);
     InfoLabel->setGeometry(Margin, boxY + boxH + 4, boxW, InfoHeight);
+    FactsLabel->setGeometry(Margin, boxY + boxH + 4 + InfoHeight, boxW + PanelGap + ListWidth,
+                            2 * InfoHeight);
     FitLevelNameFont();
 }
 
@@ -316,6 +334,9 @@ void LargePrevFormUi::RetranslateUi() {
     ActionSaveAll->setToolTip(tr("Save All"));
     ActionCopy->setText(tr("Copy"));
     ActionCopy->setToolTip(tr("Copy"));
+    ViewMenuItem->setTitle(tr("View"));
+    ShowThingsMenuItem->setText(tr("Show Things"));
+    ShowThingsMenuItem->setToolTip(tr("Show Things"));
 
     auto mirror = [](QAction* item, QAction* action) {
         QString text = action->text();

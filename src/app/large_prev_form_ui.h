@@ -32,9 +32,11 @@ public:
     QToolButton* SaveButton = nullptr;
     QToolButton* SaveAllButton = nullptr;
     QToolButton* CopyButton = nullptr;
+    QToolButton* ShowThingsButton = nullptr;
     QLabel* LevelNameLabel = nullptr;
     TLevelBox* LevelBoxLarge = nullptr;
     QLabel* InfoLabel = nullptr;
+    QLabel* FactsLabel = nullptr; // the facts of the level on screen, under the read-out
     QFrame* Panel = nullptr;
     QListWidget* FileListBox = nullptr;
     QListWidget* NameListBox = nullptr;
@@ -49,6 +51,7 @@ public:
     QAction* ActionSaveAll = nullptr;
     QAction* ActionCopy = nullptr;
     QAction* ActionNewLang = nullptr;
+    QAction* ShowThingsMenuItem = nullptr; // View > Show Things, and its tool button
 
     QMenu* FileMenuItem = nullptr;
     QAction* SetDirectoryMenuItem = nullptr;
@@ -56,6 +59,7 @@ public:
     QAction* OpenMenuItem = nullptr;
     QAction* SaveMenuItem = nullptr;
     QAction* SaveAllMenuItem = nullptr;
+    QMenu* ViewMenuItem = nullptr;
     QMenu* OptionsMenuItem = nullptr;
     QAction* CycleMenuItem = nullptr;
     QMenu* PlayerMenu = nullptr;

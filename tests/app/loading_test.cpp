@@ -72,9 +72,9 @@ private slots:
         QCOMPARE(w.NameListBox->height(), 3 * height);
         const int windowWidth = 3 * width + w.FileListBox->width() + 25;
         QCOMPARE(w.width(), windowWidth);
-        QCOMPARE(w.height() - w.menuBar()->height(), w.ToolBar1->height() + w.LevelNameLabel->height() +
-                                                         3 * height + w.InfoLabel->height() +
-                                                         w.statusBar()->height() + 40);
+        QCOMPARE(w.height() - w.menuBar()->height(),
+                 w.ToolBar1->height() + w.LevelNameLabel->height() + 3 * height + w.InfoLabel->height() +
+                     w.FactsLabel->height() + w.statusBar()->height() + 40);
         QCOMPARE(w.StatusPanel0->width(), windowWidth - 60 - (w.StatusPanel1->width() - 50));
         QVERIFY(w.StatusPanel1->width() >= w.StatusPanel1->fontMetrics().horizontalAdvance("170 x 170"));
         QCOMPARE(w.minimumSize(), w.maximumSize()); // fixed size
