@@ -66,7 +66,9 @@ std::optional<MarkShape> ShapeOf(const Thing& thing, const ThingNames& names) {
         return names.ModelName(thing_class::Creature, model).empty() ? MarkShape::Plain : MarkShape::Creature;
     case thing_class::Trap:
         return names.ModelName(thing_class::Trap, model).empty() ? MarkShape::Plain : MarkShape::Trap;
-    case thing_class::Door:
+    case thing_class::Door: // its slab shows a known door
+        return names.ModelName(thing_class::Door, model).empty() ? std::optional(MarkShape::Plain)
+                                                                 : std::nullopt;
     case thing_class::EffectGen:
         return std::nullopt;
     default:

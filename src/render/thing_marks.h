@@ -32,8 +32,9 @@ int MarkReach(MarkShape shape);
 constexpr Rgb ActionPointColour{0, 230, 255};
 
 // The marks of a level's things and action points, in drawing order (hearts, gates and action
-// points last). Things beyond a map of width x height slabs, doors (their slab shows them),
-// effect generators and the objects that furnish rooms get no mark.
+// points last). Things beyond a map of width x height slabs, doors of known models (their slab
+// shows them), effect generators and the objects that furnish rooms get no mark; a thing of an
+// unknown class or model gets a plain one.
 std::vector<ThingMark> MakeThingMarks(const std::vector<Thing>& things,
                                       const std::vector<ActionPoint>& points, const ThingNames& names,
                                       int width, int height);

@@ -49,15 +49,22 @@ TEST(ThingMarks, StandOutOnTheirOwnersGroundAndKeepToTheirBoxes) {
         Make(1, 5, 3, 0, 0),              // heart in the first corner
         Make(1, 2, 0, 20, 20),            // a torch: not drawn
         Make(9, 1, 0, 25, 25),            // a door: its slab shows it
+        Make(9, 77, 0, 28, 28),           // a door of an unknown model: a plain mark
         Make(5, 1, 0, 90, 5),             // beyond the map
         Make(5, 1, 0, 5, -1),             // beyond the map
     };
     std::vector<ActionPoint> points = {{1, 45, 45}, {2, 89, 0}, {3, 300, 2}};
+    // In drawing order: the small marks in file order, then hearts, gates and action points.
     const std::vector<test::ThingBox> drawn = {
-        {4, 4, 1},   {7, 7, 3},   {40, 10, 1}, {40, 10, 1}, {65, 30, 1}, {16, 16, 1}, {50, 50, 3},
-        {70, 40, 1}, {71, 41, 1}, {89, 59, 1}, {0, 0, 3},   {45, 45, 3}, {89, 0, 3}};
+        {4, 4, 1},   {40, 10, 1}, {40, 10, 1}, {65, 30, 1}, {16, 16, 1}, {70, 40, 1}, {71, 41, 1},
+        {89, 59, 1}, {28, 28, 1}, {7, 7, 3},   {50, 50, 3}, {0, 0, 3},   {45, 45, 3}, {89, 0, 3}};
     auto marks = MakeThingMarks(things, points, names, level.w, level.h);
-    EXPECT_EQ(marks.size(), drawn.size());
+    ASSERT_EQ(marks.size(), drawn.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_EQ(marks[i].SubtileX, drawn[i].SubtileX) << i;
+        EXPECT_EQ(marks[i].SubtileY, drawn[i].SubtileY) << i;
+        EXPECT_EQ(MarkReach(marks[i].Shape), drawn[i].Reach) << i;
+    }
 
     Surface base(3 * level.w, 3 * level.h);
     LoadColours(base, level.View(), DoorLookup(), AllPlayers);
