@@ -17,6 +17,8 @@ void TLargePrevForm::SwitchLanguage(const QString& code) {
         RetranslateUi();
         if (AboutForm) AboutForm->RetranslateUi();
         ShowFacts();
+        // Texts of another length: the least size and, unless it is the user's, the size follow.
+        if (formShown_) SizeWindowToMap();
     }
     if (found == QLatin1String("en"))
         EnglishMenuItem->setChecked(true);

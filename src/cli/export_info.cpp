@@ -77,8 +77,10 @@ std::string InfoErrorLine(const fs::path& level, const std::string& error) {
 }
 
 int InfoLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
-    const std::uint8_t language = ResolveNameLanguage(options, err);
-    const auto names = LevelNames(list.Levels, options.GameDir, language, err);
+    // A name source that cannot be read fails the run, as for --list.
+    int failed = list.Failed;
+    const std::uint8_t language = ResolveNameLanguage(options, err, failed);
+    const auto names = LevelNames(list.Levels, options.GameDir, language, err, failed);
     const FolderIndexes indexes(list.Levels);
     ThingNamesCache thingNames(options.GameDir);
     const TextDecoder decode = [language](std::string_view s) { return DKToUTF8(s, language); };
@@ -111,7 +113,6 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
     for (auto& t : threads)
         t.join();
 
-    int failed = list.Failed;
     for (std::size_t i = 0; i < total; ++i) {
         out << lines[i] << '\n';
         if (!errors[i].empty()) {
