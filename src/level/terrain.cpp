@@ -1,0 +1,76 @@
+#include "terrain.h"
+
+#include "game_config.h"
+#include "ini.h"
+#include "pack_file.h"
+#include "text_util.h"
+
+namespace gg {
+
+namespace {
+
+// "slabN" with N a number 0..255.
+std::optional<std::size_t> SlabBlockNumber(std::string_view block) {
+    if (block.size() < 5 || !EqualsNoCase(block.substr(0, 4), "slab")) return std::nullopt;
+    std::string_view digits = block.substr(4);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    auto n = ParseWholeNumber(digits);
+    if (!n || *n > 255) return std::nullopt;
+    return static_cast<std::size_t>(*n);
+}
+
+// The game's numbers: leading digits after an optional sign; none reads as 0.
+std::int64_t LeadingNumber(std::string_view s) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    std::int64_t n = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+        if (n < 1'000'000'000) n = n * 10 + (s[i] - '0');
+    return negative ? -n : n;
+}
+
+} // namespace
+
+void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text) {
+    kinds.Known = true;
+    GameConfig config{std::string(text)};
+    for (std::string_view block : config.Blocks())
+        if (auto kind = SlabBlockNumber(block); kind && !kinds.Slabs[*kind]) kinds.Slabs[*kind].emplace();
+    for (const GameConfig::Line& line : config.Lines()) {
+        if (!line.Block) continue;
+        auto kind = SlabBlockNumber(*line.Block);
+        if (!kind) continue;
+        TerrainSlab& slab = *kinds.Slabs[*kind];
+        std::string value = StripQuotes(TrimControl(line.Value));
+        if (EqualsNoCase(line.Key, "Name"))
+            slab.Name = value;
+        else if (EqualsNoCase(line.Key, "Category"))
+            slab.Category = LeadingNumber(value);
+    }
+}
+
+std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile) {
+    const std::string game = gameDir.empty() ? std::string(".") : gameDir.string();
+    std::vector<fs::path> files;
+    auto add = [&](const fs::path& file) {
+        if (!file.empty()) files.push_back(file);
+    };
+    add(FindFile(game + "/fxdata/terrain.cfg"));
+    if (auto pack = ReadPackFile(slbFile.parent_path())) {
+        auto location = pack->Config->Value("common", "CONFIGS_LOCATION");
+        std::string folder(location ? TrimControl(*location) : std::string_view());
+        if (!folder.empty()) add(FindFile(game + "/" + folder + "/terrain.cfg"));
+    }
+    add(FindFile(WithExtension(slbFile, ".terrain.cfg")));
+    return files;
+}
+
+TerrainKinds LoadTerrainKinds(const fs::path& gameDir, const fs::path& slbFile) {
+    TerrainKinds kinds;
+    for (const fs::path& file : TerrainFiles(gameDir, slbFile))
+        ApplyTerrainCfg(kinds, ReadWholeText(file));
+    return kinds;
+}
+
+} // namespace gg
