@@ -13,6 +13,7 @@ struct LevelView {
     const Grid& OwnerMap;
     int Width;
     int Height;
+    const TerrainKinds* Terrain = nullptr; // the level's terrain.cfg kinds, when any is known
 };
 
 // Paints every slab of the level from pixel (0, 0) under the player filter (-1 = all):
