@@ -17,8 +17,8 @@ std::string UsageText() {
            "Options:\n"
            "  -o, --output DIR     folder for the pictures (created when missing; default: .)\n"
            "  -f, --format FMT     gif, png, bmp or jpg (default: png)\n"
-           "  -p, --player WHO     all, red, blue, green, yellow, white or neutral: show the map as\n"
-           "                       that player sees it (default: all)\n"
+           "  -p, --player WHO     all, red, blue, green, yellow, white, neutral, purple, black or\n"
+           "                       orange: show the map as that player sees it (default: all)\n"
            "      --scale N        draw each pixel as an N x N block, 1 to 16 (default: 1)\n"
            "  -j, --jobs N         levels exported at the same time (default: one per processor)\n"
            "      --game-dir DIR   the game folder, for level names (default: .)\n"
@@ -27,6 +27,8 @@ std::string UsageText() {
            "                       JPN, CHI, CHT, RUS, CZE, KOR, UKR, POR, LAT, or AUTO to take it from\n"
            "                       keeperfx.cfg in the game folder (default: AUTO)\n"
            "      --names          name each picture after its level's name\n"
+           "      --order ORDER    name or game: a folder's levels by file name, or in the game's\n"
+           "                       order, the levels of its campaign's lists first (default: name)\n"
            "      --list           write no pictures; print PATH<TAB>SIZE<TAB>NAME per level\n"
            "  -q, --quiet          no progress line\n"
            "  -h, --help           show this help and exit\n"
@@ -51,8 +53,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                                                               {"png", PictureFormat::Png},
                                                               {"bmp", PictureFormat::Bmp},
                                                               {"jpg", PictureFormat::Jpg}};
-    static const std::map<std::string, int> players{{"all", -1},   {"red", 0},   {"blue", 1},   {"green", 2},
-                                                    {"yellow", 3}, {"white", 4}, {"neutral", 5}};
+    static const std::map<std::string, int> players{
+        {"all", -1},  {"red", 0},     {"blue", 1},   {"green", 2}, {"yellow", 3},
+        {"white", 4}, {"neutral", 5}, {"purple", 6}, {"black", 7}, {"orange", 8}};
     Options options;
     bool onlyInputs = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -125,9 +128,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return missing();
             auto it = players.find(AsciiLowerCopy(*v));
             if (it == players.end())
-                return {std::nullopt,
-                        "unknown player \"" + *v + "\" (all, red, blue, green, yellow, white or neutral)"};
+                return {std::nullopt, "unknown player \"" + *v +
+                                          "\" (all, red, blue, green, yellow, white, neutral, purple, "
+                                          "black or orange)"};
             options.PlayerFilter = it->second;
+        } else if (arg == "--order") {
+            auto v = value();
+            if (!v) return missing();
+            const std::string order = AsciiLowerCopy(*v);
+            if (order != "name" && order != "game")
+                return {std::nullopt, "unknown order \"" + *v + "\" (name or game)"};
+            options.GameOrder = order == "game";
         } else if (arg == "--scale") {
             auto v = value();
             if (!v) return missing();

@@ -19,8 +19,9 @@ struct Options {
     // Level names: the game folder and the name language (a code, or AUTO from keeperfx.cfg).
     fs::path GameDir = ".";
     std::string NameLanguage = "AUTO";
-    bool List = false;  // print PATH, SIZE and NAME of each level instead of writing pictures
-    bool Names = false; // name pictures after the levels' names
+    bool List = false;      // print PATH, SIZE and NAME of each level instead of writing pictures
+    bool Names = false;     // name pictures after the levels' names
+    bool GameOrder = false; // a folder's levels in the game's order instead of by file name
     bool Help = false;
     bool Version = false;
 };

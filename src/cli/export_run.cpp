@@ -1,5 +1,6 @@
 #include "export_run.h"
 
+#include "game_order.h"
 #include "level_names.h"
 #include "name_language.h"
 #include "text_util.h"
@@ -13,12 +14,21 @@
 
 namespace gg::cli {
 
-LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err) {
+LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err, bool gameOrder) {
     LevelList list;
     for (const std::string& input : inputs) {
         fs::path path(input);
         if (IsDirectory(path)) {
-            for (const std::string& name : ListFilesWithExtension(path, ".slb"))
+            std::vector<std::string> names = ListFilesWithExtension(path, ".slb");
+            if (gameOrder) {
+                try {
+                    names = InGameOrder(path, names);
+                } catch (const FileError& e) {
+                    err << input << ": the levels stay in file-name order: " << e.what() << "\n";
+                    ++list.Failed;
+                }
+            }
+            for (const std::string& name : names)
                 list.Levels.push_back(path / name);
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
@@ -112,7 +122,7 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
 } // namespace
 
 int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
-    LevelList list = CollectLevels(options.Inputs, err);
+    LevelList list = CollectLevels(options.Inputs, err, options.GameOrder);
     if (options.List) return ListLevels(list, options, out, err);
     std::atomic<int> failed = list.Failed;
     if (list.Levels.empty()) return failed > 0 ? 1 : 0;
@@ -162,7 +172,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
             const fs::path& picture = pictures[i];
             try {
                 const SaveLevelOptions save{options.Format, options.PlayerFilter, options.Scale,
-                                            indexes.For(level)};
+                                            indexes.For(level), options.GameDir};
                 if (SaveLevel(level, picture, save) == SaveLevelResult::Compressed)
                     report(level.string() + ": compressed, skipped");
                 else

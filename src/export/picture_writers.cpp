@@ -220,10 +220,11 @@ void WriteGif(const fs::path& file, const std::vector<Surface>& frames) {
 }
 
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index) {
+                             const FolderIndex* index, const fs::path* gameDir) {
     if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
+    level.Terrain = gameDir ? LoadTerrainKinds(*gameDir, slbFile) : TerrainKinds{};
     picture.Resize(3 * level.Width, 3 * level.Height);
-    LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
+    LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height, &level.Terrain},
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
     return ReadOutcome::Read;
 }
@@ -233,13 +234,15 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
     // The grids are large; keep them off the stack of worker threads.
     auto level = std::make_unique<LevelData>();
     Surface picture;
-    if (DrawLevelPicture(slbFile, options.PlayerFilter, *level, picture, options.Index) ==
+    const fs::path* gameDir = options.GameDir ? &*options.GameDir : nullptr;
+    if (DrawLevelPicture(slbFile, options.PlayerFilter, *level, picture, options.Index, gameDir) ==
         ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const int scale = std::max(options.Scale, 1);
     if (options.Format == PictureFormat::Gif) {
-        auto frames = FlashFrames(picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height},
-                                  options.PlayerFilter);
+        auto frames = FlashFrames(
+            picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height, &level->Terrain},
+            options.PlayerFilter);
         if (scale > 1)
             for (Surface& frame : frames)
                 frame = frame.Scaled(scale);

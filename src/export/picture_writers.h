@@ -37,9 +37,10 @@ std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, in
 void WriteStill(const fs::path& file, const Surface& surface, PictureFormat format);
 void WriteGif(const fs::path& file, const std::vector<Surface>& frames);
 
-// Reads a level into `level` and paints it, neutral rooms white, under the filter.
+// Reads a level into `level` and paints it, neutral rooms white, under the filter. With a game
+// folder, the slab kinds of the level's terrain.cfg files count.
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index = nullptr);
+                             const FolderIndex* index = nullptr, const fs::path* gameDir = nullptr);
 
 enum class SaveLevelResult { Written, Compressed };
 
@@ -48,6 +49,7 @@ struct SaveLevelOptions {
     int PlayerFilter = AllPlayers;
     int Scale = 1;                      // each pixel becomes a Scale x Scale block
     const FolderIndex* Index = nullptr; // the level folder's index, for batches over one folder
+    std::optional<fs::path> GameDir;    // for the game's terrain.cfg files; none: built-in kinds only
 };
 
 // The level picture of a level file, written to `pictureFile`: a GIF animates its visible

@@ -4,6 +4,7 @@
 #include "files.h"
 #include "game_config.h"
 #include "level_model.h"
+#include "terrain.h"
 
 #include <optional>
 #include <span>
@@ -51,6 +52,7 @@ struct LevelData {
     std::vector<TThing> ThingList;
     bool HasTngFx = false;
     fs::path TngFxFileName;
+    TerrainKinds Terrain; // filled by callers that know the game folder (LoadTerrainKinds)
 };
 
 enum class ReadOutcome { Read, Compressed };

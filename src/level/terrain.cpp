@@ -5,6 +5,10 @@
 #include "pack_file.h"
 #include "text_util.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 namespace gg {
 
 namespace {
@@ -32,22 +36,78 @@ std::int64_t LeadingNumber(std::string_view s) {
 
 } // namespace
 
-void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text) {
-    kinds.Known = true;
+namespace {
+
+// What one file says: the kinds it has blocks for, and the keys it sets in them.
+struct FileSlab {
+    std::optional<std::string> Name;
+    std::optional<std::int64_t> Category;
+};
+using FileSlabs = std::array<std::optional<FileSlab>, 256>;
+
+FileSlabs ParseTerrainCfg(std::string_view text) {
+    FileSlabs slabs;
     GameConfig config{std::string(text)};
     for (std::string_view block : config.Blocks())
-        if (auto kind = SlabBlockNumber(block); kind && !kinds.Slabs[*kind]) kinds.Slabs[*kind].emplace();
+        if (auto kind = SlabBlockNumber(block)) slabs[*kind].emplace();
     for (const GameConfig::Line& line : config.Lines()) {
         if (!line.Block) continue;
         auto kind = SlabBlockNumber(*line.Block);
         if (!kind) continue;
-        TerrainSlab& slab = *kinds.Slabs[*kind];
+        FileSlab& slab = *slabs[*kind];
         std::string value = StripQuotes(TrimControl(line.Value));
         if (EqualsNoCase(line.Key, "Name"))
             slab.Name = value;
         else if (EqualsNoCase(line.Key, "Category"))
             slab.Category = LeadingNumber(value);
     }
+    return slabs;
+}
+
+void Apply(TerrainKinds& kinds, const FileSlabs& file) {
+    kinds.Known = true;
+    for (std::size_t kind = 0; kind < file.size(); ++kind) {
+        if (!file[kind]) continue;
+        TerrainSlab& slab = kinds.Slabs[kind] ? *kinds.Slabs[kind] : kinds.Slabs[kind].emplace();
+        if (file[kind]->Name) slab.Name = *file[kind]->Name;
+        if (file[kind]->Category) slab.Category = *file[kind]->Category;
+    }
+}
+
+// A batch draws many levels with the same game files: each file is parsed again only when its
+// size or time changes.
+struct CachedFile {
+    std::uintmax_t Size;
+    fs::file_time_type Time;
+    std::shared_ptr<const FileSlabs> Slabs;
+};
+std::mutex cacheMutex;
+std::map<std::string, CachedFile> cache;
+constexpr std::size_t MaxCached = 32;
+
+std::shared_ptr<const FileSlabs> ReadTerrainFile(const fs::path& file) {
+    std::error_code sizeError, timeError;
+    const auto size = fs::file_size(file, sizeError);
+    const auto time = fs::last_write_time(file, timeError);
+    const bool stamped = !sizeError && !timeError;
+    if (stamped) {
+        std::lock_guard lock(cacheMutex);
+        auto it = cache.find(file.native());
+        if (it != cache.end() && it->second.Size == size && it->second.Time == time) return it->second.Slabs;
+    }
+    auto slabs = std::make_shared<const FileSlabs>(ParseTerrainCfg(ReadWholeText(file)));
+    if (stamped) {
+        std::lock_guard lock(cacheMutex);
+        if (cache.size() >= MaxCached) cache.clear();
+        cache[file.native()] = {size, time, slabs};
+    }
+    return slabs;
+}
+
+} // namespace
+
+void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text) {
+    Apply(kinds, ParseTerrainCfg(text));
 }
 
 std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile) {
@@ -69,7 +129,7 @@ std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbF
 TerrainKinds LoadTerrainKinds(const fs::path& gameDir, const fs::path& slbFile) {
     TerrainKinds kinds;
     for (const fs::path& file : TerrainFiles(gameDir, slbFile))
-        ApplyTerrainCfg(kinds, ReadWholeText(file));
+        Apply(kinds, *ReadTerrainFile(file));
     return kinds;
 }
 
