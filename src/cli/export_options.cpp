@@ -20,6 +20,11 @@ std::string UsageText() {
            "  -p, --player WHO     all, red, blue, green, yellow, white, neutral, purple, black or\n"
            "                       orange: show the map as that player sees it (default: all)\n"
            "      --scale N        draw each pixel as an N x N block, 1 to 16 (default: 1)\n"
+           "      --fit N          square pictures of N x N pixels, 16 to 4096: the map at the largest\n"
+           "                       whole scale that fits, centred; a map too large for scale 1 is\n"
+           "                       reduced (and said so on stderr)\n"
+           "      --background RRGGBB\n"
+           "                       colour around a fitted map, in hexadecimal (default: 000001)\n"
            "  -j, --jobs N         levels exported at the same time (default: one per processor)\n"
            "      --game-dir DIR   the game folder, for level names (default: .)\n"
            "      --name-language CODE\n"
@@ -58,6 +63,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"white", 4}, {"neutral", 5}, {"purple", 6}, {"black", 7}, {"orange", 8}};
     Options options;
     bool onlyInputs = false;
+    bool scaleGiven = false, backgroundGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         if (onlyInputs || arg.empty() || arg == "-" || arg[0] != '-') {
@@ -146,6 +152,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!n)
                 return {std::nullopt, "--scale needs a whole number from 1 to " + std::to_string(MaxScale)};
             options.Scale = *n;
+            scaleGiven = true;
+        } else if (arg == "--fit") {
+            auto v = value();
+            if (!v) return missing();
+            auto n = PositiveNumber(*v, MaxFitSize);
+            if (!n || *n < MinFitSize)
+                return {std::nullopt, "--fit needs a whole number from " + std::to_string(MinFitSize) +
+                                          " to " + std::to_string(MaxFitSize)};
+            options.Fit = *n;
+        } else if (arg == "--background") {
+            auto v = value();
+            if (!v) return missing();
+            auto colour = ParseRgbHex(*v);
+            if (!colour)
+                return {std::nullopt, "--background needs a colour RRGGBB in hexadecimal, such as 202020"};
+            options.Background = *colour;
+            backgroundGiven = true;
         } else if (arg == "-j" || arg == "--jobs") {
             auto v = value();
             if (!v) return missing();
@@ -156,6 +179,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + args[i]};
         }
     }
+    if (options.Fit > 0 && scaleGiven) return {std::nullopt, "--fit and --scale cannot be used together"};
+    if (backgroundGiven && options.Fit == 0) return {std::nullopt, "--background needs --fit"};
     if (!options.Help && !options.Version && options.Inputs.empty())
         return {std::nullopt, "no level file or folder given"};
     return {options, {}};

@@ -14,7 +14,9 @@ struct Options {
     PictureFormat Format = PictureFormat::Png;
     int PlayerFilter = AllPlayers;
     int Scale = 1;
-    int Jobs = 0; // 0: one per processor
+    int Fit = 0;                 // N x N pictures when set (MinFitSize..MaxFitSize)
+    Rgb Background = RockColour; // around a fitted map
+    int Jobs = 0;                // 0: one per processor
     bool Quiet = false;
     // Level names: the game folder and the name language (a code, or AUTO from keeperfx.cfg).
     fs::path GameDir = ".";

@@ -171,10 +171,14 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
             const fs::path& level = list.Levels[i];
             const fs::path& picture = pictures[i];
             try {
-                const SaveLevelOptions save{options.Format, options.PlayerFilter, options.Scale,
-                                            indexes.For(level), options.GameDir};
-                if (SaveLevel(level, picture, save) == SaveLevelResult::Compressed)
+                const SaveLevelOptions save{options.Format,     options.PlayerFilter, options.Scale,
+                                            indexes.For(level), options.Fit,          options.Background,
+                                            options.GameDir};
+                const SaveLevelResult result = SaveLevel(level, picture, save);
+                if (result == SaveLevelResult::Compressed)
                     report(level.string() + ": compressed, skipped");
+                else if (result == SaveLevelResult::WrittenReduced)
+                    report(level.string() + ": reduced to fit " + std::to_string(options.Fit));
                 else
                     report({});
             } catch (const std::exception& e) {

@@ -239,17 +239,23 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
         ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const int scale = std::max(options.Scale, 1);
+    auto finish = [&](const Surface& standard) {
+        if (options.Fit > 0) return FitPicture(standard, options.Fit, options.Background);
+        return scale > 1 ? standard.Scaled(scale) : standard;
+    };
     if (options.Format == PictureFormat::Gif) {
         auto frames = FlashFrames(
             picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height, &level->Terrain},
             options.PlayerFilter);
-        if (scale > 1)
+        if (scale > 1 || options.Fit > 0)
             for (Surface& frame : frames)
-                frame = frame.Scaled(scale);
+                frame = finish(frame);
         WriteGif(pictureFile, frames);
     } else {
-        WriteStill(pictureFile, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
+        WriteStill(pictureFile, finish(picture), options.Format);
     }
+    if (options.Fit > 0 && PlaceFit(picture.Width(), picture.Height(), options.Fit).Reduced())
+        return SaveLevelResult::WrittenReduced;
     return SaveLevelResult::Written;
 }
 

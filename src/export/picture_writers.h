@@ -2,6 +2,7 @@
 // Encoding map pictures: BMP, PNG and JPEG through QImage, GIF89a through giflib, and the
 // level picture drawn afresh from a level's files.
 #include "files.h"
+#include "fit.h"
 #include "level_files.h"
 #include "painter.h"
 
@@ -42,19 +43,22 @@ void WriteGif(const fs::path& file, const std::vector<Surface>& frames);
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
                              const FolderIndex* index = nullptr, const fs::path* gameDir = nullptr);
 
-enum class SaveLevelResult { Written, Compressed };
+enum class SaveLevelResult { Written, Compressed, WrittenReduced };
 
 struct SaveLevelOptions {
     PictureFormat Format = PictureFormat::Png;
     int PlayerFilter = AllPlayers;
     int Scale = 1;                      // each pixel becomes a Scale x Scale block
     const FolderIndex* Index = nullptr; // the level folder's index, for batches over one folder
-    std::optional<fs::path> GameDir;    // for the game's terrain.cfg files; none: built-in kinds only
+    int Fit = 0;                        // when set, an N x N picture (FitPicture); Scale is not used
+    Rgb Background = RockColour;        // around a fitted map
+    std::optional<fs::path> GameDir{};  // for the game's terrain.cfg files; none: built-in kinds only
 };
 
 // The level picture of a level file, written to `pictureFile`: a GIF animates its visible
 // neutral rooms (four frames), still formats show them white. A compressed level writes
 // nothing. Errors throw FileError naming the file. Touches no state but the picture file.
+// WrittenReduced: written, but fitting needed a picture smaller than the standard one.
 SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                           const SaveLevelOptions& options);
 

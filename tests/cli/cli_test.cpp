@@ -1,4 +1,5 @@
 #include "export_options.h"
+#include "export_process.h"
 #include "fixtures.h"
 
 #include <QCoreApplication>
@@ -11,22 +12,8 @@ namespace {
 
 using test::TempDir;
 
-struct ExportRun {
-    int status = -1;
-    std::string out, err;
-};
-
-ExportRun Export(const std::vector<std::string>& args, const fs::path& workDir = {}) {
-    QProcess process;
-    QStringList list;
-    for (const auto& a : args)
-        list << QString::fromStdString(a);
-    if (!workDir.empty()) process.setWorkingDirectory(QString::fromStdString(workDir.string()));
-    process.start(GLOOMGLASS_EXPORT_BIN, list);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
+using test::Export;
+using test::ExportRun;
 
 fs::path Level(const fs::path& dir, const std::string& name, int w = 85, int h = 85) {
     test::LevelSpec layout;
