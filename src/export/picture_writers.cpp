@@ -222,7 +222,7 @@ void WriteGif(const fs::path& file, const std::vector<Surface>& frames) {
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
                              const FolderIndex* index, const fs::path* gameDir) {
     if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
-    level.Terrain = gameDir ? LoadTerrainKinds(*gameDir, slbFile) : TerrainKinds{};
+    level.Terrain = gameDir ? LoadTerrainKinds(*gameDir, slbFile, index) : TerrainKinds{};
     picture.Resize(3 * level.Width, 3 * level.Height);
     LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height, &level.Terrain},
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);

@@ -110,7 +110,8 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text) {
     Apply(kinds, ParseTerrainCfg(text));
 }
 
-std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile) {
+std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                   const FolderIndex* index) {
     const std::string game = gameDir.empty() ? std::string(".") : gameDir.string();
     std::vector<fs::path> files;
     auto add = [&](const fs::path& file) {
@@ -122,13 +123,13 @@ std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbF
         std::string folder(location ? TrimControl(*location) : std::string_view());
         if (!folder.empty()) add(FindFile(game + "/" + folder + "/terrain.cfg"));
     }
-    add(FindFile(WithExtension(slbFile, ".terrain.cfg")));
+    add(FindFile(WithExtension(slbFile, ".terrain.cfg"), index));
     return files;
 }
 
-TerrainKinds LoadTerrainKinds(const fs::path& gameDir, const fs::path& slbFile) {
+TerrainKinds LoadTerrainKinds(const fs::path& gameDir, const fs::path& slbFile, const FolderIndex* index) {
     TerrainKinds kinds;
-    for (const fs::path& file : TerrainFiles(gameDir, slbFile))
+    for (const fs::path& file : TerrainFiles(gameDir, slbFile, index))
         Apply(kinds, *ReadTerrainFile(file));
     return kinds;
 }

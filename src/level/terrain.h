@@ -29,10 +29,13 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text);
 // The terrain.cfg files of a level in the game's order: the game folder's fxdata/terrain.cfg,
 // terrain.cfg in the folder that the level's pack file names in CONFIGS_LOCATION (relative to
 // the game folder), and the level's own .terrain.cfg. Only those that exist.
-std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile);
+// `index`, when given, is the level folder's, for the level's own file.
+std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                   const FolderIndex* index = nullptr);
 
 // The kinds those files define; nothing known when there is none. Throws FileError naming a
 // file that exists but cannot be read.
-TerrainKinds LoadTerrainKinds(const fs::path& gameDir, const fs::path& slbFile);
+TerrainKinds LoadTerrainKinds(const fs::path& gameDir, const fs::path& slbFile,
+                              const FolderIndex* index = nullptr);
 
 } // namespace gg
