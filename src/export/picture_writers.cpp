@@ -223,8 +223,8 @@ ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelDat
                              const FolderIndex* index, const fs::path* gameDir) {
     if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
     level.Terrain = gameDir ? LoadTerrainKinds(*gameDir, slbFile, index) : TerrainKinds{};
-    picture.Resize(3 * level.Width, 3 * level.Height);
-    LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height, &level.Terrain},
+    picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);
+    LoadColours(picture, ViewOf(level),
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
     return ReadOutcome::Read;
 }
@@ -244,9 +244,7 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
         return scale > 1 ? standard.Scaled(scale) : standard;
     };
     if (options.Format == PictureFormat::Gif) {
-        auto frames = FlashFrames(
-            picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height, &level->Terrain},
-            options.PlayerFilter);
+        auto frames = FlashFrames(picture, ViewOf(*level), options.PlayerFilter);
         if (scale > 1 || options.Fit > 0)
             for (Surface& frame : frames)
                 frame = finish(frame);

@@ -4,7 +4,6 @@
 #include "files.h"
 #include "game_config.h"
 #include "level_model.h"
-#include "terrain.h"
 
 #include <optional>
 #include <span>
@@ -42,18 +41,6 @@ std::vector<TThing> LoadThings(std::span<const std::uint8_t> data);
 // files are found (exact path first, then without regard to case). When nothing exists the
 // exact path is returned, so that messages can name it.
 fs::path CompanionFile(const fs::path& slbFile, std::string_view ext, const FolderIndex* index = nullptr);
-
-// A level read whole into grids of its own.
-struct LevelData {
-    Grid SlabMap{};
-    Grid OwnerMap{};
-    std::uint8_t Width = DefaultMapSize;
-    std::uint8_t Height = DefaultMapSize;
-    std::vector<TThing> ThingList;
-    bool HasTngFx = false;
-    fs::path TngFxFileName;
-    TerrainKinds Terrain; // filled by callers that know the game folder (LoadTerrainKinds)
-};
 
 enum class ReadOutcome { Read, Compressed };
 

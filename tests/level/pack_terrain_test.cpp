@@ -51,20 +51,20 @@ TEST(CampaignMapSize, CampaignFileFirstThenLofThen85) {
         // No .lof: the campaign file gives the size; a levels/ pack stays 85 x 85, as in the game.
         fs::path one = world.Level(folder, "map00001", 41, 41, false);
         ASSERT_EQ(ReadLevel(one, level), ReadOutcome::Read);
-        EXPECT_EQ(level.Width, campaign ? 41 : 85) << root;
-        EXPECT_EQ(level.Height, campaign ? 41 : 85) << root;
+        EXPECT_EQ(level.MapWidth, campaign ? 41 : 85) << root;
+        EXPECT_EQ(level.MapHeight, campaign ? 41 : 85) << root;
         if (campaign) {
             EXPECT_EQ(Cell(level.SlabMap, 40, 40), (40 * 7 + 40) % 61);
         }
         // The campaign file wins over a .lof; without a MAPSIZE in its block the .lof counts.
         fs::path two = world.Level(folder, "map00002", 80, 80, true);
         ASSERT_EQ(ReadLevel(two, level), ReadOutcome::Read);
-        EXPECT_EQ(level.Width, campaign ? 100 : 80) << root;
-        EXPECT_EQ(level.Height, campaign ? 60 : 80) << root;
+        EXPECT_EQ(level.MapWidth, campaign ? 100 : 80) << root;
+        EXPECT_EQ(level.MapHeight, campaign ? 60 : 80) << root;
         fs::path three = world.Level(folder, "map00003", 90, 70, true);
         ASSERT_EQ(ReadLevel(three, level), ReadOutcome::Read);
-        EXPECT_EQ(level.Width, 90);
-        EXPECT_EQ(level.Height, 70);
+        EXPECT_EQ(level.MapWidth, 90);
+        EXPECT_EQ(level.MapHeight, 70);
         // The range check names the campaign file.
         fs::path five = world.Level(folder, "map00005", 85, 85, false);
         if (campaign) {
