@@ -67,6 +67,11 @@ void TLargePrevForm::ConnectHandlers() {
     on(YellowMenuItem, &TLargePrevForm::YellowMenuItemClick);
     on(WhiteMenuItem, &TLargePrevForm::WhiteMenuItemClick);
     on(NeutralMenuItem, &TLargePrevForm::NeutralMenuItemClick);
+    on(PurpleMenuItem, &TLargePrevForm::PurpleMenuItemClick);
+    on(BlackMenuItem, &TLargePrevForm::BlackMenuItemClick);
+    on(OrangeMenuItem, &TLargePrevForm::OrangeMenuItemClick);
+    on(ByFileNameMenuItem, &TLargePrevForm::ByFileNameMenuItemClick);
+    on(InGameOrderMenuItem, &TLargePrevForm::InGameOrderMenuItemClick);
     // The name-language items run ActionNewLang, which tells them apart by the item chosen.
     for (QAction* item : LangMenuItems)
         connect(item, &QAction::triggered, this, [this, item] { ActionNewLangExecute(item); });
@@ -160,6 +165,7 @@ void TLargePrevForm::FormShow() {
 
     OverwriteMenuItem->setChecked(settings_.ReadBool("BatchOverwrite", true));
     CycleMenuItem->setChecked(settings_.ReadBool("RotateColours", true));
+    ReadSortLevelsSetting();
 
     for (const QString& argument : arguments_) {
         if (!QFileInfo(argument).isFile()) continue;
@@ -184,6 +190,8 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     gg::ReadOutcome outcome;
     try {
         outcome = gg::ReadLevel(ToPath(path), data);
+        if (outcome == gg::ReadOutcome::Read)
+            data.Terrain = gg::LoadTerrainKinds(ToPath(state_.GameDir), ToPath(path));
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
         return false;
@@ -242,7 +250,9 @@ void TLargePrevForm::SetListRows(int row) {
 void TLargePrevForm::FillFileList(QListWidget* list, const QString& dir, const char* extension) {
     ListUpdate guard(listUpdates_);
     list->clear();
-    for (const std::string& name : gg::ListFilesWithExtension(ToPath(dir), extension))
+    std::vector<std::string> names = gg::ListFilesWithExtension(ToPath(dir), extension);
+    if (list == FileListBox) names = OrderLevels(dir, std::move(names));
+    for (const std::string& name : names)
         list->addItem(FromPath(gg::fs::path(name)));
 }
 
@@ -503,6 +513,18 @@ void TLargePrevForm::NeutralMenuItemClick() {
     state_.PlayerFilter = gg::NeutralPlayer;
     DrawLevelLarge();
 }
+void TLargePrevForm::PurpleMenuItemClick() {
+    state_.PlayerFilter = 6;
+    DrawLevelLarge();
+}
+void TLargePrevForm::BlackMenuItemClick() {
+    state_.PlayerFilter = 7;
+    DrawLevelLarge();
+}
+void TLargePrevForm::OrangeMenuItemClick() {
+    state_.PlayerFilter = 8;
+    DrawLevelLarge();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Hover and click
@@ -520,7 +542,7 @@ void TLargePrevForm::LevelBoxLargeMouseMove(int x, int y) {
                            .arg(readout->SubtileY)
                            .arg(readout->SlabX)
                            .arg(readout->SlabY) +
-                       LargePrevFormUi::tr(gg::SlabKindName(readout->Kind)) + QStringLiteral(", ") +
+                       SlabKindText(readout->Kind) + QStringLiteral(", ") +
                        LargePrevFormUi::tr(gg::PlayerName(readout->Owner)));
 }
 

@@ -190,6 +190,7 @@ bool TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString& p
         options.Format = format;
         options.PlayerFilter = state_.PlayerFilter;
         options.Index = &levelFolder;
+        options.GameDir = ToPath(state_.GameDir);
         gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options);
         return true;
     } catch (const std::exception& e) {

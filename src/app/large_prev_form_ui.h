@@ -56,6 +56,10 @@ public:
     QAction* OpenMenuItem = nullptr;
     QAction* SaveMenuItem = nullptr;
     QAction* SaveAllMenuItem = nullptr;
+    QMenu* ViewMenuItem = nullptr;
+    QMenu* SortLevelsMenuItem = nullptr;
+    QAction* ByFileNameMenuItem = nullptr;
+    QAction* InGameOrderMenuItem = nullptr;
     QMenu* OptionsMenuItem = nullptr;
     QAction* CycleMenuItem = nullptr;
     QMenu* PlayerMenu = nullptr;
@@ -66,6 +70,9 @@ public:
     QAction* YellowMenuItem = nullptr;
     QAction* WhiteMenuItem = nullptr;
     QAction* NeutralMenuItem = nullptr;
+    QAction* PurpleMenuItem = nullptr;
+    QAction* BlackMenuItem = nullptr;
+    QAction* OrangeMenuItem = nullptr;
     QMenu* NameLangMenuItem = nullptr;
     std::array<QAction*, 17> LangMenuItems{}; // LangEngMenuItem ... LangLatMenuItem
     QAction* Separator3 = nullptr;
@@ -104,6 +111,7 @@ protected:
 
     // Exclusive check marks within one submenu.
     QActionGroup* PlayerGroup = nullptr;
+    QActionGroup* SortLevelsGroup = nullptr;
     QActionGroup* NameLangGroup = nullptr;
     QActionGroup* BatchFormatGroup = nullptr;
     QActionGroup* LanguageGroup = nullptr;
