@@ -16,6 +16,7 @@ std::unique_ptr<QObject> MakeNamesTest();
 std::unique_ptr<QObject> MakeSavingTest();
 std::unique_ptr<QObject> MakeLanguageTest();
 std::unique_ptr<QObject> MakeBadInputTest();
+std::unique_ptr<QObject> MakeGameContentTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeSavingTest());
     tests.push_back(MakeLanguageTest());
     tests.push_back(MakeBadInputTest());
+    tests.push_back(MakeGameContentTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;
