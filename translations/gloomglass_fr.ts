@@ -430,5 +430,25 @@
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
     </message>
+    <message>
+        <source>Unknown (kind %1)</source>
+        <translation>Inconnu (type %1)</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Sort Levels</source>
+        <translation>Trier les niveaux</translation>
+    </message>
+    <message>
+        <source>By File Name</source>
+        <translation>Par nom de fichier</translation>
+    </message>
+    <message>
+        <source>In Game Order</source>
+        <translation>Dans l’ordre du jeu</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,25 @@
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>レベル「%1」を「%2」として保存できませんでした。これより後のレベルは保存されていません。</translation>
     </message>
+    <message>
+        <source>Unknown (kind %1)</source>
+        <translation>不明（種類 %1）</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Sort Levels</source>
+        <translation>レベルの並べ替え</translation>
+    </message>
+    <message>
+        <source>By File Name</source>
+        <translation>ファイル名順</translation>
+    </message>
+    <message>
+        <source>In Game Order</source>
+        <translation>ゲーム内の順序</translation>
+    </message>
 </context>
 </TS>

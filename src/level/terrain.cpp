@@ -118,10 +118,14 @@ std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbF
         if (!file.empty()) files.push_back(file);
     };
     add(FindFile(game + "/fxdata/terrain.cfg"));
-    if (auto pack = ReadPackFile(slbFile.parent_path())) {
-        auto location = pack->Config->Value("common", "CONFIGS_LOCATION");
-        std::string folder(location ? TrimControl(*location) : std::string_view());
-        if (!folder.empty()) add(FindFile(game + "/" + folder + "/terrain.cfg"));
+    try {
+        if (auto pack = ReadPackFile(slbFile.parent_path())) {
+            auto location = pack->Config->Value("common", "CONFIGS_LOCATION");
+            std::string folder(location ? TrimControl(*location) : std::string_view());
+            if (!folder.empty()) add(FindFile(game + "/" + folder + "/terrain.cfg"));
+        }
+    } catch (const FileError&) {
+        // A pack file that cannot be read names no folder; the level's names report it.
     }
     add(FindFile(WithExtension(slbFile, ".terrain.cfg"), index));
     return files;

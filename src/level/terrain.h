@@ -28,7 +28,8 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text);
 
 // The terrain.cfg files of a level in the game's order: the game folder's fxdata/terrain.cfg,
 // terrain.cfg in the folder that the level's pack file names in CONFIGS_LOCATION (relative to
-// the game folder), and the level's own .terrain.cfg. Only those that exist.
+// the game folder), and the level's own .terrain.cfg. Only those that exist; a pack file that
+// cannot be read names no folder.
 // `index`, when given, is the level folder's, for the level's own file.
 std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile,
                                    const FolderIndex* index = nullptr);
