@@ -2,6 +2,7 @@
 // "app_tests ClassName [Qt Test options]" runs one class; "app_tests --list-classes" names them
 // (ctest makes one entry of each).
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -16,6 +17,7 @@ std::unique_ptr<QObject> MakeNamesTest();
 std::unique_ptr<QObject> MakeSavingTest();
 std::unique_ptr<QObject> MakeLanguageTest();
 std::unique_ptr<QObject> MakeBadInputTest();
+std::unique_ptr<QObject> MakeComfortTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 
 int main(int argc, char** argv) {
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
     // that the tests see English whatever the machine is set to.
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    // Settings that go to the user's configuration folder go to a folder of the test run's own.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gloomglass"));
     std::vector<std::unique_ptr<QObject>> tests;
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeSavingTest());
     tests.push_back(MakeLanguageTest());
     tests.push_back(MakeBadInputTest());
+    tests.push_back(MakeComfortTest());
     tests.push_back(MakeGameContentTest());
 
     std::vector<char*> args(argv, argv + argc);

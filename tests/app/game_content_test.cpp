@@ -78,6 +78,16 @@ private slots:
         QCOMPARE(again.State().LevelFile, camp.Level(3));
         QCOMPARE(again.LevelNameLabel->text(), QStringLiteral("Third"));
 
+        // A level added to the folder shows in the game's order too.
+        gg::test::LevelSpec extra;
+        extra.WriteLof = false;
+        f.LevelIn(camp.Folder, "map00000", extra);
+        QTRY_COMPARE(Entries(again.FileListBox), QStringList({"map00003.slb", "map00001.slb", "map00002.slb",
+                                                              "map00000.slb", "map00004.slb"}));
+        QCOMPARE(again.FileListBox->currentRow(), 0);
+        gg::fs::remove(camp.Folder / "map00000.slb");
+        QTRY_COMPARE(again.FileListBox->count(), 4);
+
         again.ByFileNameMenuItem->trigger();
         QCOMPARE(Entries(again.NameListBox), QStringList({"First", "Second", "Third", "Unknown name"}));
         QCOMPARE(again.FileListBox->currentRow(), 2);
