@@ -165,6 +165,8 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     };
 
     auto worker = [&] {
+        // Each worker keeps its level, picture and encoder buffers from one level to the next.
+        PictureWriter writer;
         for (std::size_t i = next++; i < total; i = next++) {
             const fs::path& level = list.Levels[i];
             const fs::path picture = options.OutputDir / pictures[i].Name;
@@ -172,7 +174,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
                 const SaveLevelOptions save{options.Format,     options.PlayerFilter, options.Scale,
                                             indexes.For(level), options.Fit,          options.Background,
                                             options.GameDir};
-                const SaveLevelResult result = SaveLevel(level, picture, save);
+                const SaveLevelResult result = writer.SaveLevel(level, picture, save);
                 if (result == SaveLevelResult::Compressed) {
                     report(level.string() + ": compressed, skipped");
                 } else {
