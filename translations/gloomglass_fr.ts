@@ -723,6 +723,10 @@
         <translation>Genre : %1</translation>
     </message>
     <message>
+        <source>Unknown (kind %1)</source>
+        <translation>Inconnu (type %1)</translation>
+    </message>
+    <message>
         <source>Open Folder</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -757,6 +761,18 @@
     <message>
         <source>Show Things</source>
         <translation>Afficher les objets</translation>
+    </message>
+    <message>
+        <source>Sort Levels</source>
+        <translation>Trier les niveaux</translation>
+    </message>
+    <message>
+        <source>By File Name</source>
+        <translation>Par nom de fichier</translation>
+    </message>
+    <message>
+        <source>In Game Order</source>
+        <translation>Dans l’ordre du jeu</translation>
     </message>
     <message>
         <source>Zoom In</source>

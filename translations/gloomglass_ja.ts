@@ -724,6 +724,10 @@
         <translation>種類: %1</translation>
     </message>
     <message>
+        <source>Unknown (kind %1)</source>
+        <translation>不明（種類 %1）</translation>
+    </message>
+    <message>
         <source>Open Folder</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -758,6 +762,18 @@
     <message>
         <source>Show Things</source>
         <translation>物を表示</translation>
+    </message>
+    <message>
+        <source>Sort Levels</source>
+        <translation>レベルの並べ替え</translation>
+    </message>
+    <message>
+        <source>By File Name</source>
+        <translation>ファイル名順</translation>
+    </message>
+    <message>
+        <source>In Game Order</source>
+        <translation>ゲーム内の順序</translation>
     </message>
     <message>
         <source>Zoom In</source>

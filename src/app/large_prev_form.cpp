@@ -76,6 +76,11 @@ void TLargePrevForm::ConnectHandlers() {
     on(YellowMenuItem, &TLargePrevForm::YellowMenuItemClick);
     on(WhiteMenuItem, &TLargePrevForm::WhiteMenuItemClick);
     on(NeutralMenuItem, &TLargePrevForm::NeutralMenuItemClick);
+    on(PurpleMenuItem, &TLargePrevForm::PurpleMenuItemClick);
+    on(BlackMenuItem, &TLargePrevForm::BlackMenuItemClick);
+    on(OrangeMenuItem, &TLargePrevForm::OrangeMenuItemClick);
+    on(ByFileNameMenuItem, &TLargePrevForm::ByFileNameMenuItemClick);
+    on(InGameOrderMenuItem, &TLargePrevForm::InGameOrderMenuItemClick);
     // The name-language items run ActionNewLang, which tells them apart by the item chosen.
     for (QAction* item : LangMenuItems)
         connect(item, &QAction::triggered, this, [this, item] { ActionNewLangExecute(item); });
@@ -212,6 +217,7 @@ void TLargePrevForm::FormShow() {
     OverwriteMenuItem->setChecked(settings_.ReadBool("BatchOverwrite", true));
     CycleMenuItem->setChecked(settings_.ReadBool("RotateColours", true));
     ShowThingsMenuItem->setChecked(settings_.ReadBool("ShowThings", false));
+    ReadSortLevelsSetting();
 
     for (const QString& argument : arguments_) {
         if (!QFileInfo(argument).isFile()) continue;
@@ -242,6 +248,8 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     gg::ThingNames names = ThingNamesFor(path);
     try {
         outcome = gg::ReadLevel(ToPath(path), data, nullptr, &names);
+        if (outcome == gg::ReadOutcome::Read)
+            data.Terrain = gg::LoadTerrainKinds(ToPath(state_.GameDir), ToPath(path));
     } catch (const std::exception& e) {
         if (!quietErrors_) ReportError(QString::fromUtf8(e.what()));
         // The lists go back to the level still on screen.
@@ -304,7 +312,9 @@ void TLargePrevForm::SetListRows(int row) {
 void TLargePrevForm::FillFileList(QListWidget* list, const QString& dir, const char* extension) {
     ListUpdate guard(listUpdates_);
     list->clear();
-    for (const std::string& name : gg::ListFilesWithExtension(ToPath(dir), extension)) {
+    std::vector<std::string> names = gg::ListFilesWithExtension(ToPath(dir), extension);
+    if (list == FileListBox) names = OrderLevels(dir, std::move(names));
+    for (const std::string& name : names) {
         const QString text = FromPath(gg::fs::path(name));
         auto* item = new QListWidgetItem(text, list);
         item->setToolTip(text);
@@ -578,6 +588,18 @@ void TLargePrevForm::NeutralMenuItemClick() {
     state_.PlayerFilter = gg::NeutralPlayer;
     DrawLevelLarge();
 }
+void TLargePrevForm::PurpleMenuItemClick() {
+    state_.PlayerFilter = 6;
+    DrawLevelLarge();
+}
+void TLargePrevForm::BlackMenuItemClick() {
+    state_.PlayerFilter = 7;
+    DrawLevelLarge();
+}
+void TLargePrevForm::OrangeMenuItemClick() {
+    state_.PlayerFilter = 8;
+    DrawLevelLarge();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Hover and click
@@ -595,7 +617,7 @@ void TLargePrevForm::LevelBoxLargeMouseMove(int x, int y) {
                        .arg(readout->SubtileY)
                        .arg(readout->SlabX)
                        .arg(readout->SlabY) +
-                   LargePrevFormUi::tr(gg::SlabKindName(readout->Kind)) + QStringLiteral(", ") +
+                   SlabKindText(readout->Kind) + QStringLiteral(", ") +
                    LargePrevFormUi::tr(gg::PlayerName(readout->Owner));
     // The things on the slab follow; the label shows the first few, a click shows them all.
     readoutThings_ = ThingsOnSlab(readout->SlabX, readout->SlabY);

@@ -135,6 +135,9 @@ public:
     void FormDropFiles(const QStringList& paths);
     void SetDirectoryMenuItemClick();
     void ShowFilenamesMenuItemClick();
+    // View: the level lists by file name or in the game's order.
+    void ByFileNameMenuItemClick();
+    void InGameOrderMenuItemClick();
 
     // Options.
     void FastPaintMenuItemClick();
@@ -146,6 +149,9 @@ public:
     void YellowMenuItemClick();
     void WhiteMenuItemClick();
     void NeutralMenuItemClick();
+    void PurpleMenuItemClick();
+    void BlackMenuItemClick();
+    void OrangeMenuItemClick();
     void GIFMenuItemClick();
     void PNGMenuItemClick();
     void OverwriteMenuItemClick();
@@ -223,6 +229,12 @@ private:
     void ShowMapWithThings();
     bool ListToolTip(QListWidget* list, QEvent* event);
     void FillFileList(QListWidget* list, const QString& dir, const char* extension);
+    // The .slb files of a folder in the order View -> Sort Levels asks for.
+    std::vector<std::string> OrderLevels(const QString& dir, std::vector<std::string> names) const;
+    void ReadSortLevelsSetting();
+    void SortLevels(bool inGameOrder);
+    // The read-out name of a slab kind of the level on screen.
+    QString SlabKindText(std::uint8_t kind) const;
     void SetListRows(int row);
     void StoreSetting(const char* key, const QString& value);
     void StoreSetting(const char* key, bool value);

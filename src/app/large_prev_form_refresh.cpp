@@ -28,11 +28,11 @@ QStringList LevelFiles(const QString& slbFile) {
     return files;
 }
 
-QStringList SlbFilesIn(const QString& dir) {
-    QStringList names;
-    for (const std::string& name : gg::ListFilesWithExtension(ToPath(dir), ".slb"))
-        names << FromPath(gg::fs::path(name));
-    return names;
+QStringList Texts(const std::vector<std::string>& names) {
+    QStringList texts;
+    for (const std::string& name : names)
+        texts << FromPath(gg::fs::path(name));
+    return texts;
 }
 
 // A save by renaming a new file over the old one takes a moment; this long it is waited for.
@@ -97,7 +97,10 @@ void TLargePrevForm::FolderChanged() {
     QStringList listed;
     for (int i = 0; i < FileListBox->count(); ++i)
         listed << FileListBox->item(i)->text();
-    if (SlbFilesIn(state_.LevelFolder) != listed) RefreshLists();
+    // Compared in the list's order, so that levels in the game's order do not count as a change.
+    const QString& folder = state_.LevelFolder;
+    if (Texts(OrderLevels(folder, gg::ListFilesWithExtension(ToPath(folder), ".slb"))) != listed)
+        RefreshLists();
     // A level file renamed over shows here too: its watch was lost with the old file.
     const QStringList watched = watcher_->files();
     if (!state_.LevelFile.isEmpty()) {

@@ -261,6 +261,7 @@ QString TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString
             names = ThingNamesFor(levelFile);
             options.Things = &names;
         }
+        options.GameDir = ToPath(state_.GameDir);
         if (gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options) == gg::SaveLevelResult::Compressed)
             ++tally.Compressed;
         else

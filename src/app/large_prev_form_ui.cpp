@@ -180,6 +180,11 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     ViewMenuItem->addAction(FitToWindowMenuItem);
     ViewMenuItem->addSeparator();
     ViewMenuItem->addAction(ShowThingsMenuItem);
+    Separator5 = AddSeparator(ViewMenuItem, "Separator5");
+    SortLevelsMenuItem = AddSubmenu(ViewMenuItem, "SortLevelsMenuItem");
+    SortLevelsGroup = new QActionGroup(&form);
+    ByFileNameMenuItem = AddCheckItem(SortLevelsMenuItem, "ByFileNameMenuItem", true, SortLevelsGroup);
+    InGameOrderMenuItem = AddCheckItem(SortLevelsMenuItem, "InGameOrderMenuItem", false, SortLevelsGroup);
 
     OptionsMenuItem = bar->addMenu(QString());
     OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
@@ -194,6 +199,9 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     YellowMenuItem = AddCheckItem(PlayerMenu, "YellowMenuItem", false, PlayerGroup);
     WhiteMenuItem = AddCheckItem(PlayerMenu, "WhiteMenuItem", false, PlayerGroup);
     NeutralMenuItem = AddCheckItem(PlayerMenu, "NeutralMenuItem", false, PlayerGroup);
+    PurpleMenuItem = AddCheckItem(PlayerMenu, "PurpleMenuItem", false, PlayerGroup);
+    BlackMenuItem = AddCheckItem(PlayerMenu, "BlackMenuItem", false, PlayerGroup);
+    OrangeMenuItem = AddCheckItem(PlayerMenu, "OrangeMenuItem", false, PlayerGroup);
 
     NameLangMenuItem = AddSubmenu(OptionsMenuItem, "NameLangMenuItem");
     NameLangGroup = new QActionGroup(&form);
@@ -430,6 +438,9 @@ void LargePrevFormUi::RetranslateUi() {
     mirror(SaveMenuItem, ActionSave);
     mirror(SaveAllMenuItem, ActionSaveAll);
 
+    SortLevelsMenuItem->setTitle(tr("Sort Levels"));
+    ByFileNameMenuItem->setText(tr("By File Name"));
+    InGameOrderMenuItem->setText(tr("In Game Order"));
     OptionsMenuItem->setTitle(tr("Options"));
     CycleMenuItem->setText(tr("Flash Neutral Rooms"));
     PlayerMenu->setTitle(tr("Player"));
@@ -440,6 +451,9 @@ void LargePrevFormUi::RetranslateUi() {
     YellowMenuItem->setText(tr("Yellow"));
     WhiteMenuItem->setText(tr("White"));
     NeutralMenuItem->setText(tr("Neutral"));
+    PurpleMenuItem->setText(tr("Purple"));
+    BlackMenuItem->setText(tr("Black"));
+    OrangeMenuItem->setText(tr("Orange"));
     NameLangMenuItem->setTitle(tr("Name Language"));
     for (std::size_t i = 0; i < LangMenuItems.size(); ++i)
         LangMenuItems[i]->setText(tr(NameLanguageCaptions[i]));

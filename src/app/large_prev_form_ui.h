@@ -77,6 +77,10 @@ public:
     QAction* ZoomOutMenuItem = nullptr;    // Ctrl+-
     QAction* ActualSizeMenuItem = nullptr; // Ctrl+0
     QAction* FitToWindowMenuItem = nullptr;
+    QAction* Separator5 = nullptr;
+    QMenu* SortLevelsMenuItem = nullptr;
+    QAction* ByFileNameMenuItem = nullptr;
+    QAction* InGameOrderMenuItem = nullptr;
     QMenu* OptionsMenuItem = nullptr;
     QAction* CycleMenuItem = nullptr;
     QMenu* PlayerMenu = nullptr;
@@ -87,6 +91,9 @@ public:
     QAction* YellowMenuItem = nullptr;
     QAction* WhiteMenuItem = nullptr;
     QAction* NeutralMenuItem = nullptr;
+    QAction* PurpleMenuItem = nullptr;
+    QAction* BlackMenuItem = nullptr;
+    QAction* OrangeMenuItem = nullptr;
     QMenu* NameLangMenuItem = nullptr;
     std::array<QAction*, 17> LangMenuItems{}; // LangEngMenuItem ... LangLatMenuItem
     QAction* Separator3 = nullptr;
@@ -128,6 +135,7 @@ protected:
 
     // Exclusive check marks within one submenu.
     QActionGroup* PlayerGroup = nullptr;
+    QActionGroup* SortLevelsGroup = nullptr;
     QActionGroup* NameLangGroup = nullptr;
     QActionGroup* BatchFormatGroup = nullptr;
     QActionGroup* LanguageGroup = nullptr;

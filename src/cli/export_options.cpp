@@ -18,8 +18,8 @@ std::string UsageText() {
            "  -o, --output DIR     folder for the pictures (created when missing; default: .)\n"
            "  -f, --format FMT     gif, png, webp, bmp or jpg (default: png); gif and webp show\n"
            "                       flashing neutral rooms as an animation\n"
-           "  -p, --player WHO     all, red, blue, green, yellow, white or neutral: show the map as\n"
-           "                       that player sees it (default: all)\n"
+           "  -p, --player WHO     all, red, blue, green, yellow, white, neutral, purple, black or\n"
+           "                       orange: show the map as that player sees it (default: all)\n"
            "      --scale N        draw each pixel as an N x N block, 1 to 16 (default: 1)\n"
            "      --fit N          square pictures of N x N pixels, 16 to 4096: the map at the largest\n"
            "                       whole scale that fits, centred; a map too large for scale 1 is\n"
@@ -35,6 +35,8 @@ std::string UsageText() {
            "      --names          name each picture after its level's name\n"
            "      --things         draw the things (creatures, traps, boxes, hearts, hero gates)\n"
            "                       and the action points over the map\n"
+           "      --order ORDER    name or game: a folder's levels by file name, or in the game's\n"
+           "                       order, the levels of its campaign's lists first (default: name)\n"
            "      --list           write no pictures; print PATH<TAB>SIZE<TAB>NAME per level\n"
            "      --info           write no pictures; print each level's facts and things as one\n"
            "                       JSON object per line\n"
@@ -67,8 +69,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                                                               {"bmp", PictureFormat::Bmp},
                                                               {"jpg", PictureFormat::Jpg},
                                                               {"webp", PictureFormat::Webp}};
-    static const std::map<std::string, int> players{{"all", -1},   {"red", 0},   {"blue", 1},   {"green", 2},
-                                                    {"yellow", 3}, {"white", 4}, {"neutral", 5}};
+    static const std::map<std::string, int> players{
+        {"all", -1},  {"red", 0},     {"blue", 1},   {"green", 2}, {"yellow", 3},
+        {"white", 4}, {"neutral", 5}, {"purple", 6}, {"black", 7}, {"orange", 8}};
     Options options;
     bool onlyInputs = false;
     bool scaleGiven = false, backgroundGiven = false;
@@ -147,9 +150,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return missing();
             auto it = players.find(AsciiLowerCopy(*v));
             if (it == players.end())
-                return {std::nullopt,
-                        "unknown player \"" + *v + "\" (all, red, blue, green, yellow, white or neutral)"};
+                return {std::nullopt, "unknown player \"" + *v +
+                                          "\" (all, red, blue, green, yellow, white, neutral, purple, "
+                                          "black or orange)"};
             options.PlayerFilter = it->second;
+        } else if (arg == "--order") {
+            auto v = value();
+            if (!v) return missing();
+            const std::string order = AsciiLowerCopy(*v);
+            if (order != "name" && order != "game")
+                return {std::nullopt, "unknown order \"" + *v + "\" (name or game)"};
+            options.GameOrder = order == "game";
         } else if (arg == "--scale") {
             auto v = value();
             if (!v) return missing();

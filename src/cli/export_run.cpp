@@ -1,6 +1,7 @@
 #include "export_run.h"
 
 #include "export_info.h"
+#include "game_order.h"
 #include "level_names.h"
 #include "name_language.h"
 #include "picture_names.h"
@@ -14,12 +15,21 @@
 
 namespace gg::cli {
 
-LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err) {
+LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err, bool gameOrder) {
     LevelList list;
     for (const std::string& input : inputs) {
         fs::path path(input);
         if (IsDirectory(path)) {
-            for (const std::string& name : ListFilesWithExtension(path, ".slb"))
+            std::vector<std::string> names = ListFilesWithExtension(path, ".slb");
+            if (gameOrder) {
+                try {
+                    names = InGameOrder(path, names);
+                } catch (const FileError& e) {
+                    err << input << ": the levels stay in file-name order: " << e.what() << "\n";
+                    ++list.Failed;
+                }
+            }
+            for (const std::string& name : names)
                 list.Levels.push_back(path / name);
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
@@ -95,7 +105,7 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
 } // namespace
 
 int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
-    LevelList list = CollectLevels(options.Inputs, err);
+    LevelList list = CollectLevels(options.Inputs, err, options.GameOrder);
     if (options.List) return ListLevels(list, options, out, err);
     if (options.Info) return InfoLevels(list, options, out, err);
     if (list.Levels.empty()) return list.Failed > 0 ? 1 : 0;
@@ -153,7 +163,8 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
                                             options.Fit,
                                             options.Background,
                                             options.Things ? &thingNames.For(level, indexes.For(level)).Names
-                                                           : nullptr};
+                                                           : nullptr,
+                                            options.GameDir};
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
                 if (result == SaveLevelResult::Compressed) {
                     report(level.string() + ": compressed, skipped");

@@ -8,12 +8,14 @@
 namespace gg::cli {
 
 // The levels named by the inputs, in order: a .slb file as given, a folder's .slb files in
-// case-insensitive order. Inputs that are neither are reported on `err` and counted as failed.
+// case-insensitive order, or with `gameOrder` in the game's order. Inputs that are neither, and
+// a pack file that cannot be read for the game's order, are reported on `err` and counted as
+// failed.
 struct LevelList {
     std::vector<fs::path> Levels;
     int Failed = 0;
 };
-LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err);
+LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err, bool gameOrder = false);
 
 // The name language the options ask for: a code, or AUTO from keeperfx.cfg in the game folder
 // (English when that fails; an unreadable keeperfx.cfg is reported on `err` and counted in

@@ -145,8 +145,9 @@ void PictureWriter::WriteFrames(const fs::path& file, std::span<const Surface> f
 SaveLevelResult PictureWriter::SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                                          const SaveLevelOptions& options) {
     Buffers& b = *buffers_;
-    if (DrawLevelPicture(slbFile, options.PlayerFilter, b.Level, b.Picture, options.Index, options.Things) ==
-        ReadOutcome::Compressed)
+    const fs::path* gameDir = options.GameDir ? &*options.GameDir : nullptr;
+    if (DrawLevelPicture(slbFile, options.PlayerFilter, b.Level, b.Picture, options.Index, options.Things,
+                         gameDir) == ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const LevelView view = ViewOf(b.Level);
     std::vector<ThingMark> marks;
@@ -234,8 +235,9 @@ std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, in
 }
 
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index, const ThingNames* names) {
+                             const FolderIndex* index, const ThingNames* names, const fs::path* gameDir) {
     if (ReadLevel(slbFile, level, index, names) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
+    level.Terrain = gameDir ? LoadTerrainKinds(*gameDir, slbFile, index) : TerrainKinds{};
     // The painter covers every pixel: a picture of the same size is painted over as it is.
     if (picture.Width() != 3 * level.MapWidth || picture.Height() != 3 * level.MapHeight)
         picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);

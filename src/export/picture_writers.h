@@ -41,6 +41,7 @@ struct SaveLevelOptions {
     int Fit = 0;                        // when set, an N x N picture (FitPicture); Scale is not used
     Rgb Background = RockColour;        // around a fitted map
     const ThingNames* Things = nullptr; // draw the things, known by these names (nullptr: no things)
+    std::optional<fs::path> GameDir{};  // for the game's terrain.cfg files; none: built-in kinds only
 };
 
 // Writes pictures and keeps its level, picture and encoder buffers from one picture to the
@@ -99,8 +100,10 @@ std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int pla
                             std::vector<Surface>& frames, const std::vector<ThingMark>* marks = nullptr);
 
 // Reads a level into `level` and paints it, neutral rooms white, under the filter. With names, its
-// things and action points are read too (not drawn).
+// things and action points are read too (not drawn). With a game folder, the slab kinds of the
+// level's terrain.cfg files count.
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index = nullptr, const ThingNames* names = nullptr);
+                             const FolderIndex* index = nullptr, const ThingNames* names = nullptr,
+                             const fs::path* gameDir = nullptr);
 
 } // namespace gg

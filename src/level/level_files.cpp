@@ -1,8 +1,10 @@
 #include "level_files.h"
 
+#include "pack_file.h"
 #include "text_util.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace gg {
 
@@ -10,25 +12,52 @@ bool IsRNC(std::span<const std::uint8_t> data) {
     return data.size() >= 3 && data[0] == 0x52 && data[1] == 0x4E && data[2] == 0x43;
 }
 
-LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile) {
-    for (std::string_view line : SplitLines(text)) {
-        std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || !EqualsNoCase(line.substr(0, eq), "MAPSIZE ")) continue;
-        auto pieces = SplitAll(TrimControl(line.substr(eq + 1)), ' ');
-        if (pieces.size() < 2) return {};
-        auto width = ParseWholeNumber(pieces[0]);
-        auto height = ParseWholeNumber(pieces[1]);
-        if (!width || !height) return {};
+namespace {
+
+// A whole number as written: an optional sign and digits. Too many digits for 64 bits is still
+// a number, just too large for any map.
+std::optional<std::int64_t> MapSizeNumber(std::string_view word) {
+    if (auto n = ParseWholeNumber(word)) return n;
+    std::string_view digits = word.substr(!word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return word[0] == '-' ? std::numeric_limits<std::int64_t>::min()
+                          : std::numeric_limits<std::int64_t>::max();
+}
+
+} // namespace
+
+std::optional<LevelSize> MapSizeFromConfig(const GameConfig& config, std::string_view block,
+                                           const fs::path& file) {
+    auto values = config.Values(block, "MAPSIZE");
+    // The last line with two whole numbers counts; a line without them is no MAPSIZE line.
+    for (auto value = values.rbegin(); value != values.rend(); ++value) {
+        auto words = ConfigWords(*value);
+        if (words.size() < 2) continue;
+        auto width = MapSizeNumber(words[0]);
+        auto height = MapSizeNumber(words[1]);
+        if (!width || !height) continue;
         if (*width < 1 || *width > MaxMapSize || *height < 1 || *height > MaxMapSize)
-            throw FileError(lofFile, "Invalid map size " + std::to_string(*width) + " x " +
-                                         std::to_string(*height) + " in \"" + lofFile.string() +
-                                         "\": width and height must be 1 to " + std::to_string(MaxMapSize));
-        return {static_cast<std::uint8_t>(*width), static_cast<std::uint8_t>(*height)};
+            throw FileError(file, "Invalid map size " + std::string(words[0]) + " x " +
+                                      std::string(words[1]) + " in \"" + file.string() +
+                                      "\": width and height must be 1 to " + std::to_string(MaxMapSize));
+        return LevelSize{static_cast<std::uint8_t>(*width), static_cast<std::uint8_t>(*height)};
     }
-    return {};
+    return std::nullopt;
+}
+
+LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile) {
+    GameConfig lof{std::string(text)};
+    return MapSizeFromConfig(lof, "", lofFile).value_or(LevelSize{});
 }
 
 LevelSize GetLevelSize(const fs::path& slbFile, const FolderIndex* index) {
+    // Levels/ packs are not looked at: only a campaign's file gives map sizes.
+    if (LevelFolderIsInCampaign(slbFile.parent_path())) {
+        if (auto pack = ReadPackFile(slbFile.parent_path()); pack && pack->Campaign)
+            if (auto size = MapSizeFromConfig(*pack->Config, LevelBlockName(slbFile), pack->File))
+                return *size;
+    }
     fs::path lof = FindFile(WithExtension(slbFile, ".lof"), index);
     if (lof.empty()) return {};
     return LevelSizeFromLof(ReadWholeText(lof), lof);

@@ -1,7 +1,8 @@
 #pragma once
-// Readers of a level's files: .slb slabs, .own owners, the .lof map size line and .tng things.
+// Readers of a level's files: .slb slabs, .own owners, the map size and .tng things.
 // Every reader takes any bytes and never reads outside them.
 #include "files.h"
+#include "game_config.h"
 #include "level_model.h"
 
 #include <optional>
@@ -18,9 +19,13 @@ struct LevelSize {
     std::uint8_t Height = DefaultMapSize;
 };
 
-// Map size from the .lof beside the .slb: the first line whose part before "=" is "MAPSIZE "
-// (one blank, any case). 85 x 85 when the file, the line or two numbers are missing. A size
-// outside 1..170 throws FileError naming the .lof and the size.
+// The MAPSIZE of a block of a game config ("" for a .lof): the last MAPSIZE line whose first two
+// words are whole numbers; nullopt when there is none. A size outside 1..170 throws FileError
+// naming `file` and the size as written.
+std::optional<LevelSize> MapSizeFromConfig(const GameConfig& config, std::string_view block,
+                                           const fs::path& file);
+
+// Map size from the .lof beside the .slb, 85 x 85 when the file or a MAPSIZE line is missing.
 LevelSize GetLevelSize(const fs::path& slbFile, const FolderIndex* index = nullptr);
 // The same rule on the text of a .lof; `lofFile` only names the file in the error.
 LevelSize LevelSizeFromLof(std::string_view text, const fs::path& lofFile);

@@ -1,5 +1,7 @@
 #pragma once
 // The level on screen and the shapes its readers fill.
+#include "terrain.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +53,7 @@ struct LevelData {
     std::vector<Thing> Things;
     std::vector<ActionPoint> ActionPoints;
     std::vector<std::string> Warnings;
+    TerrainKinds Terrain; // filled by callers that know the game folder (LoadTerrainKinds)
 };
 
 // The level on screen: the last level read, and what the window adds to it.

@@ -20,7 +20,8 @@ template <typename Paint> bool ForEachFlashingSlab(const LevelView& level, int p
         for (int x = 0; x < w; ++x) {
             if (Cell(level.OwnerMap, x, y) != NeutralPlayer || !SlabIsRoom(Cell(level.SlabMap, x, y)))
                 continue;
-            if (!SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h)) continue;
+            if (!SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h, level.Terrain))
+                continue;
             any = true;
             paint(x, y);
         }
@@ -42,8 +43,8 @@ void LoadColours(Surface& surface, const LevelView& level, const DoorLookup& doo
     for (int y = 0; y < h; ++y) {
         std::uint8_t* p = row.data();
         for (int x = 0; x < w; ++x) {
-            Rgb c = SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h)
-                        ? GetSlabColour(x, y, level.SlabMap, level.OwnerMap, doors)
+            Rgb c = SlabIsVisible(playerFilter, x, y, level.SlabMap, level.OwnerMap, w, h, level.Terrain)
+                        ? GetSlabColour(x, y, level.SlabMap, level.OwnerMap, doors, level.Terrain)
                         : HiddenColour;
             for (int i = 0; i < 3; ++i) {
                 *p++ = c.R;

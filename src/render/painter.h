@@ -13,10 +13,11 @@ struct LevelView {
     const Grid& OwnerMap;
     int Width;
     int Height;
+    const TerrainKinds* Terrain = nullptr; // the level's terrain.cfg kinds, when any is known
 };
 
 inline LevelView ViewOf(const LevelData& level) {
-    return {level.SlabMap, level.OwnerMap, level.MapWidth, level.MapHeight};
+    return {level.SlabMap, level.OwnerMap, level.MapWidth, level.MapHeight, &level.Terrain};
 }
 
 // Paints every slab of the level from pixel (0, 0) under the player filter (-1 = all):

@@ -63,6 +63,27 @@ constexpr std::array<KindInfo, 256> BuildKinds() {
 
 constexpr auto Kinds = BuildKinds();
 
+// Kinds a terrain.cfg defines, by category: 0 unclaimed, 1 dirt, 2 claimed, 3 wall, 4 room,
+// 5 obstacle. Categories beyond those draw as obstacles.
+constexpr KindInfo CategoryKinds[6] = {
+    {"", ColourRule::Fixed, DirtPathColour, Visibility::Adjacent},
+    {"", ColourRule::Fixed, Earth, Visibility::Adjacent},
+    {"", ColourRule::ClaimedPath, {}, Visibility::Owned},
+    {"", ColourRule::Fixed, Wall, Visibility::Owned},
+    {"", ColourRule::OwnersRoom, {}, Visibility::Owned},
+    {"", ColourRule::Fixed, RockColour, Visibility::Adjacent},
+};
+// The game loads a kind that no terrain.cfg defines as rock.
+constexpr KindInfo UndefinedKind{"", ColourRule::Fixed, RockColour, Visibility::Always};
+
+const KindInfo& InfoOf(std::uint8_t kind, const TerrainKinds* terrain) {
+    if (!SlabKindFollowsTerrain(kind, terrain)) return Kinds[kind];
+    const auto& slab = terrain->Slabs[kind];
+    if (!slab) return UndefinedKind;
+    const auto category = slab->Category;
+    return CategoryKinds[category >= 0 && category <= 4 ? category : 5];
+}
+
 constexpr PlayerColour Players[9] = {
     {{156, 48, 0}, {130, 40, 0}},      {{160, 136, 180}, {133, 113, 150}}, {{56, 112, 12}, {47, 93, 10}},
     {{228, 212, 0}, {190, 177, 0}},    {{189, 168, 132}, {156, 144, 116}}, {{255, 255, 255}, DirtPathColour},
@@ -97,6 +118,23 @@ const PlayerColour& PlayerColours(int player) {
 
 const char* SlabKindName(std::uint8_t kind) {
     return Kinds[kind].name;
+}
+
+bool SlabKindFollowsTerrain(std::uint8_t kind, const TerrainKinds* terrain) {
+    return terrain && terrain->Known && (kind == 15 || kind > 60);
+}
+
+SlabKindLabel LabelSlabKind(std::uint8_t kind, const TerrainKinds* terrain) {
+    if (!SlabKindFollowsTerrain(kind, terrain)) return {Kinds[kind].name, {}};
+    const auto& slab = terrain->Slabs[kind];
+    return {nullptr, slab ? slab->Name : std::string()};
+}
+
+std::string SlabKindText(std::uint8_t kind, const TerrainKinds* terrain) {
+    SlabKindLabel label = LabelSlabKind(kind, terrain);
+    if (label.BuiltIn) return label.BuiltIn;
+    if (!label.Custom.empty()) return label.Custom;
+    return "Unknown (kind " + std::to_string(kind) + ")";
 }
 const char* PlayerName(std::uint8_t owner) {
     return owner < 9 ? PlayerNames[owner] : "Unknown";
@@ -175,8 +213,9 @@ DoorLookup DoorLookup::ForLevel(bool hasTngFx, const std::filesystem::path& tngF
     return hasTngFx ? *TngFxLookup(tngFxFile) : FromThings(things);
 }
 
-Rgb GetSlabColour(int x, int y, const Grid& slabs, const Grid& owners, const DoorLookup& doors) {
-    const KindInfo& info = Kinds[Cell(slabs, x, y)];
+Rgb GetSlabColour(int x, int y, const Grid& slabs, const Grid& owners, const DoorLookup& doors,
+                  const TerrainKinds* terrain) {
+    const KindInfo& info = InfoOf(Cell(slabs, x, y), terrain);
     switch (info.rule) {
     case ColourRule::Fixed:
         return info.colour;
@@ -202,12 +241,13 @@ bool SlabByPlayersLand(int player, int x, int y, const Grid& slabs, const Grid& 
     return false;
 }
 
-bool SlabIsVisible(int player, int x, int y, const Grid& slabs, const Grid& owners, int width, int height) {
+bool SlabIsVisible(int player, int x, int y, const Grid& slabs, const Grid& owners, int width, int height,
+                   const TerrainKinds* terrain) {
     if (x < 0 || y < 0) return false;
     if (player == AllPlayers) return true;
     if (x >= MaxMapSize || y >= MaxMapSize) return false;
     const int owner = Cell(owners, x, y);
-    switch (Kinds[Cell(slabs, x, y)].visibility) {
+    switch (InfoOf(Cell(slabs, x, y), terrain).visibility) {
     case Visibility::Always:
         return true;
     case Visibility::Adjacent:

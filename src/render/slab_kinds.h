@@ -1,6 +1,7 @@
 #pragma once
 // What each slab kind and player is: names, colours, rooms and the player filter rules.
 #include "level_model.h"
+#include "terrain.h"
 #include "tngfx.h"
 
 #include <cstdint>
@@ -36,6 +37,21 @@ const PlayerColour& PlayerColours(int player);
 const char* SlabKindName(std::uint8_t kind);
 const char* PlayerName(std::uint8_t owner);
 
+// Kinds that the built-in table does not name (15 and 61..255) follow the game's terrain.cfg
+// files once one is known: a defined kind is drawn by its category, an undefined one as the
+// game loads it, as rock. `terrain` may be null (no file known).
+bool SlabKindFollowsTerrain(std::uint8_t kind, const TerrainKinds* terrain);
+
+// How the read-out names a slab kind: a built-in name (English, translated by the window), the
+// name a terrain.cfg gives, or neither for a kind known only by its number ("Unknown (kind N)").
+struct SlabKindLabel {
+    const char* BuiltIn = nullptr;
+    std::string Custom;
+};
+SlabKindLabel LabelSlabKind(std::uint8_t kind, const TerrainKinds* terrain);
+// The English read-out text of a label.
+std::string SlabKindText(std::uint8_t kind, const TerrainKinds* terrain);
+
 bool SlabIsRoom(std::uint8_t kind);
 // Paths, the four ordinary door kinds and rooms.
 bool SlabIsPlayersLand(std::uint8_t kind);
@@ -60,10 +76,12 @@ private:
 };
 
 // Colour of slab (x, y) by its kind and owner; door slabs by the door lookup. Ignores the filter.
-Rgb GetSlabColour(int x, int y, const Grid& slabs, const Grid& owners, const DoorLookup& doors);
+Rgb GetSlabColour(int x, int y, const Grid& slabs, const Grid& owners, const DoorLookup& doors,
+                  const TerrainKinds* terrain = nullptr);
 
 // Whether `player` (-1 = all) sees slab (x, y) of a level of width x height slabs.
-bool SlabIsVisible(int player, int x, int y, const Grid& slabs, const Grid& owners, int width, int height);
+bool SlabIsVisible(int player, int x, int y, const Grid& slabs, const Grid& owners, int width, int height,
+                   const TerrainKinds* terrain = nullptr);
 // Whether one of the four slabs beside (x, y) on the map is land of `player`.
 bool SlabByPlayersLand(int player, int x, int y, const Grid& slabs, const Grid& owners, int width,
                        int height);

@@ -1,6 +1,7 @@
 #include "level_names.h"
 
 #include "encodings.h"
+#include "game_config.h"
 #include "ini.h"
 #include "name_language.h"
 #include "text_archive.h"
@@ -232,13 +233,7 @@ private:
     }
 
     static std::string ReadLofName(const fs::path& lof) {
-        std::string text = ReadWholeText(lof);
-        for (std::string_view line : SplitLines(text)) {
-            std::size_t eq = line.find('=');
-            if (eq != std::string_view::npos && EqualsNoCase(line.substr(0, eq), "NAME_TEXT "))
-                return std::string(TrimControl(line.substr(eq + 1)));
-        }
-        return {};
+        return LofValue(ReadWholeText(lof), "NAME_TEXT").value_or(std::string());
     }
 
     std::string ReadDDiskName(const std::string& fileName) {

@@ -187,7 +187,7 @@ private slots:
         for (const Case& c :
              {Case{w.JapaneseMenuItem, "ja", "ファイル", "中立の部屋を点滅", "バージョン情報", formats},
               Case{w.FrenchMenuItem, "fr", "Fichier", "Faire clignoter les salles neutres", "À propos",
-                   formats + QStringList{"OptionsMenuItem", "LangLatMenuItem"}}}) {
+                   formats + QStringList{"OptionsMenuItem", "LangLatMenuItem", "OrangeMenuItem"}}}) {
             c.Item->trigger();
             QCOMPARE(CheckedLanguage(w), c.Item->objectName());
             QCOMPARE(f.Setting("Language"), std::optional<std::string>(c.Code));

@@ -46,12 +46,20 @@ TEST(CliOptions, ParsesTheDocumentedOptions) {
                                                 {"--scale", "0", "a"},
                                                 {"--scale", "17", "a"},
                                                 {"-j", "x", "a"},
-                                                {"-p", "purple", "a"},
+                                                {"-p", "pink", "a"},
+                                                {"--order", "random", "a"},
                                                 {"--bogus", "a"},
                                                 {"a", "-o"},
                                                 {"-qx", "a"}})
         EXPECT_FALSE(cli::ParseOptions(bad).Parsed) << (bad.empty() ? "" : bad[0]);
     EXPECT_TRUE(cli::ParseOptions({"--", "-odd-name.slb"}).Parsed);
+    for (auto [name, player] : {std::pair{"purple", 6}, {"Black", 7}, {"ORANGE", 8}}) {
+        auto p = cli::ParseOptions({"-p", name, "a"});
+        ASSERT_TRUE(p.Parsed) << name;
+        EXPECT_EQ(p.Parsed->PlayerFilter, player);
+    }
+    EXPECT_TRUE(cli::ParseOptions({"--order", "Game", "a"}).Parsed->GameOrder);
+    EXPECT_FALSE(cli::ParseOptions({"--order=name", "a"}).Parsed->GameOrder);
 }
 
 TEST(CliExport, FolderOfLevelsWithACompressedOneAndABrokenOne) {
@@ -329,6 +337,109 @@ TEST(CliInfo, OneJsonObjectPerLevelWithItsFactsAndThings) {
 
     EXPECT_EQ(Export({"--info", "--list", "a.slb"}).status, 2);
     EXPECT_NE(Export({"--help"}).out.find("--things"), std::string::npos);
+}
+
+// Levels without a .lof whose kinds show where each slab was read from.
+fs::path CampaignLevel(const fs::path& dir, const std::string& name, int w, int h, bool lof) {
+    test::LevelSpec layout;
+    layout.Width = w;
+    layout.Height = h;
+    layout.WriteLof = lof;
+    layout.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x + 2 * y) % 61); };
+    layout.Owner = [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 6); };
+    return test::WriteLevel(dir / name, layout);
+}
+
+TEST(CliCampaign, SizesNamesAndGameOrderFromTheCampaignFile) {
+    TempDir game, out;
+    const std::string cfg = "[common]\nNAME = Camp\nSINGLE_LEVELS = 3 1\nBONUS_LEVELS = 0 2\n"
+                            "[map00001]\nNAME_TEXT = First\nMAPSIZE = 41 41\n"
+                            "[map00002]\nNAME_TEXT = Second\nMAPSIZE=100 60\n[map00003]\nNAME_TEXT = Third\n";
+    const struct {
+        const char* name;
+        int w, h;
+    } levels[] = {{"map00001", 41, 41}, {"map00002", 100, 60}, {"map00003", 85, 85}, {"map00004", 85, 85}};
+    for (const char* root : {"campgns", "levels"}) {
+        fs::create_directories(game / root / "camp");
+        test::WriteText(game / root / "camp.cfg", cfg);
+        for (const auto& l : levels)
+            CampaignLevel(game / root / "camp", l.name, l.w, l.h, false);
+    }
+    fs::create_directories(game / "withlof");
+    for (const auto& l : levels)
+        CampaignLevel(game / "withlof", l.name, l.w, l.h, true);
+
+    const fs::path camp = game / "campgns" / "camp";
+    auto line = [&](const fs::path& dir, const char* level, const char* size, const char* name) {
+        return (dir / (std::string(level) + ".slb")).string() + "\t" + size + "\t" + name + "\n";
+    };
+    ExportRun byName = Export({"--list", "--game-dir", game.Path().string(), camp.string()});
+    EXPECT_EQ(byName.status, 0) << byName.err;
+    EXPECT_EQ(byName.out, line(camp, "map00001", "41 x 41", "First") +
+                              line(camp, "map00002", "100 x 60", "Second") +
+                              line(camp, "map00003", "85 x 85", "Third") +
+                              line(camp, "map00004", "85 x 85", "Unknown name"));
+    ExportRun inGame =
+        Export({"--list", "--order", "game", "--game-dir", game.Path().string(), camp.string()});
+    EXPECT_EQ(inGame.out, line(camp, "map00003", "85 x 85", "Third") +
+                              line(camp, "map00001", "41 x 41", "First") +
+                              line(camp, "map00002", "100 x 60", "Second") +
+                              line(camp, "map00004", "85 x 85", "Unknown name"));
+    // A level pack's levels keep reading only their .lof, as the game does.
+    const fs::path pack = game / "levels" / "camp";
+    ExportRun levelPack = Export({"--list", pack.string()});
+    EXPECT_EQ(levelPack.out.substr(0, line(pack, "map00001", "85 x 85", "First").size()),
+              line(pack, "map00001", "85 x 85", "First"));
+
+    // Pictures of the campaign's levels equal those of the same levels with a .lof.
+    ExportRun a = Export({"-o", (out / "camp").string(), camp.string()});
+    ExportRun b = Export({"-o", (out / "lof").string(), (game / "withlof").string()});
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    for (const auto& l : levels) {
+        QImage fromCampaign(QString::fromStdString((out / "camp" / (std::string(l.name) + ".png")).string()));
+        QImage fromLof(QString::fromStdString((out / "lof" / (std::string(l.name) + ".png")).string()));
+        EXPECT_EQ(fromCampaign.size(), QSize(3 * l.w, 3 * l.h)) << l.name;
+        EXPECT_TRUE(fromCampaign == fromLof) << l.name;
+    }
+}
+
+TEST(CliTerrain, GameFolderKindsAndTheThreeNewPlayers) {
+    TempDir game, out;
+    fs::create_directories(game / "fxdata");
+    test::WriteText(game / "fxdata" / "terrain.cfg", "[slab61]\nName = FENCE\nCategory = 3\n");
+    fs::create_directories(game / "lv");
+    test::LevelSpec layout;
+    layout.Width = 4;
+    layout.Height = 3;
+    layout.WriteLof = true;
+    // Row 0: custom wall, undefined kind, purple claimed path, earth. Row 1: black claimed path.
+    const std::uint8_t kinds[3][4] = {{61, 70, 11, 2}, {11, 2, 2, 2}, {2, 2, 2, 2}};
+    const std::uint8_t owners[3][4] = {{6, 8, 6, 5}, {7, 5, 5, 5}, {5, 5, 5, 5}};
+    layout.Kind = [&](int x, int y) { return kinds[y][x]; };
+    layout.Owner = [&](int x, int y) { return owners[y][x]; };
+    fs::path slb = test::WriteLevel(game / "lv" / "map00001", layout);
+    auto pixel = [&](const std::vector<std::string>& args, const char* picture, int x, int y) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"-o", out.Path().string(), slb.string()});
+        ExportRun r = Export(all);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return QImage(QString::fromStdString((out / picture).string())).pixelColor(3 * x + 1, 3 * y + 1);
+    };
+    const std::vector<std::string> withGame{"--game-dir", game.Path().string()};
+    EXPECT_EQ(pixel(withGame, "map00001.png", 0, 0), QColor(64, 48, 28)); // wall by category
+    EXPECT_EQ(pixel(withGame, "map00001.png", 1, 0), QColor(0, 0, 1));    // undefined: rock
+    EXPECT_EQ(pixel({"--game-dir", (game / "lv").string()}, "map00001.png", 0, 0), QColor(200, 104, 164));
+    EXPECT_EQ(pixel({"--game-dir", (game / "lv").string()}, "map00001.png", 1, 0), QColor(212, 132, 72));
+
+    // Players 6 to 8 see by the same rules: their claimed paths and the earth beside them.
+    EXPECT_EQ(pixel({"-p", "purple"}, "map00001.png", 2, 0), QColor(172, 80, 120));
+    EXPECT_EQ(pixel({"-p", "purple"}, "map00001.png", 3, 0), QColor(36, 24, 0));
+    EXPECT_EQ(pixel({"-p", "purple"}, "map00001.png", 0, 1), QColor(24, 20, 0));
+    EXPECT_EQ(pixel({"-p", "black"}, "map00001.png", 0, 1), QColor(76, 60, 20));
+    EXPECT_EQ(pixel({"-p", "black"}, "map00001.png", 1, 1), QColor(36, 24, 0));
+    EXPECT_EQ(pixel({"-p", "black"}, "map00001.png", 2, 0), QColor(24, 20, 0));
+    EXPECT_EQ(pixel({"-p", "orange"}, "map00001.png", 3, 0), QColor(24, 20, 0));
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(LoadThings, TakesOnlyWholeRecordsPresent) {
     EXPECT_EQ(LoadThings(data).size(), 2u);
 }
 
-TEST(LevelSize, MapSizeLineRules) {
+TEST(LevelSize, MapSizeLinesAsTheGameReadsThem) {
     struct Case {
         const char* lof;
         int width, height; // 0: an error
@@ -90,19 +90,28 @@ TEST(LevelSize, MapSizeLineRules) {
         {"MAPSIZE = 100 80\n", 100, 80},
         {"mapsize = 120 80\r\n", 120, 80},
         {"NAME_TEXT = x\nMapSize = 1 170\n", 1, 170},
-        {"MAPSIZE= 120 80\n", 85, 85},    // no blank before "="
-        {"MAPSIZE  = 120 80\n", 85, 85},  // two blanks before "="
-        {" MAPSIZE = 120 80\n", 85, 85},  // leading blank
-        {"MAPSIZE = 100  100\n", 85, 85}, // empty middle piece
-        {"MAPSIZE = 100\n", 85, 85},      // one number
+        {"MAPSIZE=100 60\n", 100, 60},
+        {"MAPSIZE 100 60\n", 100, 60},
+        {"MAPSIZE  ==\t100 60", 100, 60},
+        {" \t MAPSIZE = 100 60\n", 100, 60},
+        {"\n\nMAPSIZE\t100\t\t60\n", 100, 60},
+        {"MAPSIZE = 100  100\n", 100, 100},
+        {"MAPSIZE =  +90 90 7\t\n", 90, 90},                         // sign, a third word ignored
+        {"MAPSIZE = 90 90\nMAPSIZE = 10 10\n", 10, 10},              // the last line counts
+        {"MAPSIZE = 90 90\nMAPSIZE = 10\nmapsize x 1\n", 90, 90},    // ... that has two numbers
+        {"MAPSIZE = 90 90\n [map00001]\nMAPSIZE = 10 10\n", 90, 90}, // "[" ends the keys
+        {"MAPSIZE = 100\n", 85, 85},
         {"MAPSIZE = abc 10\n", 85, 85},
-        {"MAPSIZE =  +90 90 7\t\n", 90, 90},            // blanks trimmed, sign, extra piece ignored
-        {"MAPSIZE = 90 90\nMAPSIZE = 10 10\n", 90, 90}, // first line counts
+        {"MAPSIZE = 100x 10\n", 85, 85},
+        {"; MAPSIZE = 10 10\n", 85, 85},
+        {"MAPSIZES = 10 10\nMAP SIZE = 10 10\n", 85, 85},
+        {"MAPSIZE\n= 10 10\nMAPSIZE\r\n", 85, 85}, // a key that ends its line has no value
         {"", 85, 85},
         {"MAPSIZE = 0 85\n", 0, 0},
         {"MAPSIZE = 171 85\n", 0, 0},
         {"MAPSIZE = 300 300\n", 0, 0}, // would wrap to 44 in 8 bits
         {"MAPSIZE = -1 85\n", 0, 0},
+        {"MAPSIZE = 90 90\nMAPSIZE = 10 171\n", 0, 0},
     };
     for (const auto& c : cases) {
         if (c.width == 0) {
@@ -119,6 +128,23 @@ TEST(LevelSize, MapSizeLineRules) {
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("/levels/map1.lof"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("300"), std::string::npos);
+    }
+}
+
+TEST(LevelSize, NumbersTooLargeForAnyMapAreOutOfRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MAPSIZE = 99999999999999999999 85", "99999999999999999999 x 85"},
+        {"MAPSIZE = 85 -99999999999999999999", "85 x -99999999999999999999"},
+        {"MAPSIZE = 9223372036854775808 85", "9223372036854775808 x 85"}, // one past the 64-bit range
+    };
+    for (const auto& [lof, shown] : cases) {
+        try {
+            LevelSizeFromLof(lof, "big.lof");
+            ADD_FAILURE() << lof << " read as a size";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("Invalid map size ") + shown), std::string::npos)
+                << e.what();
+        }
     }
 }
 

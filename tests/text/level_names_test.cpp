@@ -144,8 +144,13 @@ INSTANTIATE_TEST_SUITE_P(OwnLif, LevelNameTest, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(OwnLof, LevelNameTest, testing::Values(
     NameCase{"NAME_TEXT", {{L + "map00003.lof", "MAPSIZE = 85 85\nNAME_TEXT = Frozen Lake\n"}}, "Frozen Lake"},
-    NameCase{"no blank before =", {{L + "map00003.lof", "NAME_TEXT= Frozen Lake\n"}}, ""},
+    NameCase{"no blank before =", {{L + "map00003.lof", "NAME_TEXT= Frozen Lake\n"}}, "Frozen Lake"},
+    NameCase{"no =, leading blanks, tab", {{L + "map00003.lof", "  \tNAME_TEXT\tFrozen Lake\n"}}, "Frozen Lake"},
     NameCase{"key in any case, value trimmed", {{L + "map00003.lof", "name_text =  Frozen Lake \t\r\n"}}, "Frozen Lake"},
+    NameCase{"the last line counts, up to the first block", {{L + "map00003.lof",
+        "NAME_TEXT = Old\nNAME_TEXT == New Lake\n[block]\nNAME_TEXT = Later\n"}}, "New Lake"},
+    NameCase{"comments and longer keys do not count", {{L + "map00003.lof",
+        ";NAME_TEXT = Comment\nNAME_TEXTS = Longer\n"}}, ""},
     NameCase{"no NAME_TEXT: empty, later sources not asked", {{L + "map00003.lof", "MAPSIZE = 85 85\n"},
         {L + "levels.lif", "3, Folder\n"}}, ""},
     NameCase{"the own .lif wins", {{L + "map00003.lof", "NAME_TEXT = Lof\n"}, {L + "map00003.lif", "3, Lif"}}, "Lif"},
