@@ -296,4 +296,10 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     }
 }
 
+std::optional<std::int32_t> GetLevelNumber(std::string_view fileName) {
+    std::string_view stem = fileName.substr(0, fileName.find('.'));
+    if (stem.size() < 3) return std::nullopt;
+    return ParseInt32(stem.substr(3));
+}
+
 } // namespace gg

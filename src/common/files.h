@@ -3,6 +3,7 @@
 // companion files, folder listings and atomic writes.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -75,6 +76,10 @@ std::string LowerExtension(const fs::path& path);
 // Plain files directly in `dir` whose extension equals `ext` without regard to case,
 // bare names in case-insensitive order (ties by byte order). A missing folder gives none.
 std::vector<std::string> ListFilesWithExtension(const fs::path& dir, std::string_view ext);
+
+// The number of a level file name: the part before its first ".", less its first three
+// characters, as a whole number (map00012.slb gives 12). nullopt when it is not one.
+std::optional<std::int32_t> GetLevelNumber(std::string_view fileName);
 
 bool IsRegularFile(const fs::path& path);
 bool IsDirectory(const fs::path& path);

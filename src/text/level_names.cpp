@@ -413,12 +413,6 @@ const std::optional<FileError>& LevelNameFill::FirstError() const {
     return impl_->FirstError();
 }
 
-std::optional<std::int32_t> GetLevelNumber(std::string_view fileName) {
-    std::string_view stem = fileName.substr(0, fileName.find('.'));
-    if (stem.size() < 3) return std::nullopt;
-    return ParseInt32(stem.substr(3));
-}
-
 LevelName GetLevelName(const fs::path& levelFile, const fs::path& gameDir, std::uint8_t language) {
     LevelNameFill fill(levelFile.parent_path(), gameDir, language);
     return fill.Name(levelFile.filename().string());

@@ -60,10 +60,6 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The number of a level file name: the part before its first ".", less its first three
-// characters, as a whole number (map00012.slb gives 12). nullopt when it is not one.
-std::optional<std::int32_t> GetLevelNumber(std::string_view fileName);
-
 // The name of one level, looked up on its own (a fill of one).
 LevelName GetLevelName(const fs::path& levelFile, const fs::path& gameDir, std::uint8_t language);
 

@@ -1,6 +1,5 @@
 #include "game_order.h"
 
-#include "level_names.h"
 #include "pack_file.h"
 
 #include <algorithm>
