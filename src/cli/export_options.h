@@ -21,8 +21,10 @@ struct Options {
     // Level names: the game folder and the name language (a code, or AUTO from keeperfx.cfg).
     fs::path GameDir = ".";
     std::string NameLanguage = "AUTO";
-    bool List = false;  // print PATH, SIZE and NAME of each level instead of writing pictures
-    bool Names = false; // name pictures after the levels' names
+    fs::path Gallery;         // --gallery DIR: a web page of the levels instead of loose pictures
+    std::string PageLanguage; // --lang: the gallery's captions (en, ja, fr); empty: the system's
+    bool List = false;        // print PATH, SIZE and NAME of each level instead of writing pictures
+    bool Names = false;       // name pictures after the levels' names
     bool Help = false;
     bool Version = false;
 };
