@@ -41,6 +41,57 @@
     </message>
 </context>
 <context>
+    <name>gallery</name>
+    <message>
+        <source>Compressed: no picture</source>
+        <translation>Compressé : pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Illisible : %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Map of %1</source>
+        <translation>Carte de %1</translation>
+    </message>
+    <message>
+        <source>Level Gallery</source>
+        <translation>Galerie de niveaux</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtrer :</translation>
+    </message>
+    <message>
+        <source>Name or file name</source>
+        <translation>Nom ou nom de fichier</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Trier par :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>%1 of %2 levels</source>
+        <translation>%1 niveaux sur %2</translation>
+    </message>
+</context>
+<context>
     <name>largeprevunit</name>
     <message>
         <source>Red</source>

@@ -42,6 +42,57 @@
     </message>
 </context>
 <context>
+    <name>gallery</name>
+    <message>
+        <source>Compressed: no picture</source>
+        <translation>圧縮済み：画像なし</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Map of %1</source>
+        <translation>%1 のマップ</translation>
+    </message>
+    <message>
+        <source>Level Gallery</source>
+        <translation>レベルギャラリー</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>絞り込み：</translation>
+    </message>
+    <message>
+        <source>Name or file name</source>
+        <translation>名前またはファイル名</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>並べ替え：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>%1 of %2 levels</source>
+        <translation>%2 レベル中 %1 件</translation>
+    </message>
+</context>
+<context>
     <name>largeprevunit</name>
     <message>
         <source>Red</source>

@@ -23,10 +23,6 @@ int GalleryResult::Failed() const {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("gallery", text);
-}
-
 struct PlannedLevel {
     fs::path Level;
     std::size_t Pack = 0;
@@ -230,11 +226,12 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 e.Thumbnail = p.ThumbnailUrl;
                 break;
             case GalleryLevelOutcome::Compressed:
-                e.Reason = Tr("Compressed: no picture").toStdString();
+                e.Reason = QCoreApplication::translate("gallery", "Compressed: no picture").toStdString();
                 break;
             case GalleryLevelOutcome::Failed:
-                e.Reason =
-                    Tr("Cannot be read: %1").arg(QString::fromStdString(p.Outcome.Message)).toStdString();
+                e.Reason = QCoreApplication::translate("gallery", "Cannot be read: %1")
+                               .arg(QString::fromStdString(p.Outcome.Message))
+                               .toStdString();
                 break;
             }
             out.Entries.push_back(std::move(e));

@@ -12,11 +12,6 @@ namespace gg {
 
 namespace {
 
-// Captions of the page, translated in the "gallery" context.
-QString Tr(const char* text) {
-    return QCoreApplication::translate("gallery", text);
-}
-
 struct Template {
     std::string page;
     std::map<std::string, std::string, std::less<>> fragments;
@@ -131,9 +126,11 @@ std::string GalleryPageHtml(const std::vector<GalleryPack>& packs, const Gallery
         std::string levels;
         for (const GalleryEntry& e : pack.Entries) {
             const std::string shown = e.Name.empty() ? e.File : e.Name;
-            std::vector<GalleryFact> facts{{"file", Tr("File"), e.File}};
+            std::vector<GalleryFact> facts{{"file", QCoreApplication::translate("gallery", "File"), e.File}};
             if (e.Drawn)
-                facts.push_back({"size", Tr("Size"), Utf8(Tr("%1 x %2").arg(e.Width).arg(e.Height))});
+                facts.push_back(
+                    {"size", QCoreApplication::translate("gallery", "Size"),
+                     Utf8(QCoreApplication::translate("gallery", "%1 x %2").arg(e.Width).arg(e.Height))});
             facts.insert(facts.end(), e.Facts.begin(), e.Facts.end());
             std::map<std::string, std::string, std::less<>> values{{"index", std::to_string(index++)},
                                                                    {"name", e.Name},
@@ -145,7 +142,8 @@ std::string GalleryPageHtml(const std::vector<GalleryPack>& packs, const Gallery
                 values["picture"] = e.Picture;
                 values["thumbnail"] = e.Thumbnail;
                 values["thumbSize"] = std::to_string(settings.ThumbnailSize);
-                values["alt"] = Utf8(Tr("Map of %1").arg(QString::fromStdString(shown)));
+                values["alt"] = Utf8(
+                    QCoreApplication::translate("gallery", "Map of %1").arg(QString::fromStdString(shown)));
                 levels += Fill(t.fragments.at("level"), values);
             } else {
                 values["reason"] = e.Reason;
@@ -155,20 +153,20 @@ std::string GalleryPageHtml(const std::vector<GalleryPack>& packs, const Gallery
         packsHtml +=
             Fill(t.fragments.at("pack"), {{"name", pack.Name}, {"folder", pack.Folder}, {"levels", levels}});
     }
-    const std::string heading = Utf8(Tr("Level Gallery"));
+    const std::string heading = Utf8(QCoreApplication::translate("gallery", "Level Gallery"));
     const std::string title = packs.size() == 1 ? packs.front().Name + " \u2014 " + heading : heading;
     return Fill(t.page, {{"lang", Utf8(settings.Language)},
                          {"generator", "Gloomglass " GLOOMGLASS_VERSION},
                          {"title", title},
                          {"heading", heading},
                          {"thumbCss", std::to_string(std::min(settings.ThumbnailSize, 256))},
-                         {"filterLabel", Utf8(Tr("Filter:"))},
-                         {"filterHint", Utf8(Tr("Name or file name"))},
-                         {"sortLabel", Utf8(Tr("Sort by:"))},
-                         {"sortFile", Utf8(Tr("File"))},
-                         {"sortName", Utf8(Tr("Name"))},
-                         {"sortSize", Utf8(Tr("Size"))},
-                         {"countFormat", Utf8(Tr("%1 of %2 levels"))},
+                         {"filterLabel", Utf8(QCoreApplication::translate("gallery", "Filter:"))},
+                         {"filterHint", Utf8(QCoreApplication::translate("gallery", "Name or file name"))},
+                         {"sortLabel", Utf8(QCoreApplication::translate("gallery", "Sort by:"))},
+                         {"sortFile", Utf8(QCoreApplication::translate("gallery", "File"))},
+                         {"sortName", Utf8(QCoreApplication::translate("gallery", "Name"))},
+                         {"sortSize", Utf8(QCoreApplication::translate("gallery", "Size"))},
+                         {"countFormat", Utf8(QCoreApplication::translate("gallery", "%1 of %2 levels"))},
                          {"packs", packsHtml}});
 }
 

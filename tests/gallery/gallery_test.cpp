@@ -1,0 +1,161 @@
+#include "fixtures.h"
+#include "gallery.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+namespace gg {
+namespace {
+
+using test::TempDir;
+
+fs::path Level(const fs::path& base, int w, int h, std::uint8_t kind = 2, const std::string& lof = {}) {
+    test::LevelSpec layout;
+    layout.Width = w;
+    layout.Height = h;
+    layout.Kind = [kind](int, int) { return kind; };
+    layout.LofExtra = lof;
+    return test::WriteLevel(base, layout);
+}
+
+std::string ReadText(const fs::path& file) {
+    auto bytes = test::ReadBytes(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+QImage Picture(const fs::path& file) {
+    return QImage(QString::fromStdString(file.string()));
+}
+
+TEST(GalleryPage, EscapesTextAndUrls) {
+    EXPECT_EQ(HtmlEscape("<a href=\"x\">Tom & Jerry's</a>"),
+              "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
+    EXPECT_EQ(HtmlEscape("\xE5\x90\x8D plain"), "\xE5\x90\x8D plain");
+    EXPECT_EQ(RelativeUrl({"maps", "1", "a b#?%\xC3\xA9.png"}), "maps/1/a%20b%23%3F%25%C3%A9.png");
+
+    GalleryPack pack{"P&Q", "in/<dir>", {}};
+    GalleryEntry drawn;
+    drawn.Name = "</h3><script>x()</script>";
+    drawn.File = "a\"b.slb";
+    drawn.Width = 10;
+    drawn.Height = 20;
+    drawn.Drawn = true;
+    drawn.Picture = "maps/1/a%22b.png";
+    drawn.Thumbnail = "thumbs/1/a%22b.png";
+    drawn.Facts = {{"author", "Author", "Me & <you>"}};
+    GalleryEntry failed;
+    failed.File = "c.slb";
+    failed.Reason = "Cannot be read: <c.own>";
+    pack.Entries = {drawn, failed};
+    const std::string html = GalleryPageHtml({pack}, {QStringLiteral("fr"), 128});
+    for (const char* want :
+         {"<html lang=\"fr\">", "<h2>P&amp;Q</h2>", "in/&lt;dir&gt;",
+          "data-name=\"&lt;/h3&gt;&lt;script&gt;x()&lt;/script&gt;\"",
+          "<h3>&lt;/h3&gt;&lt;script&gt;x()&lt;/script&gt;</h3>", "data-file=\"a&quot;b.slb\"",
+          "href=\"maps/1/a%22b.png\"", "width=\"128\"", "10 x 20", "Me &amp; &lt;you&gt;", "<h3>c.slb</h3>",
+          "Cannot be read: &lt;c.own&gt;", "--thumb: 128px"})
+        EXPECT_NE(html.find(want), std::string::npos) << want;
+    EXPECT_EQ(html.find("<script>x()"), std::string::npos);
+    EXPECT_EQ(html.find("{{"), std::string::npos);
+    EXPECT_EQ(html.find("BEGIN:"), std::string::npos); // the fragments stay out of the page
+}
+
+TEST(Gallery, PicturesNeverCollideAndUnreadableLevelsGetAReason) {
+    TempDir in, out;
+    fs::create_directories(in / "one");
+    fs::create_directories(in / "two");
+    const fs::path a = Level(in / "one" / "map00001", 10, 10, 2, "NAME_TEXT = First\n");
+    const fs::path b = Level(in / "two" / "map00001", 20, 10, 12);
+    const fs::path c = Level(in / "one" / "MAP00001", 30, 30); // differs from a only in case
+    const fs::path packed = Level(in / "one" / "map00002", 10, 10);
+    test::WriteBytes(packed, {'R', 'N', 'C', 1});
+    const fs::path broken = Level(in / "one" / "map00003", 10, 10);
+    fs::remove(in / "one" / "map00003.own");
+
+    GalleryOptions options;
+    options.Folder = out / "gallery";
+    options.ThumbnailSize = 64;
+    options.Jobs = 2;
+    const std::vector<fs::path> levels{a, c, packed, broken, b, a};
+    std::vector<std::size_t> progress;
+    GalleryResult result = WriteGallery(levels, options, [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, 5u);
+        progress.push_back(done);
+        return true;
+    });
+    ASSERT_EQ(result.Page, options.Folder / "index.html");
+    ASSERT_EQ(result.Levels.size(), 5u); // a once
+    EXPECT_EQ(progress.back(), 5u);
+    EXPECT_EQ(result.Levels[2].Outcome, GalleryLevelOutcome::Compressed);
+    EXPECT_EQ(result.Levels[3].Outcome, GalleryLevelOutcome::Failed);
+    EXPECT_NE(result.Levels[3].Message.find("map00003.own"), std::string::npos);
+    EXPECT_EQ(result.Failed(), 1);
+
+    // Three pictures of three sizes under three names; thumbnails all 64 x 64.
+    const std::string html = ReadText(result.Page);
+    std::vector<QSize> sizes;
+    for (const char* name : {"maps/1/map00001.png", "maps/1/MAP00001~2.png", "maps/2/map00001.png"}) {
+        EXPECT_NE(html.find(std::string("href=\"") + name + "\""), std::string::npos) << name;
+        sizes.push_back(Picture(options.Folder / name).size());
+        QString thumb = QString::fromLatin1(name).replace(QLatin1String("maps/"), QLatin1String("thumbs/"));
+        EXPECT_EQ(Picture(options.Folder / thumb.toStdString()).size(), QSize(64, 64)) << name;
+    }
+    EXPECT_EQ(sizes, (std::vector<QSize>{{30, 30}, {90, 90}, {60, 30}}));
+    EXPECT_FALSE(fs::exists(options.Folder / "maps/1/map00002.png"));
+    EXPECT_FALSE(fs::exists(options.Folder / "maps/1/map00003.png"));
+    EXPECT_NE(html.find("<h3>First</h3>"), std::string::npos);
+    EXPECT_NE(html.find("Compressed: no picture"), std::string::npos);
+    EXPECT_NE(html.find("Cannot be read: "), std::string::npos);
+}
+
+TEST(Gallery, GifThumbnailsFlashAndCancellingWritesNoPage) {
+    TempDir in, out;
+    test::LevelSpec layout;
+    layout.Width = 4;
+    layout.Height = 4;
+    layout.Kind = [](int, int) -> std::uint8_t { return 18; }; // a neutral library
+    const fs::path level = test::WriteLevel(in / "map00001", layout);
+
+    GalleryOptions options;
+    options.Folder = out / "g";
+    options.Format = PictureFormat::Gif;
+    options.ThumbnailSize = 16;
+    options.Background = {1, 2, 3};
+    GalleryResult result = WriteGallery({level}, options);
+    ASSERT_FALSE(result.Page.empty());
+    QImageReader reader(QString::fromStdString((options.Folder / "thumbs/1/map00001.gif").string()));
+    EXPECT_EQ(reader.imageCount(), 4);
+    QImage frame = reader.read().convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(frame.size(), QSize(16, 16));
+    EXPECT_EQ(frame.pixelColor(0, 0), QColor(1, 2, 3));    // 12 x 12 map at (2, 2)
+    EXPECT_EQ(frame.pixelColor(2, 2), QColor(156, 48, 0)); // phase 0: red's room colour
+
+    GalleryOptions cancelled = options;
+    cancelled.Folder = out / "cancelled";
+    result = WriteGallery({level, level.parent_path() / "missing.slb"}, cancelled,
+                          [](std::size_t, std::size_t) { return false; });
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_TRUE(result.Page.empty());
+    EXPECT_FALSE(fs::exists(cancelled.Folder / "index.html"));
+
+    // A gallery folder that cannot be made.
+    test::WriteText(out / "file", "x");
+    GalleryOptions blocked = options;
+    blocked.Folder = out / "file";
+    result = WriteGallery({level}, blocked);
+    EXPECT_TRUE(result.Page.empty());
+    ASSERT_EQ(result.Errors.size(), 1u);
+    EXPECT_NE(result.Errors[0].find((out / "file").string()), std::string::npos);
+}
+
+} // namespace
+} // namespace gg
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
