@@ -1,8 +1,10 @@
 // Runs every GUI test class of the main window on one application object.
-// "app_tests ClassName [Qt Test options]" runs one class.
+// "app_tests ClassName [Qt Test options]" runs one class; "app_tests --list-classes" names them
+// (ctest makes one entry of each).
 #include <QApplication>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -37,10 +39,19 @@ int main(int argc, char** argv) {
         only = args[1];
         args.erase(args.begin() + 1);
     }
+    if (args.size() > 1 && std::strcmp(args[1], "--list-classes") == 0) {
+        for (auto& test : tests)
+            std::printf("%s\n", test->metaObject()->className());
+        return 0;
+    }
     int failed = 0;
+    bool ran = false;
     for (auto& test : tests) {
         if (only && std::strcmp(test->metaObject()->className(), only) != 0) continue;
+        ran = true;
         failed += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
     }
-    return failed == 0 ? 0 : 1;
+    // A class name that matches nothing must not pass as an empty run.
+    if (!ran && only) std::fprintf(stderr, "app_tests: no test class named %s\n", only);
+    return ran && failed == 0 ? 0 : 1;
 }
