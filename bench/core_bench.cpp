@@ -50,10 +50,10 @@ Fixture& Levels() {
 void PaintLevel(benchmark::State& state, const fs::path& slb) {
     LevelData level;
     ReadLevel(slb, level);
-    Surface surface(3 * level.Width, 3 * level.Height);
+    Surface surface(3 * level.MapWidth, 3 * level.MapHeight);
     for (auto _ : state) {
         // A drawing works out the door states afresh, as a repaint does.
-        LoadColours(surface, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
+        LoadColours(surface, ViewOf(level),
                     DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), AllPlayers);
         benchmark::DoNotOptimize(surface.Data());
     }

@@ -1,6 +1,5 @@
 #include "about_form.h"
 
-#include "large_prev_form.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -24,7 +23,7 @@ QString ProgramVersion() {
     return QStringLiteral(GLOOMGLASS_VERSION);
 }
 
-TAboutForm::TAboutForm(TLargePrevForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
+TAboutForm::TAboutForm(QWidget& mainForm) : QDialog(&mainForm) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -74,8 +73,6 @@ TAboutForm::TAboutForm(TLargePrevForm& mainForm) : QDialog(&mainForm), mainForm_
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
-    // Every way of closing (the button, the close box, Escape) ends in finished().
-    connect(this, &QDialog::finished, this, &TAboutForm::FormClose);
 
     RetranslateUi();
 }
@@ -127,10 +124,6 @@ void TAboutForm::FormActivate() {
     SetVersionLine();
     const QIcon icon = QGuiApplication::windowIcon();
     if (!icon.isNull()) AppImage->setPixmap(icon.pixmap(QSize(128, 128), devicePixelRatioF()));
-}
-
-void TAboutForm::FormClose() {
-    mainForm_.RestartFlashing();
 }
 
 bool TAboutForm::event(QEvent* event) {

@@ -1,13 +1,13 @@
 #pragma once
 // The About window: title, version, author and icon on one page, the credits on the other.
-// Created once at start and shown modally from the main window's About item.
+// Made at the first use of the main window's About item, which shows it modally and pauses the
+// map's flashing around it.
 #include <QDialog>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TLargePrevForm;
 
 // The program's version, four numbers separated by dots.
 QString ProgramVersion();
@@ -15,7 +15,7 @@ QString ProgramVersion();
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(TLargePrevForm& mainForm);
+    explicit TAboutForm(QWidget& mainForm);
 
     QTabWidget* PageControl = nullptr;
     QWidget* AboutSheet = nullptr;
@@ -29,8 +29,6 @@ public:
 
     // Title, version line and icon, read afresh each time the window becomes active.
     void FormActivate();
-    // After closing: the map flashes again when the option is on and the level is not compressed.
-    void FormClose();
     // Captions and credits in the current interface language.
     void RetranslateUi();
 
@@ -40,6 +38,4 @@ protected:
 private:
     void SetVersionLine();
     void FitAuthorLabel();
-
-    TLargePrevForm& mainForm_;
 };

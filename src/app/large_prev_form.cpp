@@ -4,16 +4,13 @@
 #include "command_line.h"
 #include "desktop.h"
 #include "files.h"
+#include "flash_pause.h"
 #include "interface_language.h"
 #include "level_files.h"
 #include "list_update.h"
 #include "name_language.h"
-#include "tool_icons.h"
-
-#include <algorithm>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -28,64 +25,16 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 
 namespace {
 
-const char* const Context = "largeprevunit";
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate(Context, text);
-}
-
-constexpr const char* NameLanguageItemNames[17] = {
-    "LangEngMenuItem", "LangFreMenuItem", "LangGerMenuItem", "LangItaMenuItem", "LangSpaMenuItem",
-    "LangSweMenuItem", "LangPolMenuItem", "LangDutMenuItem", "LangJapMenuItem", "LangChiMenuItem",
-    "LangChtMenuItem", "LangRusMenuItem", "LangCzeMenuItem", "LangKorMenuItem", "LangUkrMenuItem",
-    "LangPorMenuItem", "LangLatMenuItem"};
-
-constexpr const char* NameLanguageCaptions[17] = {
-    QT_TRANSLATE_NOOP("largeprevunit", "English"),
-    QT_TRANSLATE_NOOP("largeprevunit", "French"),
-    QT_TRANSLATE_NOOP("largeprevunit", "German"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Italian"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Spanish"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Swedish"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Polish"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Dutch"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Japanese"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Chinese (Simplified)"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Chinese (Traditional)"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Russian"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Czech"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Korean"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Ukrainian"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Portuguese (Brazil)"),
-    QT_TRANSLATE_NOOP("largeprevunit", "Latin"),
-};
-
-// Design sizes of the controls beside and around the map.
-constexpr int ListWidth = 173;
-constexpr int LevelNameHeight = 30;
-constexpr int InfoHeight = 16;
-constexpr int Margin = 8;
-constexpr int PanelGap = 5;
 constexpr int CompressedBoxSize = 255;
 
 QString FolderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
-}
-
-// The desktop theme's picture, else one of our own: the style's standard icons would be read
-// from files at every size when the window starts.
-QIcon ThemeIcon(const char* name, const char* secondName, ToolPicture fallback) {
-    QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
-    if (icon.isNull() && secondName) icon = QIcon::fromTheme(QString::fromLatin1(secondName));
-    return icon.isNull() ? ToolIcon(fallback) : icon;
 }
 
 } // namespace
@@ -93,243 +42,56 @@ QIcon ThemeIcon(const char* name, const char* secondName, ToolPicture fallback) 
 TLargePrevForm::TLargePrevForm(const QString& programFolder, const QStringList& arguments, Desktop& desktop,
                                QWidget* parent)
     : QMainWindow(parent), desktop_(desktop), settings_(programFolder), arguments_(arguments) {
-    setObjectName(QStringLiteral("LargePrevForm"));
-    setWindowTitle(QStringLiteral("Gloomglass"));
-    // Fixed size, no maximise: DoResizing sizes the window to the level.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setAcceptDrops(true);
-    setContextMenuPolicy(Qt::PreventContextMenu);
-
-    CycleTimer = new QTimer(this);
-    CycleTimer->setObjectName(QStringLiteral("CycleTimer"));
-    CycleTimer->setInterval(50);
-    connect(CycleTimer, &QTimer::timeout, this, &TLargePrevForm::CycleTimerTimer);
-
     interfaceLanguage_ = std::make_unique<InterfaceLanguage>(arguments);
-    CreateActions();
-    CreateMenus();
-    CreateToolBar();
-    CreateControls();
-    RetranslateUi();
-    LayoutControls();
+    SetupUi(*this);
+    ConnectHandlers();
 }
 
 TLargePrevForm::~TLargePrevForm() = default;
 
-// ---------------------------------------------------------------------------------------------
-// Building the window
-
-QAction* TLargePrevForm::AddMenuItem(QMenu* menu, const char* name, void (TLargePrevForm::*handler)()) {
-    QAction* item = menu->addAction(QString());
-    item->setObjectName(QString::fromLatin1(name));
-    if (handler) connect(item, &QAction::triggered, this, handler);
-    return item;
-}
-
-QAction* TLargePrevForm::AddCheckItem(QMenu* menu, const char* name, bool checked,
-                                      void (TLargePrevForm::*handler)()) {
-    QAction* item = AddMenuItem(menu, name, handler);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    return item;
-}
-
-QAction* TLargePrevForm::AddMirrorItem(QMenu* menu, const char* name, QAction* action) {
-    // The menu entry shows the action's caption and runs it; the shortcut belongs to the action.
-    QAction* item = menu->addAction(QString());
-    item->setObjectName(QString::fromLatin1(name));
-    item->setIcon(action->icon());
-    connect(item, &QAction::triggered, action, &QAction::trigger);
-    return item;
-}
-
-void TLargePrevForm::CreateActions() {
-    auto make = [this](const char* name, QKeySequence shortcut, void (TLargePrevForm::*handler)()) {
-        auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
-        if (handler) connect(action, &QAction::triggered, this, handler);
-        addAction(action); // shortcuts work without the tool bar
-        return action;
+void TLargePrevForm::ConnectHandlers() {
+    auto on = [this](QAction* item, void (TLargePrevForm::*handler)()) {
+        connect(item, &QAction::triggered, this, handler);
     };
-    ActionOpen = make("ActionOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &TLargePrevForm::ActionOpenExecute);
-    ActionSave = make("ActionSave", QKeySequence(Qt::CTRL | Qt::Key_S), &TLargePrevForm::ActionSaveExecute);
-    ActionSaveAll = make("ActionSaveAll", QKeySequence(), &TLargePrevForm::ActionSaveAllExecute);
-    ActionCopy = make("ActionCopy", QKeySequence(Qt::CTRL | Qt::Key_C), &TLargePrevForm::ActionCopyExecute);
-    ActionNewLang = make("ActionNewLang", QKeySequence(), nullptr);
+    on(ActionOpen, &TLargePrevForm::ActionOpenExecute);
+    on(ActionSave, &TLargePrevForm::ActionSaveExecute);
+    on(ActionSaveAll, &TLargePrevForm::ActionSaveAllExecute);
+    on(ActionCopy, &TLargePrevForm::ActionCopyExecute);
 
-    ActionOpen->setIcon(ThemeIcon("document-open", nullptr, ToolPicture::Open));
-    ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
-    ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", ToolPicture::SaveAll));
-    ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, ToolPicture::Copy));
-}
-
-void TLargePrevForm::CreateMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu"));
-
-    FileMenuItem = bar->addMenu(QString());
-    FileMenuItem->setObjectName(QStringLiteral("FileMenuItem"));
-    SetDirectoryMenuItem =
-        AddMenuItem(FileMenuItem, "SetDirectoryMenuItem", &TLargePrevForm::SetDirectoryMenuItemClick);
-    Separator1 = FileMenuItem->addSeparator();
-    Separator1->setObjectName(QStringLiteral("Separator1"));
-    OpenMenuItem = AddMirrorItem(FileMenuItem, "OpenMenuItem", ActionOpen);
-    SaveMenuItem = AddMirrorItem(FileMenuItem, "SaveMenuItem", ActionSave);
-    SaveAllMenuItem = AddMirrorItem(FileMenuItem, "SaveAllMenuItem", ActionSaveAll);
-
-    OptionsMenuItem = bar->addMenu(QString());
-    OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
-    CycleMenuItem = AddCheckItem(OptionsMenuItem, "CycleMenuItem", true, &TLargePrevForm::CycleMenuItemClick);
-
-    PlayerMenu = OptionsMenuItem->addMenu(QString());
-    PlayerMenu->setObjectName(QStringLiteral("PlayerMenu"));
-    playerGroup_ = new QActionGroup(this);
-    auto player = [this](const char* name, void (TLargePrevForm::*handler)()) {
-        QAction* item = AddCheckItem(PlayerMenu, name, false, handler);
-        playerGroup_->addAction(item);
-        return item;
-    };
-    AllMenuItem = player("AllMenuItem", &TLargePrevForm::AllMenuItemClick);
-    RedMenuItem = player("RedMenuItem", &TLargePrevForm::RedMenuItemClick);
-    BlueMenuItem = player("BlueMenuItem", &TLargePrevForm::BlueMenuItemClick);
-    GreenMenuItem = player("GreenMenuItem", &TLargePrevForm::GreenMenuItemClick);
-    YellowMenuItem = player("YellowMenuItem", &TLargePrevForm::YellowMenuItemClick);
-    WhiteMenuItem = player("WhiteMenuItem", &TLargePrevForm::WhiteMenuItemClick);
-    NeutralMenuItem = player("NeutralMenuItem", &TLargePrevForm::NeutralMenuItemClick);
-    AllMenuItem->setChecked(true);
-
-    NameLangMenuItem = OptionsMenuItem->addMenu(QString());
-    NameLangMenuItem->setObjectName(QStringLiteral("NameLangMenuItem"));
-    nameLangGroup_ = new QActionGroup(this);
-    for (std::size_t i = 0; i < LangMenuItems.size(); ++i) {
-        QAction* item = AddCheckItem(NameLangMenuItem, NameLanguageItemNames[i], i == 0, nullptr);
-        nameLangGroup_->addAction(item);
-        // The items run ActionNewLang, which tells them apart by the item chosen.
+    on(SetDirectoryMenuItem, &TLargePrevForm::SetDirectoryMenuItemClick);
+    on(CycleMenuItem, &TLargePrevForm::CycleMenuItemClick);
+    on(AllMenuItem, &TLargePrevForm::AllMenuItemClick);
+    on(RedMenuItem, &TLargePrevForm::RedMenuItemClick);
+    on(BlueMenuItem, &TLargePrevForm::BlueMenuItemClick);
+    on(GreenMenuItem, &TLargePrevForm::GreenMenuItemClick);
+    on(YellowMenuItem, &TLargePrevForm::YellowMenuItemClick);
+    on(WhiteMenuItem, &TLargePrevForm::WhiteMenuItemClick);
+    on(NeutralMenuItem, &TLargePrevForm::NeutralMenuItemClick);
+    // The name-language items run ActionNewLang, which tells them apart by the item chosen.
+    for (QAction* item : LangMenuItems)
         connect(item, &QAction::triggered, this, [this, item] { ActionNewLangExecute(item); });
-        LangMenuItems[i] = item;
-    }
-    Separator3 = NameLangMenuItem->addSeparator();
-    Separator3->setObjectName(QStringLiteral("Separator3"));
-    AutoDetectMenuItem =
-        AddCheckItem(NameLangMenuItem, "AutoDetectMenuItem", false, &TLargePrevForm::AutoDetectMenuItemClick);
+    on(AutoDetectMenuItem, &TLargePrevForm::AutoDetectMenuItemClick);
+    on(FastPaintMenuItem, &TLargePrevForm::FastPaintMenuItemClick);
+    on(ShowFilenamesMenuItem, &TLargePrevForm::ShowFilenamesMenuItemClick);
+    on(GIFMenuItem, &TLargePrevForm::GIFMenuItemClick);
+    on(PNGMenuItem, &TLargePrevForm::PNGMenuItemClick);
+    on(OverwriteMenuItem, &TLargePrevForm::OverwriteMenuItemClick);
+    on(EnglishMenuItem, &TLargePrevForm::EnglishMenuItemClick);
+    on(JapaneseMenuItem, &TLargePrevForm::JapaneseMenuItemClick);
+    on(FrenchMenuItem, &TLargePrevForm::FrenchMenuItemClick);
+    on(AboutMenuItem, &TLargePrevForm::AboutMenuItemClick);
+    on(SaveSelectedButton, &TLargePrevForm::SaveSelectedButtonClick);
 
-    FastPaintMenuItem =
-        AddCheckItem(OptionsMenuItem, "FastPaintMenuItem", true, &TLargePrevForm::FastPaintMenuItemClick);
-    ShowFilenamesMenuItem = AddCheckItem(OptionsMenuItem, "ShowFilenamesMenuItem", false,
-                                         &TLargePrevForm::ShowFilenamesMenuItemClick);
-
-    BatchSaveMenuItem = OptionsMenuItem->addMenu(QString());
-    BatchSaveMenuItem->setObjectName(QStringLiteral("BatchSaveMenuItem"));
-    batchFormatGroup_ = new QActionGroup(this);
-    GIFMenuItem = AddCheckItem(BatchSaveMenuItem, "GIFMenuItem", true, &TLargePrevForm::GIFMenuItemClick);
-    PNGMenuItem = AddCheckItem(BatchSaveMenuItem, "PNGMenuItem", false, &TLargePrevForm::PNGMenuItemClick);
-    batchFormatGroup_->addAction(GIFMenuItem);
-    batchFormatGroup_->addAction(PNGMenuItem);
-    Separator2 = BatchSaveMenuItem->addSeparator();
-    Separator2->setObjectName(QStringLiteral("Separator2"));
-    OverwriteMenuItem =
-        AddCheckItem(BatchSaveMenuItem, "OverwriteMenuItem", true, &TLargePrevForm::OverwriteMenuItemClick);
-
-    LanguageMenuItem = OptionsMenuItem->addMenu(QString());
-    LanguageMenuItem->setObjectName(QStringLiteral("LanguageMenuItem"));
-    languageGroup_ = new QActionGroup(this);
-    EnglishMenuItem =
-        AddCheckItem(LanguageMenuItem, "EnglishMenuItem", false, &TLargePrevForm::EnglishMenuItemClick);
-    JapaneseMenuItem =
-        AddCheckItem(LanguageMenuItem, "JapaneseMenuItem", false, &TLargePrevForm::JapaneseMenuItemClick);
-    FrenchMenuItem =
-        AddCheckItem(LanguageMenuItem, "FrenchMenuItem", false, &TLargePrevForm::FrenchMenuItemClick);
-    for (QAction* item : {EnglishMenuItem, JapaneseMenuItem, FrenchMenuItem})
-        languageGroup_->addAction(item);
-
-    AboutMenuItem = bar->addAction(QString());
-    AboutMenuItem->setObjectName(QStringLiteral("AboutMenuItem"));
-    connect(AboutMenuItem, &QAction::triggered, this, &TLargePrevForm::AboutMenuItemClick);
-
-    SaveMenu = new QMenu(this);
-    SaveMenu->setObjectName(QStringLiteral("SaveMenu"));
-    SaveSelectedButton =
-        AddMenuItem(SaveMenu, "SaveSelectedButton", &TLargePrevForm::SaveSelectedButtonClick);
-}
-
-void TLargePrevForm::CreateToolBar() {
-    ToolBar1 = addToolBar(QString());
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize(QSize(32, 32));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto button = [this](QAction* action, const char* name) {
-        ToolBar1->addAction(action);
-        auto* b = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action));
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(48, 48);
-        b->setAutoRaise(true);
-        return b;
-    };
-    ToolBar1->addSeparator();
-    OpenButton = button(ActionOpen, "OpenButton");
-    SaveButton = button(ActionSave, "SaveButton");
-    SaveAllButton = button(ActionSaveAll, "SaveAllButton");
-    ToolBar1->addSeparator();
-    CopyButton = button(ActionCopy, "CopyButton");
-}
-
-void TLargePrevForm::CreateControls() {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("CentralArea"));
-    setCentralWidget(central);
-
-    LevelNameLabel = new QLabel(central);
-    LevelNameLabel->setObjectName(QStringLiteral("LevelNameLabel"));
-    LevelNameLabel->setAlignment(Qt::AlignCenter);
-    LevelNameLabel->setWordWrap(true);
-
-    LevelBoxLarge = new TLevelBox(central);
-    LevelBoxLarge->setObjectName(QStringLiteral("LevelBoxLarge"));
-    LevelBoxLarge->setFixedSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
+    connect(CycleTimer, &QTimer::timeout, this, &TLargePrevForm::CycleTimerTimer);
     connect(LevelBoxLarge, &TLevelBox::Painting, this, &TLargePrevForm::LevelBoxLargePaint);
     connect(LevelBoxLarge, &TLevelBox::MouseMoved, this, &TLargePrevForm::LevelBoxLargeMouseMove);
     connect(LevelBoxLarge, &TLevelBox::MouseLeft, this, &TLargePrevForm::LevelBoxLargeMouseLeave);
     connect(LevelBoxLarge, &TLevelBox::Clicked, this, &TLargePrevForm::LevelBoxLargeClick);
-
-    InfoLabel = new QLabel(central);
-    InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
-    InfoLabel->setAlignment(Qt::AlignCenter);
-    QFont infoFont = InfoLabel->font();
-    infoFont.setPixelSize(11);
-    InfoLabel->setFont(infoFont);
-
-    PackNameLabel = new QLabel(central);
-    PackNameLabel->setObjectName(QStringLiteral("PackNameLabel"));
-    PackNameLabel->setAlignment(Qt::AlignCenter);
-
-    Panel = new QFrame(central);
-    Panel->setObjectName(QStringLiteral("Panel"));
     Panel->installEventFilter(this);
 
-    auto makeList = [this](const char* name, QWidget* parent) {
-        auto* list = new QListWidget(parent);
-        list->setObjectName(QString::fromLatin1(name));
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        // One line per entry. Otherwise every name added during a fill measures the text of
-        // every entry again: most of a minute for a folder of 5000 levels.
-        list->setUniformItemSizes(true);
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QListWidget* list : {FileListBox, NameListBox})
         connect(list, &QWidget::customContextMenuRequested, this,
                 [this, list](const QPoint& pos) { SaveMenu->popup(list->viewport()->mapToGlobal(pos)); });
-        return list;
-    };
-    FileListBox = makeList("FileListBox", Panel);
-    NameListBox = makeList("NameListBox", Panel);
-    FileListBox->hide();
-    LifFileListBox = new QListWidget(central);
-    LifFileListBox->setObjectName(QStringLiteral("LifFileListBox"));
-    LifFileListBox->hide();
-
     // Mouse clicks arrive as clicked(); a change of row by keyboard counts as a click too.
     connect(FileListBox, &QListWidget::clicked, this, &TLargePrevForm::FileListBoxClick);
     connect(NameListBox, &QListWidget::clicked, this, &TLargePrevForm::NameListBoxClick);
@@ -341,99 +103,6 @@ void TLargePrevForm::CreateControls() {
     connect(NameListBox, &QListWidget::currentRowChanged, this, [this] {
         if (listUpdates_ == 0 && !(QApplication::mouseButtons() & Qt::LeftButton)) NameListBoxClick();
     });
-
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar"));
-    bar->setSizeGripEnabled(false);
-    StatusPanel0 = new QLabel(bar);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setFixedWidth(320);
-    StatusPanel1 = new QLabel(bar);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    // 50 pixels as designed, or more when the font needs it for the largest size, "170 x 170".
-    StatusPanel1->setFixedWidth(
-        std::max(50, StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("170 x 170")) + 6));
-    bar->addWidget(StatusPanel0);
-    bar->addWidget(StatusPanel1);
-}
-
-void TLargePrevForm::LayoutControls() {
-    const int boxW = LevelBoxLarge->width(), boxH = LevelBoxLarge->height();
-    const int listX = Margin + boxW + PanelGap;
-    LevelNameLabel->setGeometry(Margin, Margin, boxW, LevelNameHeight);
-    PackNameLabel->setGeometry(listX, Margin, ListWidth, LevelNameHeight);
-    const int boxY = Margin + LevelNameHeight + 6;
-    LevelBoxLarge->move(Margin, boxY);
-    Panel->setGeometry(listX, boxY, ListWidth, boxH);
-    FileListBox->setGeometry(0, 0, ListWidth, boxH);
-    NameListBox->setGeometry(0, 0, ListWidth, boxH);
-    InfoLabel->setGeometry(Margin, boxY + boxH + 4, boxW, InfoHeight);
-    FitLevelNameFont();
-}
-
-void TLargePrevForm::FitLevelNameFont() {
-    // Character height 21, made smaller until the wrapped name fits the label.
-    QFont font = LevelNameLabel->font();
-    const QRect area(0, 0, LevelNameLabel->width(), LevelNameLabel->height());
-    for (int size = 21; size >= 6; --size) {
-        font.setPixelSize(size);
-        QRect needed =
-            QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, LevelNameLabel->text());
-        if (needed.height() <= area.height() && needed.width() <= area.width()) break;
-    }
-    LevelNameLabel->setFont(font);
-}
-
-void TLargePrevForm::RetranslateUi() {
-    ActionOpen->setText(QCoreApplication::translate("largeprevunit", "Open"));
-    ActionOpen->setToolTip(QCoreApplication::translate("largeprevunit", "Open"));
-    ActionSave->setText(QCoreApplication::translate("largeprevunit", "Save"));
-    ActionSave->setToolTip(QCoreApplication::translate("largeprevunit", "Save"));
-    ActionSaveAll->setText(QCoreApplication::translate("largeprevunit", "Save All"));
-    ActionSaveAll->setToolTip(QCoreApplication::translate("largeprevunit", "Save All"));
-    ActionCopy->setText(QCoreApplication::translate("largeprevunit", "Copy"));
-    ActionCopy->setToolTip(QCoreApplication::translate("largeprevunit", "Copy"));
-
-    auto mirror = [](QAction* item, QAction* action) {
-        QString text = action->text();
-        if (!action->shortcut().isEmpty())
-            text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-        item->setText(text);
-        item->setToolTip(action->toolTip());
-    };
-    FileMenuItem->setTitle(QCoreApplication::translate("largeprevunit", "File"));
-    SetDirectoryMenuItem->setText(QCoreApplication::translate("largeprevunit", "Set Game Directory"));
-    mirror(OpenMenuItem, ActionOpen);
-    mirror(SaveMenuItem, ActionSave);
-    mirror(SaveAllMenuItem, ActionSaveAll);
-
-    OptionsMenuItem->setTitle(QCoreApplication::translate("largeprevunit", "Options"));
-    CycleMenuItem->setText(QCoreApplication::translate("largeprevunit", "Flash Neutral Rooms"));
-    PlayerMenu->setTitle(QCoreApplication::translate("largeprevunit", "Player"));
-    AllMenuItem->setText(QCoreApplication::translate("largeprevunit", "All"));
-    RedMenuItem->setText(QCoreApplication::translate("largeprevunit", "Red"));
-    BlueMenuItem->setText(QCoreApplication::translate("largeprevunit", "Blue"));
-    GreenMenuItem->setText(QCoreApplication::translate("largeprevunit", "Green"));
-    YellowMenuItem->setText(QCoreApplication::translate("largeprevunit", "Yellow"));
-    WhiteMenuItem->setText(QCoreApplication::translate("largeprevunit", "White"));
-    NeutralMenuItem->setText(QCoreApplication::translate("largeprevunit", "Neutral"));
-    NameLangMenuItem->setTitle(QCoreApplication::translate("largeprevunit", "Name Language"));
-    for (std::size_t i = 0; i < LangMenuItems.size(); ++i)
-        LangMenuItems[i]->setText(Tr(NameLanguageCaptions[i]));
-    AutoDetectMenuItem->setText(QCoreApplication::translate("largeprevunit", "Auto Detect"));
-    FastPaintMenuItem->setText(QCoreApplication::translate("largeprevunit", "Fast Paint"));
-    ShowFilenamesMenuItem->setText(QCoreApplication::translate("largeprevunit", "Show File Names"));
-    BatchSaveMenuItem->setTitle(QCoreApplication::translate("largeprevunit", "Batch Save"));
-    GIFMenuItem->setText(QCoreApplication::translate("largeprevunit", "GIF"));
-    PNGMenuItem->setText(QCoreApplication::translate("largeprevunit", "PNG"));
-    OverwriteMenuItem->setText(QCoreApplication::translate("largeprevunit", "Automatically Overwrite"));
-    LanguageMenuItem->setTitle(QCoreApplication::translate("largeprevunit", "Language"));
-    EnglishMenuItem->setText(QCoreApplication::translate("largeprevunit", "English"));
-    JapaneseMenuItem->setText(QCoreApplication::translate("largeprevunit", "Japanese"));
-    FrenchMenuItem->setText(QCoreApplication::translate("largeprevunit", "French"));
-    AboutMenuItem->setText(QCoreApplication::translate("largeprevunit", "About"));
-    SaveSelectedButton->setText(QCoreApplication::translate("largeprevunit", "Save Selected Maps"));
-    ToolBar1->setWindowTitle(QCoreApplication::translate("largeprevunit", "Tool Bar"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -467,10 +136,10 @@ void TLargePrevForm::FormShow() {
 
     const QString levelLanguage = settings_.ReadString("LevelLanguage", QStringLiteral("AUTO"));
     if (levelLanguage == QLatin1String("AUTO")) {
-        const int choices = languageChoices_;
+        const Generation::Ticket choices = languageChoices_.Latest();
         const bool detected = AutoDetectNameLanguage();
         // A language the user chose while the names were read stands.
-        if (choices == languageChoices_) AutoDetectMenuItem->setChecked(detected);
+        if (!languageChoices_.Overtaken(choices)) AutoDetectMenuItem->setChecked(detected);
     } else if (const auto n = gg::LanguageFromCode(levelLanguage.toStdString())) {
         LangMenuItems[*n]->setChecked(true);
         state_.NameLanguage = *n;
@@ -508,7 +177,7 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     if (gg::LowerExtension(ToPath(fileName)) != ".slb") return false;
     // Full paths, so that the status bar, the list entries and the level folder compare alike.
     const QString path = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
-    if (FileListBox->currentRow() >= 0 && path == StatusPanel0->text()) return false;
+    if (FileListBox->currentRow() >= 0 && path == state_.LevelFile) return false;
 
     // Read into a level of its own first: a level that cannot be read changes nothing.
     gg::LevelData data;
@@ -523,28 +192,23 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     CycleTimer->stop();
     gg::LevelModel& model = state_.LevelModel;
     model.FlashCounter = 0;
-    if (outcome == gg::ReadOutcome::Compressed) {
-        // The grids keep the last readable level; nothing draws from them while compressed.
-        model.Compressed = true;
-    } else {
-        model.SlabMap = data.SlabMap;
-        model.OwnerMap = data.OwnerMap;
-        model.MapWidth = data.Width;
-        model.MapHeight = data.Height;
-        model.ThingList = std::move(data.ThingList);
-        model.HasTngFx = data.HasTngFx;
-        model.TngFxFileName = data.TngFxFileName;
-        model.Compressed = false;
+    // A compressed level keeps the grids of the last readable one; nothing draws from them then.
+    model.Compressed = outcome == gg::ReadOutcome::Compressed;
+    if (!model.Compressed) {
+        gg::LevelData& shown = model;
+        shown = std::move(data);
     }
 
     // Show step.
+    const Generation::Ticket load = levelLoads_.Start();
+    state_.LevelFile = path;
     StatusPanel0->setText(path);
     const QString folder = FolderOf(path);
-    if (folder != levelFolder_) ChangeDirectory(folder);
+    if (folder != state_.LevelFolder) ChangeDirectory(folder);
     DoResizing();
     // Reading the names lets events run: a level loaded meanwhile has shown itself already.
-    if (StatusPanel0->text() != path) return true;
-    if (select && folder == levelFolder_) {
+    if (levelLoads_.Overtaken(load)) return true;
+    if (select && folder == state_.LevelFolder) {
         const QString name = QFileInfo(path).fileName();
         int row = -1;
         for (int i = 0; i < FileListBox->count(); ++i) {
@@ -583,8 +247,9 @@ void TLargePrevForm::FillFileList(QListWidget* list, const QString& dir, const c
 }
 
 void TLargePrevForm::ChangeDirectory(const QString& dir) {
-    if (dir != levelFolder_) {
-        levelFolder_ = dir;
+    const Generation::Ticket change = folderChanges_.Start();
+    if (dir != state_.LevelFolder) {
+        state_.LevelFolder = dir;
         FillFileList(FileListBox, dir, ".slb");
         FillFileList(LifFileListBox, dir, ".lif");
     }
@@ -592,7 +257,7 @@ void TLargePrevForm::ChangeDirectory(const QString& dir) {
     PackNameLabel->setText(GetPackName(dir, &packError));
     FillLevelNames(packError);
     // Unless a folder dropped while the names were read took over.
-    if (levelFolder_ == dir) saveAllDialogDir_ = dir;
+    if (!folderChanges_.Overtaken(change)) saveAllDialogDir_ = dir;
 }
 
 bool TLargePrevForm::DirectoryHasSlbFile(const QString& dir) const {
@@ -602,7 +267,7 @@ bool TLargePrevForm::DirectoryHasSlbFile(const QString& dir) const {
 QString TLargePrevForm::FileListCurrentFileName() const {
     const int row = FileListBox->currentRow();
     if (row < 0) return QString();
-    return QDir(levelFolder_).filePath(FileListBox->item(row)->text());
+    return QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text());
 }
 
 void TLargePrevForm::FileListBoxClick() {
@@ -632,13 +297,10 @@ void TLargePrevForm::NameListBoxDblClick() {
 }
 
 void TLargePrevForm::ActionOpenExecute() {
-    CycleTimer->stop();
-    const QString filter = QCoreApplication::translate("largeprevunit", "Dungeon Keeper level") +
-                           QStringLiteral(" (*.[sS][lL][bB])");
-    const QString file = desktop_.GetOpenFileName(this, QCoreApplication::translate("largeprevunit", "Open"),
-                                                  openDialogDir_, filter);
+    FlashPause pause(*this);
+    const QString filter = LargePrevFormUi::tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB])");
+    const QString file = desktop_.GetOpenFileName(this, LargePrevFormUi::tr("Open"), openDialogDir_, filter);
     if (!file.isEmpty()) LoadLevel(file, true);
-    RestartFlashing();
 }
 
 void TLargePrevForm::FormDropFiles(const QStringList& paths) {
@@ -648,7 +310,7 @@ void TLargePrevForm::FormDropFiles(const QStringList& paths) {
             if (LoadLevel(dropped, true)) return;
         } else if (info.isDir()) {
             const QString dir = QDir::cleanPath(info.absoluteFilePath());
-            if (dir != levelFolder_ && DirectoryHasSlbFile(dir)) {
+            if (dir != state_.LevelFolder && DirectoryHasSlbFile(dir)) {
                 ChangeDirectory(dir);
                 return;
             }
@@ -657,16 +319,20 @@ void TLargePrevForm::FormDropFiles(const QStringList& paths) {
 }
 
 void TLargePrevForm::SetDirectoryMenuItemClick() {
-    const QString dir = desktop_.GetExistingDirectory(
-        this, QCoreApplication::translate("largeprevunit", "Set Game Directory"), state_.GameDir);
+    const QString dir =
+        desktop_.GetExistingDirectory(this, LargePrevFormUi::tr("Set Game Directory"), state_.GameDir);
     if (dir.isEmpty()) return;
     state_.GameDir = dir;
     openDialogDir_ = dir;
     StoreSetting("GameDir", dir);
 }
 
+bool TLargePrevForm::ShowingFileNames() const {
+    return ShowFilenamesMenuItem->isChecked();
+}
+
 void TLargePrevForm::ShowFilenamesMenuItemClick() {
-    const bool show = ShowFilenamesMenuItem->isChecked();
+    const bool show = ShowingFileNames();
     NameListBox->setVisible(!show);
     FileListBox->setVisible(show);
     StoreSetting("ShowFilenames", show);
@@ -694,8 +360,7 @@ bool TLargePrevForm::eventFilter(QObject* watched, QEvent* event) {
 // Painting
 
 gg::LevelView TLargePrevForm::View() const {
-    const gg::LevelModel& m = state_.LevelModel;
-    return gg::LevelView{m.SlabMap, m.OwnerMap, m.MapWidth, m.MapHeight};
+    return gg::ViewOf(state_.LevelModel);
 }
 
 void TLargePrevForm::PaintLevel() {
@@ -749,8 +414,7 @@ void TLargePrevForm::ShowCompressed() {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setPen(QColor(255, 0, 0));
         painter.drawText(QRect(60, 100, CompressedBoxSize - 60, CompressedBoxSize - 100),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         QCoreApplication::translate("largeprevunit", "Compressed!"));
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LargePrevFormUi::tr("Compressed!"));
     }
     StatusPanel1->clear();
 }
@@ -844,7 +508,7 @@ void TLargePrevForm::NeutralMenuItemClick() {
 // Hover and click
 
 void TLargePrevForm::LevelBoxLargeMouseMove(int x, int y) {
-    if (StatusPanel0->text().isEmpty() || state_.LevelModel.Compressed) return;
+    if (state_.LevelFile.isEmpty() || state_.LevelModel.Compressed) return;
     const auto readout = gg::ReadSlabAt(View(), x, y);
     if (!readout) {
         // Reported while a button is held outside the map: nothing lies there.
@@ -856,8 +520,8 @@ void TLargePrevForm::LevelBoxLargeMouseMove(int x, int y) {
                            .arg(readout->SubtileY)
                            .arg(readout->SlabX)
                            .arg(readout->SlabY) +
-                       Tr(gg::SlabKindName(readout->Kind)) + QStringLiteral(", ") +
-                       Tr(gg::PlayerName(readout->Owner)));
+                       LargePrevFormUi::tr(gg::SlabKindName(readout->Kind)) + QStringLiteral(", ") +
+                       LargePrevFormUi::tr(gg::PlayerName(readout->Owner)));
 }
 
 void TLargePrevForm::LevelBoxLargeMouseLeave() {

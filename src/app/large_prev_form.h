@@ -1,7 +1,8 @@
 #pragma once
-// The main window: menus, tool bar, map box, level lists and status bar, and the handlers
-// that tie them to the level model and the painter.
-#include "level_box.h"
+// The main window's behaviour: the handlers that tie its widgets (LargePrevFormUi) to the level
+// model and the painter.
+#include "generation.h"
+#include "large_prev_form_ui.h"
 #include "level_model.h"
 #include "painter.h"
 #include "picture_writers.h"
@@ -16,24 +17,20 @@ class Desktop;
 class InterfaceLanguage;
 class TAboutForm;
 class QAction;
-class QActionGroup;
-class QFrame;
-class QLabel;
 class QListWidget;
-class QMenu;
-class QTimer;
-class QToolBar;
-class QToolButton;
 
-// State that lives beside the window for the whole run.
+// State that lives beside the window for the whole run. The widgets display it and are never
+// read back as state.
 struct AppState {
-    gg::LevelModel LevelModel;
+    gg::LevelModel LevelModel;         // the level on screen
+    QString LevelFile;                 // its full path; empty before the first load
+    QString LevelFolder;               // the folder whose levels the lists show
     int PlayerFilter = gg::AllPlayers; // -1 all players, 0..5 one player
     QString GameDir;
     int NameLanguage = 0; // position in the Name Language menu, 0..16
 };
 
-class TLargePrevForm : public QMainWindow {
+class TLargePrevForm : public QMainWindow, public LargePrevFormUi {
     Q_OBJECT
 public:
     // `programFolder` holds Murkmaps.ini; `arguments` is the command line without the program name.
@@ -45,71 +42,11 @@ public:
     const AppState& State() const { return state_; }
     SettingsFile& Settings() { return settings_; }
 
-    // Controls. The option items' check marks are the program's option store.
-    QToolBar* ToolBar1 = nullptr;
-    QToolButton* OpenButton = nullptr;
-    QToolButton* SaveButton = nullptr;
-    QToolButton* SaveAllButton = nullptr;
-    QToolButton* CopyButton = nullptr;
-    QLabel* LevelNameLabel = nullptr;
-    TLevelBox* LevelBoxLarge = nullptr;
-    QLabel* InfoLabel = nullptr;
-    QFrame* Panel = nullptr;
-    QListWidget* FileListBox = nullptr;
-    QListWidget* NameListBox = nullptr;
-    QListWidget* LifFileListBox = nullptr;
-    QLabel* PackNameLabel = nullptr;
-    QLabel* StatusPanel0 = nullptr; // path of the level on screen
-    QLabel* StatusPanel1 = nullptr; // its size
-    QTimer* CycleTimer = nullptr;
-
-    QAction* ActionOpen = nullptr;
-    QAction* ActionSave = nullptr;
-    QAction* ActionSaveAll = nullptr;
-    QAction* ActionCopy = nullptr;
-    QAction* ActionNewLang = nullptr;
-
-    QMenu* FileMenuItem = nullptr;
-    QAction* SetDirectoryMenuItem = nullptr;
-    QAction* Separator1 = nullptr;
-    QAction* OpenMenuItem = nullptr;
-    QAction* SaveMenuItem = nullptr;
-    QAction* SaveAllMenuItem = nullptr;
-    QMenu* OptionsMenuItem = nullptr;
-    QAction* CycleMenuItem = nullptr;
-    QMenu* PlayerMenu = nullptr;
-    QAction* AllMenuItem = nullptr;
-    QAction* RedMenuItem = nullptr;
-    QAction* BlueMenuItem = nullptr;
-    QAction* GreenMenuItem = nullptr;
-    QAction* YellowMenuItem = nullptr;
-    QAction* WhiteMenuItem = nullptr;
-    QAction* NeutralMenuItem = nullptr;
-    QMenu* NameLangMenuItem = nullptr;
-    std::array<QAction*, 17> LangMenuItems{}; // LangEngMenuItem ... LangLatMenuItem
-    QAction* Separator3 = nullptr;
-    QAction* AutoDetectMenuItem = nullptr;
-    QAction* FastPaintMenuItem = nullptr;
-    QAction* ShowFilenamesMenuItem = nullptr;
-    QMenu* BatchSaveMenuItem = nullptr;
-    QAction* GIFMenuItem = nullptr;
-    QAction* PNGMenuItem = nullptr;
-    QAction* Separator2 = nullptr;
-    QAction* OverwriteMenuItem = nullptr;
-    QMenu* LanguageMenuItem = nullptr;
-    QAction* EnglishMenuItem = nullptr;
-    QAction* JapaneseMenuItem = nullptr;
-    QAction* FrenchMenuItem = nullptr;
-    QAction* AboutMenuItem = nullptr;
-    QMenu* SaveMenu = nullptr;
-    QAction* SaveSelectedButton = nullptr;
-    // The About window, made once at start; it follows the interface language.
+    // The About window, made at its first use; it follows the interface language.
     TAboutForm* AboutForm = nullptr;
 
     // Start-up, run once when the window is first shown.
     void FormShow();
-    // Every caption and hint; run again after an interface-language switch.
-    void RetranslateUi();
 
     // Level loading.
     bool LoadLevel(const QString& fileName, bool select);
@@ -125,7 +62,7 @@ public:
     QString GetPackName(const QString& dir, QString* error = nullptr) const;
     // The position of the checked Name Language item.
     int GetLanguage() const;
-    QString LevelFolder() const { return levelFolder_; }
+    QString LevelFolder() const { return state_.LevelFolder; }
     // The level folder joined with the file list's current entry; empty without one.
     QString FileListCurrentFileName() const;
     QString OpenDialogInitialDir() const { return openDialogDir_; }
@@ -174,6 +111,9 @@ public:
     void PNGMenuItemClick();
     void OverwriteMenuItemClick();
 
+    // Whether the lists show file names rather than level names.
+    bool ShowingFileNames() const;
+
     // Interface language: the check mark follows the language found, "Language" keeps the code asked for.
     void SwitchLanguage(const QString& code);
     InterfaceLanguage& Language() { return *interfaceLanguage_; }
@@ -215,42 +155,37 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateActions();
-    void CreateMenus();
-    void CreateToolBar();
-    void CreateControls();
-    void LayoutControls();
-    QAction* AddMenuItem(QMenu* menu, const char* name, void (TLargePrevForm::*handler)());
-    QAction* AddCheckItem(QMenu* menu, const char* name, bool checked, void (TLargePrevForm::*handler)());
-    QAction* AddMirrorItem(QMenu* menu, const char* name, QAction* action);
+    void ConnectHandlers();
     void PaintLevel();
     void FillFileList(QListWidget* list, const QString& dir, const char* extension);
     void SetListRows(int row);
-    void FitLevelNameFont();
     void StoreSetting(const char* key, const QString& value);
     void StoreSetting(const char* key, bool value);
     // One picture of a batch; false when an error (already reported) ends the batch.
     bool SaveBatchPicture(const QString& levelFile, const QString& pictureFile, gg::PictureFormat format,
                           const gg::FolderIndex& levelFolder);
+    bool FillLevelNames(const QString& earlierError);
 
     Desktop& desktop_;
     SettingsFile settings_;
     std::unique_ptr<InterfaceLanguage> interfaceLanguage_;
     QStringList arguments_;
     AppState state_;
-    QString levelFolder_;
     QString openDialogDir_;
     QString saveAllDialogDir_;
-    QActionGroup* playerGroup_ = nullptr;
-    QActionGroup* nameLangGroup_ = nullptr;
-    QActionGroup* batchFormatGroup_ = nullptr;
-    QActionGroup* languageGroup_ = nullptr;
     bool formShown_ = false;
     bool redrawPending_ = true; // the first paint draws the start level
-    int listUpdates_ = 0;       // > 0 while the program itself moves the lists
-    // Name list fills and name-language choices so far: a handler that let events run sees
-    // whether a newer one took over meanwhile.
-    int nameFills_ = 0;
-    int languageChoices_ = 0;
-    bool FillLevelNames(const QString& earlierError);
+
+    // Nested event handling. These handlers let events run, so that any handler may run inside
+    // them: FillLevelNames (between two names, under ChangeDirectory, AutoDetectNameLanguage and
+    // ActionNewLangExecute), DoResizing (under LoadLevel and FormShow), and every command that
+    // opens a dialog or message box. Underneath them the user may load another level, drop
+    // another folder (which refills the lists), choose another name language or start another
+    // name fill. Each such handler takes a ticket before it lets events run and, when it was
+    // overtaken, leaves the rest to the newer run.
+    Generation levelLoads_;      // LoadLevel's show step
+    Generation folderChanges_;   // ChangeDirectory
+    Generation nameFills_;       // FillLevelNames
+    Generation languageChoices_; // name-language items and Auto Detect
+    int listUpdates_ = 0;        // > 0 while the program itself moves the lists (ListUpdate)
 };

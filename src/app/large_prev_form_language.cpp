@@ -1,14 +1,14 @@
 // The interface language and the About window.
 #include "about_form.h"
+#include "flash_pause.h"
 #include "interface_language.h"
 #include "large_prev_form.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QTimer>
 
 void TLargePrevForm::SwitchLanguage(const QString& code) {
-    languageGroup_->setExclusive(false);
+    LanguageGroup->setExclusive(false);
     for (QAction* item : {EnglishMenuItem, JapaneseMenuItem, FrenchMenuItem})
         item->setChecked(false);
     const QString found = interfaceLanguage_->Switch(code);
@@ -23,7 +23,7 @@ void TLargePrevForm::SwitchLanguage(const QString& code) {
         JapaneseMenuItem->setChecked(true);
     else if (found == QLatin1String("fr"))
         FrenchMenuItem->setChecked(true);
-    languageGroup_->setExclusive(true);
+    LanguageGroup->setExclusive(true);
     if (state_.LevelModel.Compressed) {
         // The notice in the new language, drawn before this returns.
         redrawPending_ = true;
@@ -46,6 +46,6 @@ void TLargePrevForm::AboutMenuItemClick() {
     // Made at its first use rather than at start, which it would slow down; kept from then on.
     if (!AboutForm) AboutForm = new TAboutForm(*this);
     // The map stands still while the window is open; closing it restarts the flashing.
-    CycleTimer->stop();
+    FlashPause pause(*this);
     AboutForm->exec();
 }

@@ -14,7 +14,7 @@
 namespace {
 
 QString UnknownName() {
-    return QCoreApplication::translate("largeprevunit", "Unknown name");
+    return LargePrevFormUi::tr("Unknown name");
 }
 
 QString DisplayName(const gg::LevelName& name) {
@@ -61,12 +61,12 @@ void TLargePrevForm::LoadLevelNames() {
 // case, and in place of the fill's first error, so that one refresh shows one message.
 // When it ran to its end, the name list's row is the file list's.
 bool TLargePrevForm::FillLevelNames(const QString& earlierError) {
-    const int fill = ++nameFills_;
+    const Generation::Ticket fill = nameFills_.Start();
     // Handlers run between two names may refill the file list; this fill keeps its own copy.
     QStringList files;
     for (int i = 0; i < FileListBox->count(); ++i)
         files << FileListBox->item(i)->text();
-    gg::LevelNameFill names(ToPath(levelFolder_), ToPath(state_.GameDir),
+    gg::LevelNameFill names(ToPath(state_.LevelFolder), ToPath(state_.GameDir),
                             LanguageNumber(state_.NameLanguage));
     {
         ListUpdate guard(listUpdates_);
@@ -81,7 +81,7 @@ bool TLargePrevForm::FillLevelNames(const QString& earlierError) {
         }
         // The window stays responsive and shows the list growing.
         QCoreApplication::processEvents();
-        if (fill != nameFills_) {
+        if (nameFills_.Overtaken(fill)) {
             current = false;
             break;
         }
@@ -93,7 +93,7 @@ bool TLargePrevForm::FillLevelNames(const QString& earlierError) {
             ListUpdate guard(listUpdates_);
             NameListBox->setCurrentRow(row);
         }
-        if (row >= 0 && FileListCurrentFileName() == StatusPanel0->text() &&
+        if (row >= 0 && FileListCurrentFileName() == state_.LevelFile &&
             LevelNameLabel->text() != NameListBox->item(row)->text()) {
             LevelNameLabel->setText(NameListBox->item(row)->text());
             FitLevelNameFont();
@@ -126,8 +126,7 @@ bool TLargePrevForm::AutoDetectNameLanguage() {
         case gg::LanguageDetection::ConfigMissing:
             desktop_.Warning(
                 this, QString(),
-                QCoreApplication::translate(
-                    "largeprevunit", "Unable to detect language, because keeperfx.cfg cannot be found."));
+                LargePrevFormUi::tr("Unable to detect language, because keeperfx.cfg cannot be found."));
             state_.NameLanguage = GetLanguage();
             break;
         case gg::LanguageDetection::Undetected:
@@ -149,11 +148,11 @@ bool TLargePrevForm::AutoDetectNameLanguage() {
 }
 
 void TLargePrevForm::AutoDetectMenuItemClick() {
-    const int choice = ++languageChoices_;
+    const Generation::Ticket choice = languageChoices_.Start();
     if (AutoDetectMenuItem->isChecked()) {
         const bool detected = AutoDetectNameLanguage();
         // A language chosen while the names were read stands.
-        if (choice != languageChoices_) return;
+        if (languageChoices_.Overtaken(choice)) return;
         AutoDetectMenuItem->setChecked(detected);
         // Stored even when detection failed, so the next start tries again.
         StoreSetting("LevelLanguage", QStringLiteral("AUTO"));
@@ -165,13 +164,13 @@ void TLargePrevForm::AutoDetectMenuItemClick() {
 }
 
 void TLargePrevForm::ActionNewLangExecute(QAction*) {
-    ++languageChoices_;
+    languageChoices_.Start();
     AutoDetectMenuItem->setChecked(false);
     state_.NameLanguage = GetLanguage();
     QString error;
-    LevelNameLabel->setText(GetLevelName(StatusPanel0->text(), &error));
+    LevelNameLabel->setText(GetLevelName(state_.LevelFile, &error));
     FitLevelNameFont();
-    PackNameLabel->setText(GetPackName(levelFolder_, error.isEmpty() ? &error : nullptr));
+    PackNameLabel->setText(GetPackName(state_.LevelFolder, error.isEmpty() ? &error : nullptr));
     StoreSetting("LevelLanguage", CodeOf(state_.NameLanguage));
     FillLevelNames(error);
 }

@@ -1,6 +1,7 @@
 // Saving the map on screen, batch saving of level pictures and the clipboard copy.
 #include "app_paths.h"
 #include "desktop.h"
+#include "flash_pause.h"
 #include "large_prev_form.h"
 #include "picture_writers.h"
 #include "text_util.h"
@@ -20,11 +21,10 @@ namespace {
 
 // The file types of the save dialog, in the order offered; the first is selected.
 QStringList PictureFilters() {
-    return {QCoreApplication::translate("largeprevunit", "Graphics Interchange Format (*.gif)"),
-            QCoreApplication::translate("largeprevunit", "Portable Network Graphic (*.png)"),
-            QCoreApplication::translate("largeprevunit",
-                                        "Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)"),
-            QCoreApplication::translate("largeprevunit", "Bitmaps (*.bmp)")};
+    return {LargePrevFormUi::tr("Graphics Interchange Format (*.gif)"),
+            LargePrevFormUi::tr("Portable Network Graphic (*.png)"),
+            LargePrevFormUi::tr("Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)"),
+            LargePrevFormUi::tr("Bitmaps (*.bmp)")};
 }
 
 std::optional<gg::PictureFormat> BatchFormat(const TLargePrevForm& form) {
@@ -51,19 +51,6 @@ QString PictureName(const TLargePrevForm& form, int row, bool byFileName, const 
     }
     return FromPath(gg::WithExtension(ToPath(file), extension));
 }
-
-// A pause of the flashing around a command that opens a dialog: the view stands still while
-// the dialog is open and while pictures are made.
-class FlashPause {
-public:
-    explicit FlashPause(TLargePrevForm& form) : form_(form) { form_.CycleTimer->stop(); }
-    ~FlashPause() { form_.RestartFlashing(); }
-    FlashPause(const FlashPause&) = delete;
-    FlashPause& operator=(const FlashPause&) = delete;
-
-private:
-    TLargePrevForm& form_;
-};
 
 } // namespace
 
@@ -104,14 +91,13 @@ void TLargePrevForm::ActionSaveExecute() {
     FlashPause pause(*this);
     const QStringList filters = PictureFilters();
     QString selected = filters.first();
-    const QString file = desktop_.GetSaveFileName(this, QCoreApplication::translate("largeprevunit", "Save"),
-                                                  QString(), filters.join(QLatin1String(";;")), &selected);
+    const QString file = desktop_.GetSaveFileName(this, LargePrevFormUi::tr("Save"), QString(),
+                                                  filters.join(QLatin1String(";;")), &selected);
     if (file.isEmpty()) return;
     // Letter case does not matter: "MAP.PNG" is a PNG.
     const auto format = gg::FormatForExtension(gg::LowerExtension(ToPath(file)));
     if (!format) {
-        ReportError(QCoreApplication::translate(
-                        "largeprevunit",
+        ReportError(LargePrevFormUi::tr(
                         "Nothing was saved to \"%1\": the file name needs one of the extensions .bmp, .png, "
                         ".jpg, .jpeg, .jpe, .jfif or .gif.")
                         .arg(QDir::toNativeSeparators(file)));
@@ -142,8 +128,8 @@ void TLargePrevForm::ActionSaveExecute() {
 
 void TLargePrevForm::ActionSaveAllExecute() {
     FlashPause pause(*this);
-    const QString folder = desktop_.GetExistingDirectory(
-        this, QCoreApplication::translate("largeprevunit", "Save All"), saveAllDialogDir_);
+    const QString folder =
+        desktop_.GetExistingDirectory(this, LargePrevFormUi::tr("Save All"), saveAllDialogDir_);
     if (!folder.isEmpty()) SaveAll(folder);
 }
 
@@ -151,21 +137,21 @@ void TLargePrevForm::SaveAll(const QString& folder) {
     const auto format = BatchFormat(*this);
     if (!format) return;
     const char* extension = gg::DefaultExtension(*format);
-    const bool byFileName = !FileListBox->isHidden();
+    const bool byFileName = ShowingFileNames();
     // Taken before the first question: the lists stay as they were for the whole batch.
     std::vector<BatchEntry> entries;
     for (int row = 0; row < FileListBox->count(); ++row)
-        entries.push_back({QDir(levelFolder_).filePath(FileListBox->item(row)->text()),
+        entries.push_back({QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text()),
                            PictureName(*this, row, byFileName, extension)});
     if (entries.empty()) return;
     const QDir target(folder);
     // Companion files are looked up in one listing of the level folder for the whole batch.
-    const gg::FolderIndex index(ToPath(levelFolder_));
+    const gg::FolderIndex index(ToPath(state_.LevelFolder));
     for (const BatchEntry& entry : entries) {
         const QString picture = target.filePath(entry.PictureName);
         if (!OverwriteMenuItem->isChecked() && QFileInfo::exists(picture) &&
             !desktop_.Question(this, QDir::toNativeSeparators(picture),
-                               QCoreApplication::translate("largeprevunit", "Overwrite file?")))
+                               LargePrevFormUi::tr("Overwrite file?")))
             continue;
         if (!SaveBatchPicture(entry.LevelFile, picture, *format, index)) return;
     }
@@ -173,15 +159,12 @@ void TLargePrevForm::SaveAll(const QString& folder) {
 
 void TLargePrevForm::SaveSelectedButtonClick() {
     FlashPause pause(*this);
-    if (!NameListBox->isHidden())
-        BatchSave(NameListBox);
-    else if (!FileListBox->isHidden())
-        BatchSave(FileListBox);
+    BatchSave(ShowingFileNames() ? FileListBox : NameListBox);
 }
 
 void TLargePrevForm::BatchSave(QListWidget* list) {
-    const QString folder = desktop_.GetExistingDirectory(
-        this, QCoreApplication::translate("largeprevunit", "Save Selected Maps"), saveAllDialogDir_);
+    const QString folder =
+        desktop_.GetExistingDirectory(this, LargePrevFormUi::tr("Save Selected Maps"), saveAllDialogDir_);
     if (folder.isEmpty()) return;
     const auto format = BatchFormat(*this);
     if (!format) return;
@@ -189,11 +172,11 @@ void TLargePrevForm::BatchSave(QListWidget* list) {
     std::vector<BatchEntry> entries;
     for (int row = 0; row < list->count() && row < FileListBox->count(); ++row)
         if (list->item(row)->isSelected())
-            entries.push_back({QDir(levelFolder_).filePath(FileListBox->item(row)->text()),
+            entries.push_back({QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text()),
                                PictureName(*this, row, list == FileListBox, extension)});
     if (entries.empty()) return;
     const QDir target(folder);
-    const gg::FolderIndex index(ToPath(levelFolder_));
+    const gg::FolderIndex index(ToPath(state_.LevelFolder));
     // Existing pictures are replaced without a question.
     for (const BatchEntry& entry : entries)
         if (!SaveBatchPicture(entry.LevelFile, target.filePath(entry.PictureName), *format, index)) return;
@@ -210,8 +193,7 @@ bool TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString& p
         gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options);
         return true;
     } catch (const std::exception& e) {
-        ReportError(QCoreApplication::translate(
-                        "largeprevunit",
+        ReportError(LargePrevFormUi::tr(
                         "The level \"%1\" could not be saved as \"%2\"; the levels after it were not saved.")
                         .arg(QDir::toNativeSeparators(levelFile), QDir::toNativeSeparators(pictureFile)) +
                     QLatin1Char('\n') + QString::fromUtf8(e.what()));

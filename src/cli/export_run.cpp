@@ -97,7 +97,7 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
             if (ReadLevel(list.Levels[i], *level, indexes.For(list.Levels[i])) == ReadOutcome::Compressed)
                 size = "compressed";
             else
-                size = std::to_string(level->Width) + " x " + std::to_string(level->Height);
+                size = std::to_string(level->MapWidth) + " x " + std::to_string(level->MapHeight);
         } catch (const std::exception& e) {
             err << list.Levels[i].string() << ": " << e.what() << "\n";
             size = "error";

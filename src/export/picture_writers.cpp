@@ -222,8 +222,8 @@ void WriteGif(const fs::path& file, const std::vector<Surface>& frames) {
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
                              const FolderIndex* index) {
     if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
-    picture.Resize(3 * level.Width, 3 * level.Height);
-    LoadColours(picture, {level.SlabMap, level.OwnerMap, level.Width, level.Height},
+    picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);
+    LoadColours(picture, ViewOf(level),
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
     return ReadOutcome::Read;
 }
@@ -242,8 +242,7 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
         return scale > 1 ? standard.Scaled(scale) : standard;
     };
     if (options.Format == PictureFormat::Gif) {
-        auto frames = FlashFrames(picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height},
-                                  options.PlayerFilter);
+        auto frames = FlashFrames(picture, ViewOf(*level), options.PlayerFilter);
         if (scale > 1 || options.Fit > 0)
             for (Surface& frame : frames)
                 frame = finish(frame);

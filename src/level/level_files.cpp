@@ -83,8 +83,8 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     if (IsRNC(own)) return ReadOutcome::Compressed;
 
     LevelSize size = GetLevelSize(slbFile, index);
-    out.Width = size.Width;
-    out.Height = size.Height;
+    out.MapWidth = size.Width;
+    out.MapHeight = size.Height;
     LoadSlb(slb, out.SlabMap, size.Width, size.Height);
     LoadOwn(own, out.OwnerMap, size.Width, size.Height);
 

@@ -37,17 +37,6 @@ std::vector<TThing> LoadThings(std::span<const std::uint8_t> data);
 // exact path is returned, so that messages can name it.
 fs::path CompanionFile(const fs::path& slbFile, std::string_view ext, const FolderIndex* index = nullptr);
 
-// A level read whole into grids of its own.
-struct LevelData {
-    Grid SlabMap{};
-    Grid OwnerMap{};
-    std::uint8_t Width = DefaultMapSize;
-    std::uint8_t Height = DefaultMapSize;
-    std::vector<TThing> ThingList;
-    bool HasTngFx = false;
-    fs::path TngFxFileName;
-};
-
 enum class ReadOutcome { Read, Compressed };
 
 // Reads a level by its .slb path. Compressed .slb or .own, or a compressed .tng without a

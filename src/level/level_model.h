@@ -35,15 +35,20 @@ struct TThing {
 };
 static_assert(sizeof(TThing) == 21);
 
-struct LevelModel {
+// A level as its files give it; the batch save reads each level into one of its own.
+struct LevelData {
     Grid SlabMap{};
     Grid OwnerMap{};
     std::uint8_t MapWidth = DefaultMapSize;
     std::uint8_t MapHeight = DefaultMapSize;
     std::vector<TThing> ThingList;
-    bool Compressed = false;
     bool HasTngFx = false;
     std::filesystem::path TngFxFileName;
+};
+
+// The level on screen: the last level read, and what the window adds to it.
+struct LevelModel : LevelData {
+    bool Compressed = false; // the last level asked for was compressed; the grids keep the one before
     std::int32_t FlashCounter = 0;
 };
 

@@ -15,6 +15,10 @@ struct LevelView {
     int Height;
 };
 
+inline LevelView ViewOf(const LevelData& level) {
+    return {level.SlabMap, level.OwnerMap, level.MapWidth, level.MapHeight};
+}
+
 // Paints every slab of the level from pixel (0, 0) under the player filter (-1 = all):
 // its colour when visible, HiddenColour when not. Neutral rooms come out white.
 void LoadColours(Surface& surface, const LevelView& level, const DoorLookup& doors, int playerFilter);

@@ -136,8 +136,8 @@ TEST(ReadLevel, ReadsCompanionsWithoutRegardToCase) {
 
     LevelData level;
     ASSERT_EQ(ReadLevel(dir / "MAP00001.slb", level), ReadOutcome::Read);
-    EXPECT_EQ(level.Width, 100);
-    EXPECT_EQ(level.Height, 60);
+    EXPECT_EQ(level.MapWidth, 100);
+    EXPECT_EQ(level.MapHeight, 60);
     EXPECT_EQ(Cell(level.SlabMap, 99, 59), (99 + 59) % 61);
     EXPECT_EQ(Cell(level.OwnerMap, 98, 3), 98 % 9);
     EXPECT_EQ(level.ThingList.size(), 1u);
