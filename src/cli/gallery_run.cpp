@@ -58,8 +58,11 @@ int RunGallery(const Options& options, std::ostream& out, std::ostream& err, boo
     gallery.PageLanguage = QString::fromStdString(InstallPageLanguage(options.PageLanguage, err));
     gallery.Jobs = options.Jobs;
 
+    std::size_t shown = static_cast<std::size_t>(-1);
     GalleryResult result = WriteGallery(list.Levels, gallery, [&](std::size_t done, std::size_t total) {
-        if (progress) err << "\r\033[K[" << done << "/" << total << "] gallery" << std::flush;
+        if (progress && done != shown)
+            err << "\r\033[K[" << done << "/" << total << "] gallery" << std::flush;
+        shown = done;
         return true;
     });
     if (progress) err << "\r\033[K" << std::flush;

@@ -49,12 +49,11 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
         planned.Outcome.Outcome = GalleryLevelOutcome::Compressed;
         return;
     }
-    planned.Width = level->Width;
-    planned.Height = level->Height;
+    planned.Width = level->MapWidth;
+    planned.Height = level->MapHeight;
     const int scale = std::max(options.Scale, 1);
     if (options.Format == PictureFormat::Gif) {
-        std::vector<Surface> frames = FlashFrames(
-            picture, {level->SlabMap, level->OwnerMap, level->Width, level->Height}, options.PlayerFilter);
+        std::vector<Surface> frames = FlashFrames(picture, ViewOf(*level), options.PlayerFilter);
         std::vector<Surface> thumbs;
         thumbs.reserve(frames.size());
         for (Surface& frame : frames) {
@@ -185,13 +184,13 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         for (unsigned j = 0; j < jobs; ++j)
             threads.emplace_back(worker);
         std::unique_lock lock(mutex);
-        std::size_t reported = static_cast<std::size_t>(-1);
+        // Also when no level ends for a while, so that a window stays responsive.
         while (done < total) {
-            changed.wait_for(lock, std::chrono::milliseconds(100));
-            if (!progress || done == reported) continue;
-            reported = done;
+            changed.wait_for(lock, std::chrono::milliseconds(50));
+            if (!progress) continue;
+            const std::size_t now = done;
             lock.unlock();
-            const bool goOn = progress(reported, total);
+            const bool goOn = progress(now, total);
             lock.lock();
             if (!goOn) {
                 cancel = true;
