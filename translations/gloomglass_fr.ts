@@ -44,11 +44,11 @@
     <name>gallery</name>
     <message>
         <source>Compressed: no picture</source>
-        <translation>Compressé : pas d&apos;image</translation>
+        <translation>Compressé&#xa0;: pas d&apos;image</translation>
     </message>
     <message>
         <source>Cannot be read: %1</source>
-        <translation>Illisible : %1</translation>
+        <translation>Illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>File</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Filter:</source>
-        <translation>Filtrer :</translation>
+        <translation>Filtrer&#xa0;:</translation>
     </message>
     <message>
         <source>Name or file name</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Sort by:</source>
-        <translation>Trier par :</translation>
+        <translation>Trier par&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -480,6 +480,33 @@
     <message>
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>Export Gallery</source>
+        <translation>Exporter une galerie</translation>
+    </message>
+    <message>
+        <source>Writing the gallery…</source>
+        <translation>Écriture de la galerie…</translation>
+    </message>
+    <message>
+        <source>The gallery could not be written.</source>
+        <translation>La galerie n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The gallery is written to %1.</source>
+        <translation>La galerie est écrite dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s) could not be read; the page says why.</source>
+        <translation>
+            <numerusform>%n niveau n&apos;a pas pu être lu&#xa0;; la page dit pourquoi.</numerusform>
+            <numerusform>%n niveaux n&apos;ont pas pu être lus&#xa0;; la page dit pourquoi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Gallery…</source>
+        <translation>Exporter une galerie…</translation>
     </message>
 </context>
 </TS>

@@ -482,5 +482,31 @@
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>レベル「%1」を「%2」として保存できませんでした。これより後のレベルは保存されていません。</translation>
     </message>
+    <message>
+        <source>Export Gallery</source>
+        <translation>ギャラリーの書き出し</translation>
+    </message>
+    <message>
+        <source>Writing the gallery…</source>
+        <translation>ギャラリーを書き出しています…</translation>
+    </message>
+    <message>
+        <source>The gallery could not be written.</source>
+        <translation>ギャラリーを書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>The gallery is written to %1.</source>
+        <translation>ギャラリーを %1 に書き出しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level(s) could not be read; the page says why.</source>
+        <translation>
+            <numerusform>%n 件のレベルを読み込めませんでした。理由はページに書かれています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Gallery…</source>
+        <translation>ギャラリーの書き出し…</translation>
+    </message>
 </context>
 </TS>

@@ -151,6 +151,7 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     OpenMenuItem = AddMirrorItem(FileMenuItem, "OpenMenuItem", ActionOpen);
     SaveMenuItem = AddMirrorItem(FileMenuItem, "SaveMenuItem", ActionSave);
     SaveAllMenuItem = AddMirrorItem(FileMenuItem, "SaveAllMenuItem", ActionSaveAll);
+    ExportGalleryMenuItem = AddMenuItem(FileMenuItem, "ExportGalleryMenuItem");
 
     OptionsMenuItem = bar->addMenu(QString());
     OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
@@ -329,6 +330,7 @@ void LargePrevFormUi::RetranslateUi() {
     mirror(OpenMenuItem, ActionOpen);
     mirror(SaveMenuItem, ActionSave);
     mirror(SaveAllMenuItem, ActionSaveAll);
+    ExportGalleryMenuItem->setText(tr("Export Gallery…"));
 
     OptionsMenuItem->setTitle(tr("Options"));
     CycleMenuItem->setText(tr("Flash Neutral Rooms"));

@@ -56,6 +56,7 @@ public:
     QAction* OpenMenuItem = nullptr;
     QAction* SaveMenuItem = nullptr;
     QAction* SaveAllMenuItem = nullptr;
+    QAction* ExportGalleryMenuItem = nullptr;
     QMenu* OptionsMenuItem = nullptr;
     QAction* CycleMenuItem = nullptr;
     QMenu* PlayerMenu = nullptr;
