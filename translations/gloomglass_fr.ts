@@ -497,12 +497,9 @@
         <source>The gallery is written to %1.</source>
         <translation>La galerie est écrite dans %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n level(s) could not be read; the page says why.</source>
-        <translation>
-            <numerusform>%n niveau n&apos;a pas pu être lu&#xa0;; la page dit pourquoi.</numerusform>
-            <numerusform>%n niveaux n&apos;ont pas pu être lus&#xa0;; la page dit pourquoi.</numerusform>
-        </translation>
+    <message>
+        <source>Levels that could not be read: %1. The page says why.</source>
+        <translation>Niveaux illisibles&#xa0;: %1. La page dit pourquoi.</translation>
     </message>
     <message>
         <source>Export Gallery…</source>

@@ -498,11 +498,9 @@
         <source>The gallery is written to %1.</source>
         <translation>ギャラリーを %1 に書き出しました。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n level(s) could not be read; the page says why.</source>
-        <translation>
-            <numerusform>%n 件のレベルを読み込めませんでした。理由はページに書かれています。</numerusform>
-        </translation>
+    <message>
+        <source>Levels that could not be read: %1. The page says why.</source>
+        <translation>読み込めなかったレベル：%1 件。理由はページに書かれています。</translation>
     </message>
     <message>
         <source>Export Gallery…</source>

@@ -68,7 +68,7 @@ void TLargePrevForm::ExportGallery(const QString& folder) {
         unreadable += level.Outcome == gg::GalleryLevelOutcome::Failed;
     if (unreadable > 0)
         text += QLatin1Char('\n') +
-                LargePrevFormUi::tr("%n level(s) could not be read; the page says why.", nullptr, unreadable);
+                LargePrevFormUi::tr("Levels that could not be read: %1. The page says why.").arg(unreadable);
     for (const std::string& e : result.Errors) // names that could not be read, for one
         text += QLatin1Char('\n') + QString::fromStdString(e);
     desktop_.Information(this, LargePrevFormUi::tr("Export Gallery"), text);

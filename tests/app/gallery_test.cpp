@@ -39,6 +39,8 @@ private slots:
         const QString first = f.Level("map00001", NamedLevel(40, 30, "Fen & <Fire>"));
         f.Level("map00002", NamedLevel(85, 85, "Second"));
         gg::test::WriteBytes(f.Levels / "map00003.slb", {'R', 'N', 'C', 1});
+        f.Level("map00004", NamedLevel(10, 10, "Ownerless"));
+        gg::fs::remove(f.Levels / "map00004.own");
         TLargePrevForm& w = f.Start();
         QVERIFY(w.LoadLevel(first, true));
         QCOMPARE(w.ExportGalleryMenuItem->text(), QStringLiteral("Export Gallery\u2026"));
@@ -61,6 +63,7 @@ private slots:
         const auto told = f.Desktop.CallsOf("information");
         QCOMPARE(told.size(), 1);
         QVERIFY(told[0].Text.contains(QDir::toNativeSeparators(FromPath(out / "web" / "index.html"))));
+        QVERIFY(told[0].Text.contains(QStringLiteral("Levels that could not be read: 1.")));
         QVERIFY(w.CycleTimer->isActive()); // the flashing goes on after the command
 
         // A cancelled folder dialog writes nothing.
