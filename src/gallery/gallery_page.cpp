@@ -2,9 +2,9 @@
 
 #include "version.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QUrl>
 #include <map>
 #include <stdexcept>
 
@@ -83,27 +83,56 @@ std::string FactsHtml(const Template& t, const std::vector<GalleryFact>& facts) 
 } // namespace
 
 std::string HtmlEscape(std::string_view text) {
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = byte(i);
+        if (c < 0x80) {
+            switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                // Control characters other than white space have no place in an HTML page.
+                if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F)
+                    out += Replacement;
+                else
+                    out += static_cast<char>(c);
+            }
+            ++i;
+            continue;
+        }
+        // A well-formed UTF-8 sequence is kept; anything else (bytes of another encoding in a
+        // pack file or a file name) becomes U+FFFD, so the page stays valid UTF-8.
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        bool valid = length > 0 && c >= 0xC2 && c <= 0xF4 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (byte(i + k) & 0xC0) == 0x80;
+        if (valid) {
+            const unsigned char d = byte(i + 1);
+            valid = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0) && !(c == 0xF0 && d < 0x90) &&
+                    !(c == 0xF4 && d >= 0x90);
+        }
+        if (valid) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += Replacement;
+            ++i;
         }
     }
     return out;
@@ -113,7 +142,7 @@ std::string RelativeUrl(const std::vector<std::string>& components) {
     std::string url;
     for (const std::string& c : components) {
         if (!url.empty()) url += '/';
-        url += QUrl::toPercentEncoding(QString::fromStdString(c)).toStdString();
+        url += QByteArray::fromStdString(c).toPercentEncoding().toStdString(); // the bytes as on disk
     }
     return url;
 }

@@ -222,6 +222,20 @@ class GalleryInBrowser(unittest.TestCase):
         sort.select_by_value("file")
         self.assertEqual(first_three(), [HOSTILE, "Gold & Glory", "Alpha Lost"])
 
+    def test_file_name_in_another_encoding(self):
+        a = os.path.join(self.dir, "in")
+        os.makedirs(a)
+        write_level(os.path.join(a, os.fsdecode(b"caf\xe9")), 12, 8, lambda x, y: 2)  # a Latin-1 byte
+        out = os.path.join(self.dir, "out")
+        run = export("--gallery", out, a)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.check_page_source(os.path.join(out, "index.html"))
+        driver = open_page(os.path.join(out, "index.html"))
+        (entry,) = entries(driver)
+        self.assertEqual(entry["file"], "caf\ufffd.slb")
+        self.assertTrue(entry["loaded"])
+        self.assertEqual(picture_size(driver, entry["href"]), [36, 24])
+
     def test_captions_follow_the_page_language(self):
         a = os.path.join(self.dir, "in")
         os.makedirs(a)

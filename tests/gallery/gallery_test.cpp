@@ -32,8 +32,18 @@ QImage Picture(const fs::path& file) {
 TEST(GalleryPage, EscapesTextAndUrls) {
     EXPECT_EQ(HtmlEscape("<a href=\"x\">Tom & Jerry's</a>"),
               "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
-    EXPECT_EQ(HtmlEscape("\xE5\x90\x8D plain"), "\xE5\x90\x8D plain");
-    EXPECT_EQ(RelativeUrl({"maps", "1", "a b#?%\xC3\xA9.png"}), "maps/1/a%20b%23%3F%25%C3%A9.png");
+    // UTF-8 is kept; other bytes and control characters become U+FFFD, so the page stays valid.
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xE5\x90\x8D plain \xF0\x9F\x99\x82", "\xE5\x90\x8D plain \xF0\x9F\x99\x82"},
+        {"caf\xE9", "caf" + bad},                              // Latin-1
+        {"\xE5\x90", bad + bad},                               // cut short
+        {"\xC0\xAF\xED\xA0\x80", bad + bad + bad + bad + bad}, // overlong, surrogate
+        {std::string("a\0b\x01\x7F\tc\n", 8), "a" + bad + "b" + bad + bad + "\tc\n"},
+    };
+    for (const auto& [in, want] : cases)
+        EXPECT_EQ(HtmlEscape(in), want) << in;
+    EXPECT_EQ(RelativeUrl({"maps", "1", "a b#?%\xC3\xA9\xE9.png"}), "maps/1/a%20b%23%3F%25%C3%A9%E9.png");
 
     GalleryPack pack{"P&Q", "in/<dir>", {}};
     GalleryEntry drawn;
