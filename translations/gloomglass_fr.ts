@@ -20,8 +20,8 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>The program icon was drawn for Gloomglass by its developers.</source>
-        <translation>L&apos;icône du programme a été dessinée pour Gloomglass par ses développeurs.</translation>
+        <source>The program icon was drawn for Gloomglass by its developers. Gloomglass and its icon are published under the MIT licence (https://opensource.org/licenses/MIT).</source>
+        <translation>L&apos;icône du programme a été dessinée pour Gloomglass par ses développeurs. Gloomglass et son icône sont publiés sous licence MIT (https://opensource.org/licenses/MIT).</translation>
     </message>
     <message>
         <source>Gloomglass is built with Qt 6 (https://www.qt.io/), used under the GNU Lesser General Public License version 3 (https://www.gnu.org/licenses/lgpl-3.0.html).</source>

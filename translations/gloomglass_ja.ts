@@ -21,8 +21,8 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>The program icon was drawn for Gloomglass by its developers.</source>
-        <translation>プログラムのアイコンは、Gloomglass の開発チームが描き下ろしたものです。</translation>
+        <source>The program icon was drawn for Gloomglass by its developers. Gloomglass and its icon are published under the MIT licence (https://opensource.org/licenses/MIT).</source>
+        <translation>プログラムのアイコンは、Gloomglass の開発チームが描き下ろしたものです。Gloomglass とそのアイコンは MIT ライセンス (https://opensource.org/licenses/MIT) で公開されています。</translation>
     </message>
     <message>
         <source>Gloomglass is built with Qt 6 (https://www.qt.io/), used under the GNU Lesser General Public License version 3 (https://www.gnu.org/licenses/lgpl-3.0.html).</source>

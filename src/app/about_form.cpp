@@ -89,7 +89,9 @@ void TAboutForm::RetranslateUi() {
     BitBtn1->setText(QCoreApplication::translate("aboutunit", "Close"));
     const QStringList paragraphs = {
         QCoreApplication::translate("aboutunit",
-                                    "The program icon was drawn for Gloomglass by its developers."),
+                                    "The program icon was drawn for Gloomglass by its developers. Gloomglass "
+                                    "and its icon are published under the MIT licence "
+                                    "(https://opensource.org/licenses/MIT)."),
         QCoreApplication::translate(
             "aboutunit",
             "Gloomglass is built with Qt 6 (https://www.qt.io/), used under the GNU Lesser General Public "

@@ -36,7 +36,9 @@ InterfaceLanguage::InterfaceLanguage(const QStringList& arguments)
     : Arguments(arguments), SystemLanguages(QLocale::system().uiLanguages()),
       QtCatalogueFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    CatalogueFolders << programFolder << QDir(programFolder).filePath(QStringLiteral("translations"));
+    CatalogueFolders << programFolder << QDir(programFolder).filePath(QStringLiteral("translations"))
+                     << QDir::cleanPath(
+                            QDir(programFolder).filePath(QStringLiteral(GG_INSTALLED_CATALOGUES)));
 }
 
 InterfaceLanguage::~InterfaceLanguage() {

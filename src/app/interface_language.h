@@ -8,8 +8,9 @@ class QTranslator;
 
 class InterfaceLanguage {
 public:
-    // Looks beside the program and in its "translations" folder, asks the system for its
-    // languages and Qt for the folder of its own catalogues.
+    // Looks beside the program, in its "translations" folder and, for an installed program, in
+    // the data folder (share/gloomglass/translations); asks the system for its languages and Qt
+    // for the folder of its own catalogues.
     explicit InterfaceLanguage(const QStringList& arguments);
     // Takes its translators off the application: the texts go back to English.
     ~InterfaceLanguage();
