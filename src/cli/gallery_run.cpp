@@ -3,43 +3,21 @@
 #include "export_run.h"
 #include "gallery.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLocale>
-#include <QTranslator>
+#include "interface_language.h"
+
 #include <ostream>
 
 namespace gg::cli {
 
-namespace {
-
-// The program's catalogue for `code`, from beside the program or its "translations" folder, as
-// the window finds it.
-bool InstallCatalogue(const std::string& code) {
-    static QTranslator translator;
-    const QString program = QCoreApplication::applicationDirPath();
-    for (const QString& folder : {program, QDir(program).filePath(QStringLiteral("translations"))})
-        if (translator.load(QStringLiteral("gloomglass_%1.qm").arg(QString::fromStdString(code)), folder)) {
-            QCoreApplication::installTranslator(&translator);
-            return true;
-        }
-    return false;
-}
-
-} // namespace
-
-std::string InstallPageLanguage(const std::string& requested, std::ostream& err) {
+std::string InstallPageLanguage(InterfaceLanguage& language, const std::string& requested,
+                                std::ostream& err) {
     if (requested == "en") return "en";
-    if (!requested.empty()) {
-        if (InstallCatalogue(requested)) return requested;
+    const QString found = language.Switch(QString::fromStdString(requested));
+    if (found == QLatin1String("ja") || found == QLatin1String("fr")) return found.toStdString();
+    if (!found.isEmpty()) {
+        language.Switch(QStringLiteral("en")); // a system language the page has no captions for
+    } else if (!requested.empty()) {
         err << "no catalogue for the page language " << requested << ": the page is in English\n";
-        return "en";
-    }
-    for (const QString& language : QLocale::system().uiLanguages()) {
-        const std::string code =
-            language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toStdString();
-        if (code == "en") return "en";
-        if ((code == "ja" || code == "fr") && InstallCatalogue(code)) return code;
     }
     return "en";
 }
@@ -55,7 +33,9 @@ int RunGallery(const Options& options, std::ostream& out, std::ostream& err, boo
     gallery.Background = options.Background;
     gallery.GameDir = options.GameDir;
     gallery.NameLanguage = ResolveNameLanguage(options, err);
-    gallery.PageLanguage = QString::fromStdString(InstallPageLanguage(options.PageLanguage, err));
+    // The captions' catalogue, found as the window finds it, installed while the page is made.
+    InterfaceLanguage language(QStringList{});
+    gallery.PageLanguage = QString::fromStdString(InstallPageLanguage(language, options.PageLanguage, err));
     gallery.Jobs = options.Jobs;
 
     std::size_t shown = static_cast<std::size_t>(-1);

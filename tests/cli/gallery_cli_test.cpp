@@ -4,6 +4,7 @@
 #include "fixtures.h"
 
 #include <QImage>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace gg {
@@ -52,6 +53,29 @@ TEST(CliGallery, OptionsAndExitStatus) {
     EXPECT_TRUE(fs::exists(web / "index.html")); // the page still lists what there is
 
     EXPECT_NE(Export({"--help"}).out.find("--gallery DIR"), std::string::npos);
+}
+
+TEST(CliGallery, CaptionsInTheSystemLanguageWithoutLang) {
+    TempDir in, out;
+    test::LevelSpec layout;
+    test::WriteLevel(in / "map00001", layout);
+    for (const auto& [locale, lang] :
+         {std::pair{"fr_FR.UTF-8", "fr"}, {"ja_JP.UTF-8", "ja"}, {"de_DE.UTF-8", "en"}}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        process.setProcessEnvironment(environment);
+        const fs::path web = out / lang;
+        process.start(GLOOMGLASS_EXPORT_BIN,
+                      {QStringLiteral("-q"), QStringLiteral("--gallery"),
+                       QString::fromStdString(web.string()), QString::fromStdString(in.Path().string())});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        auto bytes = test::ReadBytes(web / "index.html");
+        const std::string page(bytes.begin(), bytes.end());
+        EXPECT_NE(page.find(std::string("<html lang=\"") + lang + "\">"), std::string::npos) << locale;
+    }
 }
 
 } // namespace
