@@ -69,7 +69,9 @@ void TLargePrevForm::ExportGallery(const QString& folder) {
     if (unreadable > 0)
         text += QLatin1Char('\n') +
                 LargePrevFormUi::tr("Levels that could not be read: %1. The page says why.").arg(unreadable);
-    for (const std::string& e : result.Errors) // names that could not be read, for one
+    for (const std::string& e : result.Errors) // a thumbnail folder, for one
+        text += QLatin1Char('\n') + QString::fromStdString(e);
+    for (const std::string& e : result.Warnings) // names that could not be read
         text += QLatin1Char('\n') + QString::fromStdString(e);
     desktop_.Information(this, LargePrevFormUi::tr("Export Gallery"), text);
 }

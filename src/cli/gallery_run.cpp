@@ -52,6 +52,8 @@ int RunGallery(const Options& options, std::ostream& out, std::ostream& err, boo
         else if (level.Outcome == GalleryLevelOutcome::Failed)
             err << level.Level.string() << ": " << level.Message << "\n";
     }
+    for (const std::string& e : result.Warnings)
+        err << e << "\n";
     for (const std::string& e : result.Errors)
         err << e << "\n";
     if (!result.Page.empty()) out << result.Page.string() << "\n";

@@ -72,8 +72,7 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
 // A file name for a level's pictures that no other level of the pack has, also where letter case
 // does not count.
 std::string UniqueStem(const fs::path& level, std::set<std::string>& taken) {
-    std::string stem = MakeSafeFileName(WithExtension(level.filename(), "").string());
-    if (!stem.empty() && stem.back() == '.') stem.pop_back(); // WithExtension leaves the dot
+    std::string stem = MakeSafeFileName(level.stem().string());
     if (stem.empty()) stem = "level";
     std::string candidate = stem;
     for (int n = 2; !taken.insert(AsciiLowerCopy(candidate)).second; ++n)
@@ -148,9 +147,8 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             p.PictureUrl = RelativeUrl({"maps", packDir, file});
             p.ThumbnailUrl = RelativeUrl({"thumbs", packDir, file});
         }
-        if (names.FirstError()) result.Errors.push_back(names.FirstError()->what());
+        if (names.FirstError()) result.Warnings.push_back(names.FirstError()->what());
     }
-    if (!result.Errors.empty() && planned.empty()) return result;
 
     // Pictures, on worker threads; the calling thread reports progress.
     std::map<fs::path, std::unique_ptr<FolderIndex>> indexes;

@@ -34,7 +34,8 @@ struct GalleryLevelOutcome {
 struct GalleryResult {
     fs::path Page; // empty when no page was written
     std::vector<GalleryLevelOutcome> Levels;
-    std::vector<std::string> Errors; // trouble that is not one level's (names, the folder, the page)
+    std::vector<std::string> Errors;   // folders or the page that could not be written
+    std::vector<std::string> Warnings; // name files that could not be read (their levels show "Unknown name")
     bool Cancelled = false;
     int Failed() const;
 };
