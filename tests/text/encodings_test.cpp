@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, DecodeTest, testing::Values(
     // B0 B1 A1, read as the pair B0 B1 and a lone A1.
     DecodeCase{"Korean pair rule ignores character boundaries", KOR, "\xB0\xCA\x44", "갚" + Fffd},
     DecodeCase{"Korean lone CA at the end", KOR, "x\xCA", "x" + Fffd},
+    // glibc reports this last pair as bad after taking both bytes: decoding must stop there.
+    DecodeCase{"Korean bad pair at the very end", KOR, "\xBD\x44\xBD\xA2\xA2\xE8", "폛숱" + Fffd},
     DecodeCase{"Japanese hiragana a", JPN, "\x82\xA0", "あ"},
     DecodeCase{"Japanese half-width katakana", JPN, "\xB1", "ｱ"},
     DecodeCase{"Japanese undefined byte", JPN, "a\x80" "b", "a" + Fffd + "b"},
