@@ -474,10 +474,6 @@
         <translation>Rien n&apos;a été enregistré dans «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier doit avoir l&apos;une des extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif ou .gif.</translation>
     </message>
     <message>
-        <source>Overwrite file?</source>
-        <translation>Écraser le fichier&#xa0;?</translation>
-    </message>
-    <message>
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
     </message>
@@ -504,6 +500,62 @@
     <message>
         <source>Export Gallery…</source>
         <translation>Exporter une galerie…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Overwrite file &quot;%1&quot;?</source>
+        <translation>Écraser le fichier «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Saving maps…</source>
+        <translation>Enregistrement des cartes…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 written, %2 skipped as compressed, %3 failed.</source>
+        <translation>%1 enregistrées, %2 ignorées car compressées, %3 en échec.</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>Ouvrir un dossier…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Set Game Directory…</source>
+        <translation>Définir le dossier du jeu…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -475,10 +475,6 @@
         <translation>「%1」には何も保存されていません。ファイル名の拡張子は .bmp、.png、.jpg、.jpeg、.jpe、.jfif、.gif のいずれかにしてください。</translation>
     </message>
     <message>
-        <source>Overwrite file?</source>
-        <translation>ファイルを上書きしますか？</translation>
-    </message>
-    <message>
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>レベル「%1」を「%2」として保存できませんでした。これより後のレベルは保存されていません。</translation>
     </message>
@@ -505,6 +501,62 @@
     <message>
         <source>Export Gallery…</source>
         <translation>ギャラリーの書き出し…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Overwrite file &quot;%1&quot;?</source>
+        <translation>ファイル &quot;%1&quot; を上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Saving maps…</source>
+        <translation>マップを保存しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 written, %2 skipped as compressed, %3 failed.</source>
+        <translation>%1 件を保存、%2 件を圧縮のためスキップ、%3 件が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>フォルダーを開く…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Set Game Directory…</source>
+        <translation>ゲームフォルダーを設定…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

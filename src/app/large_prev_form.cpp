@@ -3,11 +3,13 @@
 #include "app_paths.h"
 #include "command_line.h"
 #include "desktop.h"
+#include "elided_label.h"
 #include "files.h"
 #include "flash_pause.h"
 #include "interface_language.h"
 #include "level_files.h"
 #include "list_update.h"
+#include "map_area.h"
 #include "name_language.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -24,10 +27,14 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +48,9 @@ QString FolderOf(const QString& path) {
 
 TLargePrevForm::TLargePrevForm(const QString& programFolder, const QStringList& arguments, Desktop& desktop,
                                QWidget* parent)
-    : QMainWindow(parent), desktop_(desktop), settings_(programFolder), arguments_(arguments) {
+    : QMainWindow(parent), desktop_(desktop),
+      settings_(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
+      arguments_(arguments) {
     interfaceLanguage_ = std::make_unique<InterfaceLanguage>(arguments);
     SetupUi(*this);
     ConnectHandlers();
@@ -82,6 +91,36 @@ void TLargePrevForm::ConnectHandlers() {
     on(FrenchMenuItem, &TLargePrevForm::FrenchMenuItemClick);
     on(AboutMenuItem, &TLargePrevForm::AboutMenuItemClick);
     on(SaveSelectedButton, &TLargePrevForm::SaveSelectedButtonClick);
+    on(OpenFolderMenuItem, &TLargePrevForm::OpenFolderMenuItemClick);
+    on(RefreshMenuItem, &TLargePrevForm::RefreshMenuItemClick);
+    on(ZoomInMenuItem, &TLargePrevForm::ZoomInMenuItemClick);
+    on(ZoomOutMenuItem, &TLargePrevForm::ZoomOutMenuItemClick);
+    on(ActualSizeMenuItem, &TLargePrevForm::ActualSizeMenuItemClick);
+    on(FitToWindowMenuItem, &TLargePrevForm::FitToWindowMenuItemClick);
+    connect(StartBarButton, &QPushButton::clicked, this, &TLargePrevForm::StartBarButtonClick);
+    connect(StartBarClose, &QToolButton::clicked, StartBar, &QWidget::hide);
+    connect(MapArea, &TMapArea::ZoomWheel, this, [this](int steps) {
+        for (; steps > 0; --steps)
+            ZoomInMenuItemClick();
+        for (; steps < 0; ++steps)
+            ZoomOutMenuItemClick();
+    });
+    connect(MapArea, &TMapArea::Resized, this, [this] {
+        if (FitToWindowMenuItem->isChecked()) FitZoom();
+    });
+    LevelNameLabel->installEventFilter(this);
+
+    watcher_ = new QFileSystemWatcher(this);
+    levelChanged_ = new QTimer(this);
+    levelChanged_->setSingleShot(true);
+    levelChanged_->setInterval(300);
+    folderChanged_ = new QTimer(this);
+    folderChanged_->setSingleShot(true);
+    folderChanged_->setInterval(300);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, levelChanged_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, folderChanged_, qOverload<>(&QTimer::start));
+    connect(levelChanged_, &QTimer::timeout, this, &TLargePrevForm::LevelFilesChanged);
+    connect(folderChanged_, &QTimer::timeout, this, &TLargePrevForm::FolderChanged);
 
     connect(CycleTimer, &QTimer::timeout, this, &TLargePrevForm::CycleTimerTimer);
     connect(LevelBoxLarge, &TLevelBox::Painting, this, &TLargePrevForm::LevelBoxLargePaint);
@@ -118,6 +157,7 @@ void TLargePrevForm::showEvent(QShowEvent* event) {
 }
 
 void TLargePrevForm::FormShow() {
+    startingUp_ = true;
     try {
         settings_.Load();
     } catch (const std::exception& e) {
@@ -129,6 +169,14 @@ void TLargePrevForm::FormShow() {
         SwitchLanguage(QString());
     else
         SwitchLanguage(settings_.ReadString("Language", QString()));
+
+    FitToWindowMenuItem->setChecked(settings_.ReadBool("FitToWindow", false));
+    const int zoom = settings_.ReadString("Zoom", QStringLiteral("1")).toInt();
+    if (std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end()) LevelBoxLarge->SetZoom(zoom);
+    // A restored geometry is the user's: levels loaded later keep it.
+    const QByteArray geometry =
+        QByteArray::fromBase64(settings_.ReadString("WindowGeometry", QString()).toLatin1());
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) userSized_ = true;
 
     DoResizing();
 
@@ -169,6 +217,11 @@ void TLargePrevForm::FormShow() {
             break;
         }
     }
+    UpdateCommandStates();
+    // The start bar may have come up: the window makes room for it.
+    SizeWindowToMap();
+    startingUp_ = false;
+    sizingWindow_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -178,7 +231,7 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     if (gg::LowerExtension(ToPath(fileName)) != ".slb") return false;
     // Full paths, so that the status bar, the list entries and the level folder compare alike.
     const QString path = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
-    if (FileListBox->currentRow() >= 0 && path == state_.LevelFile) return false;
+    if (FileListBox->currentRow() >= 0 && path == state_.LevelFile && !reloading_) return false;
 
     // Read into a level of its own first: a level that cannot be read changes nothing.
     gg::LevelData data;
@@ -186,7 +239,9 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     try {
         outcome = gg::ReadLevel(ToPath(path), data);
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        if (!quietErrors_) ReportError(QString::fromUtf8(e.what()));
+        // The lists go back to the level still on screen.
+        SetListRows(RowOfLevel(state_.LevelFile));
         return false;
     }
 
@@ -203,9 +258,11 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     // Show step.
     const Generation::Ticket load = levelLoads_.Start();
     state_.LevelFile = path;
-    StatusPanel0->setText(path);
+    StatusPanel0->SetFullText(path);
+    UpdateCommandStates();
     const QString folder = FolderOf(path);
     if (folder != state_.LevelFolder) ChangeDirectory(folder);
+    WatchLevelFiles();
     DoResizing();
     // Reading the names lets events run: a level loaded meanwhile has shown itself already.
     if (levelLoads_.Overtaken(load)) return true;
@@ -221,9 +278,7 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
         SetListRows(row);
     }
     const int row = FileListBox->currentRow();
-    LevelNameLabel->setText(row >= 0 && row < NameListBox->count() ? NameListBox->item(row)->text()
-                                                                   : QString());
-    FitLevelNameFont();
+    ShowLevelName(row >= 0 && row < NameListBox->count() ? NameListBox->item(row)->text() : QString());
     ReDraw();
     if (model.Compressed) return true;
     if (CycleMenuItem->isChecked()) CycleTimer->start();
@@ -243,8 +298,11 @@ void TLargePrevForm::SetListRows(int row) {
 void TLargePrevForm::FillFileList(QListWidget* list, const QString& dir, const char* extension) {
     ListUpdate guard(listUpdates_);
     list->clear();
-    for (const std::string& name : gg::ListFilesWithExtension(ToPath(dir), extension))
-        list->addItem(FromPath(gg::fs::path(name)));
+    for (const std::string& name : gg::ListFilesWithExtension(ToPath(dir), extension)) {
+        const QString text = FromPath(gg::fs::path(name));
+        auto* item = new QListWidgetItem(text, list);
+        item->setToolTip(text);
+    }
 }
 
 void TLargePrevForm::ChangeDirectory(const QString& dir) {
@@ -255,7 +313,8 @@ void TLargePrevForm::ChangeDirectory(const QString& dir) {
         FillFileList(LifFileListBox, dir, ".lif");
     }
     QString packError;
-    PackNameLabel->setText(GetPackName(dir, &packError));
+    ShowPackName(GetPackName(dir, &packError));
+    WatchLevelFiles();
     FillLevelNames(packError);
     // Unless a folder dropped while the names were read took over.
     if (!folderChanges_.Overtaken(change)) saveAllDialogDir_ = dir;
@@ -354,6 +413,7 @@ void TLargePrevForm::dropEvent(QDropEvent* event) {
 bool TLargePrevForm::eventFilter(QObject* watched, QEvent* event) {
     // The panel behind the lists passes its clicks on to the name list.
     if (watched == Panel && event->type() == QEvent::MouseButtonRelease) NameListBoxClick();
+    if (watched == LevelNameLabel && event->type() == QEvent::Resize) FitLevelNameFont();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -399,7 +459,8 @@ void TLargePrevForm::LevelBoxLargePaint() {
 
 void TLargePrevForm::ShowCompressed() {
     CycleTimer->stop();
-    LevelBoxLarge->setFixedSize(CompressedBoxSize, CompressedBoxSize);
+    LevelBoxLarge->SetMapSize(CompressedBoxSize, CompressedBoxSize);
+    MapArea->updateGeometry();
     gg::Surface& picture = LevelBoxLarge->Picture();
     picture.Resize(CompressedBoxSize, CompressedBoxSize, gg::RockColour);
     {
@@ -422,15 +483,10 @@ void TLargePrevForm::ShowCompressed() {
 
 void TLargePrevForm::DoResizing() {
     const gg::LevelModel& m = state_.LevelModel;
-    LevelBoxLarge->setFixedSize(3 * m.MapWidth, 3 * m.MapHeight);
-    LayoutControls(); // the panel and both lists take the map's height
-    const int height = ToolBar1->sizeHint().height() + LevelNameLabel->height() + LevelBoxLarge->height() +
-                       InfoLabel->height() + statusBar()->sizeHint().height() + 40;
-    const int width = LevelBoxLarge->width() + FileListBox->width() + 25;
-    // The menu bar sits outside the client area the sizes above describe.
-    setFixedSize(width, height + menuBar()->sizeHint().height());
-    // The size panel's width beyond its designed 50 pixels comes off the path panel.
-    StatusPanel0->setFixedWidth(width - 60 - (StatusPanel1->width() - 50));
+    LevelBoxLarge->SetMapSize(3 * m.MapWidth, 3 * m.MapHeight);
+    MapArea->updateGeometry();
+    if (FitToWindowMenuItem->isChecked()) FitZoom();
+    SizeWindowToMap();
     QCoreApplication::processEvents();
 }
 
@@ -556,6 +612,7 @@ void TLargePrevForm::changeEvent(QEvent* event) {
         auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
             ApplicationPropertiesRestore();
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) userSized_ = true;
     }
 }
 

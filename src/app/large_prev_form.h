@@ -8,16 +8,21 @@
 #include "picture_writers.h"
 #include "settings_file.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 class Desktop;
 class InterfaceLanguage;
 class TAboutForm;
 class QAction;
+class QFileSystemWatcher;
 class QListWidget;
+class QTimer;
 
 // State that lives beside the window for the whole run. The widgets display it and are never
 // read back as state.
@@ -30,10 +35,27 @@ struct AppState {
     int NameLanguage = 0; // position in the Name Language menu, 0..16
 };
 
+// One level of a batch save: its file and the picture name to give it.
+struct BatchEntry {
+    QString LevelFile;
+    QString PictureName;
+};
+
+// What a batch save did, for its closing summary.
+struct BatchTally {
+    int Written = 0;
+    int Compressed = 0;
+    int Declined = 0; // an existing picture the user kept
+    int Failed = 0;
+    bool Cancelled = false;
+};
+
 class TLargePrevForm : public QMainWindow, public LargePrevFormUi {
     Q_OBJECT
 public:
-    // `programFolder` holds Murkmaps.ini; `arguments` is the command line without the program name.
+    // `programFolder` holds Murkmaps.ini (or, when it takes no files, the user's configuration
+    // folder does: Settings().SetUserFolder changes that folder before the window is shown);
+    // `arguments` is the command line without the program name.
     TLargePrevForm(const QString& programFolder, const QStringList& arguments, Desktop& desktop,
                    QWidget* parent = nullptr);
     ~TLargePrevForm() override;
@@ -151,10 +173,28 @@ public:
     // Shows an error in a message box with the program's title.
     void ReportError(const QString& message);
 
+    // View: the map's zoom, one of ZoomSteps (screen pixels per picture pixel).
+    static constexpr std::array<int, 6> ZoomSteps{1, 2, 3, 4, 6, 8};
+    int Zoom() const;
+    void ZoomInMenuItemClick();
+    void ZoomOutMenuItemClick();
+    void ActualSizeMenuItemClick();
+    void FitToWindowMenuItemClick();
+    // Once the user has resized, maximised or restored the window, loading a level keeps its size.
+    bool UserSizedWindow() const { return userSized_; }
+
+    // Files changed on disk: the level on screen and the level folder are read again.
+    void RefreshMenuItemClick();
+    void OpenFolderMenuItemClick();
+    // The start bar's "Set Game Directory…".
+    void StartBarButtonClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -166,10 +206,32 @@ private:
     void SetListRows(int row);
     void StoreSetting(const char* key, const QString& value);
     void StoreSetting(const char* key, bool value);
-    // One picture of a batch; false when an error (already reported) ends the batch.
-    bool SaveBatchPicture(const QString& levelFile, const QString& pictureFile, gg::PictureFormat format,
-                          const gg::FolderIndex& levelFolder);
+    // Saves the pictures of a batch with a progress dialog, and says what was not written.
+    void SaveBatch(const std::vector<BatchEntry>& entries, const QString& folder, gg::PictureFormat format,
+                   bool askBeforeOverwrite);
+    // One picture of a batch, counted in `tally`; the message of an error, which ends the batch.
+    QString SaveBatchPicture(const QString& levelFile, const QString& pictureFile, gg::PictureFormat format,
+                             const gg::FolderIndex& levelFolder, BatchTally& tally);
     bool FillLevelNames(const QString& earlierError);
+    void ShowLevelName(const QString& name);
+    void ShowPackName(const QString& name);
+    // The file list row of `levelFile`, -1 when the lists do not hold it.
+    int RowOfLevel(const QString& levelFile) const;
+    void UpdateCommandStates();
+
+    // View.
+    void ApplyZoom(int zoom);
+    void StoreZoom();
+    void FitZoom();
+    // Sizes the window to the map, unless the window's size is the user's.
+    void SizeWindowToMap();
+
+    // Refresh.
+    void WatchLevelFiles();
+    void LevelFilesChanged();
+    void FolderChanged();
+    void RefreshLists();
+    bool ReloadLevel(bool reportErrors);
 
     Desktop& desktop_;
     SettingsFile settings_;
@@ -193,4 +255,16 @@ private:
     Generation nameFills_;       // FillLevelNames
     Generation languageChoices_; // name-language items and Auto Detect
     int listUpdates_ = 0;        // > 0 while the program itself moves the lists (ListUpdate)
+
+    bool userSized_ = false;   // the window's size is the user's
+    bool sizingWindow_ = true; // the program sizes the window (until start-up is over)
+    QList<QSize> sizesAsked_;  // window sizes SizeWindowToMap asked for, not yet reported back
+    bool fitting_ = false;     // FitZoom is running
+    bool reloading_ = false;   // LoadLevel reads the level on screen again
+    bool quietErrors_ = false; // errors of an automatic refresh are not shown
+    bool startingUp_ = false;  // FormShow is running
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* levelChanged_ = nullptr; // a short delay, so that a half-written save is not read
+    QTimer* folderChanged_ = nullptr;
+    int missingRetries_ = 0; // waits for a level file being renamed into place
 };

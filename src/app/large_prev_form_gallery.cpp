@@ -69,9 +69,15 @@ void TLargePrevForm::ExportGallery(const QString& folder) {
     if (unreadable > 0)
         text += QLatin1Char('\n') +
                 LargePrevFormUi::tr("Levels that could not be read: %1. The page says why.").arg(unreadable);
-    for (const std::string& e : result.Errors) // a thumbnail folder, for one
+    for (const std::string& e : result.Errors) // a pack file or a thumbnail folder
         text += QLatin1Char('\n') + QString::fromStdString(e);
-    for (const std::string& e : result.Warnings) // names that could not be read
-        text += QLatin1Char('\n') + QString::fromStdString(e);
-    desktop_.Information(this, LargePrevFormUi::tr("Export Gallery"), text);
+    for (const gg::GalleryLevelOutcome& level : result.Levels) // names that could not be read
+        if (!level.NameError.empty())
+            text += QLatin1Char('\n') + FromPath(level.Level) + QStringLiteral(": ") +
+                    QString::fromStdString(level.NameError);
+    // Trouble is told as a warning: a gallery with gaps is no plain success.
+    if (result.Failed() > 0)
+        desktop_.Warning(this, LargePrevFormUi::tr("Export Gallery"), text);
+    else
+        desktop_.Information(this, LargePrevFormUi::tr("Export Gallery"), text);
 }

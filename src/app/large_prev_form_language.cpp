@@ -16,6 +16,8 @@ void TLargePrevForm::SwitchLanguage(const QString& code) {
     if (!found.isEmpty()) {
         RetranslateUi();
         if (AboutForm) AboutForm->RetranslateUi();
+        // Texts of another length: the least size and, unless it is the user's, the size follow.
+        if (formShown_) SizeWindowToMap();
     }
     if (found == QLatin1String("en"))
         EnglishMenuItem->setChecked(true);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 
@@ -77,7 +78,8 @@ bool TLargePrevForm::FillLevelNames(const QString& earlierError) {
         const QString name = DisplayName(names.Name(ToPath(file).native()));
         {
             ListUpdate guard(listUpdates_);
-            NameListBox->addItem(name);
+            auto* item = new QListWidgetItem(name, NameListBox);
+            item->setToolTip(name); // a long name is cut in the list
         }
         // The window stays responsive and shows the list growing.
         QCoreApplication::processEvents();
@@ -95,8 +97,7 @@ bool TLargePrevForm::FillLevelNames(const QString& earlierError) {
         }
         if (row >= 0 && FileListCurrentFileName() == state_.LevelFile &&
             LevelNameLabel->text() != NameListBox->item(row)->text()) {
-            LevelNameLabel->setText(NameListBox->item(row)->text());
-            FitLevelNameFont();
+            ShowLevelName(NameListBox->item(row)->text());
         }
     }
     QString error = earlierError;
@@ -104,6 +105,17 @@ bool TLargePrevForm::FillLevelNames(const QString& earlierError) {
         error = QString::fromUtf8(names.FirstError()->what());
     if (!error.isEmpty()) ReportError(error);
     return current;
+}
+
+void TLargePrevForm::ShowLevelName(const QString& name) {
+    LevelNameLabel->setText(name);
+    LevelNameLabel->setToolTip(name); // the label shrinks a long name's font, the tooltip shows it whole
+    FitLevelNameFont();
+}
+
+void TLargePrevForm::ShowPackName(const QString& name) {
+    PackNameLabel->setText(name);
+    PackNameLabel->setToolTip(name);
 }
 
 int TLargePrevForm::GetLanguage() const {
@@ -124,9 +136,13 @@ bool TLargePrevForm::AutoDetectNameLanguage() {
             detected = true;
             break;
         case gg::LanguageDetection::ConfigMissing:
-            desktop_.Warning(
-                this, QString(),
-                LargePrevFormUi::tr("Unable to detect language, because keeperfx.cfg cannot be found."));
+            // At start the window says so in its start bar rather than in a box before it appears.
+            if (startingUp_)
+                StartBar->show();
+            else
+                desktop_.Warning(
+                    this, QString(),
+                    LargePrevFormUi::tr("Unable to detect language, because keeperfx.cfg cannot be found."));
             state_.NameLanguage = GetLanguage();
             break;
         case gg::LanguageDetection::Undetected:
@@ -141,8 +157,7 @@ bool TLargePrevForm::AutoDetectNameLanguage() {
     FillLevelNames(error);
     const int row = NameListBox->currentRow();
     if (row >= 0) {
-        LevelNameLabel->setText(NameListBox->item(row)->text());
-        FitLevelNameFont();
+        ShowLevelName(NameListBox->item(row)->text());
     }
     return detected;
 }
@@ -168,9 +183,8 @@ void TLargePrevForm::ActionNewLangExecute(QAction*) {
     AutoDetectMenuItem->setChecked(false);
     state_.NameLanguage = GetLanguage();
     QString error;
-    LevelNameLabel->setText(GetLevelName(state_.LevelFile, &error));
-    FitLevelNameFont();
-    PackNameLabel->setText(GetPackName(state_.LevelFolder, error.isEmpty() ? &error : nullptr));
+    ShowLevelName(GetLevelName(state_.LevelFile, &error));
+    ShowPackName(GetPackName(state_.LevelFolder, error.isEmpty() ? &error : nullptr));
     StoreSetting("LevelLanguage", CodeOf(state_.NameLanguage));
     FillLevelNames(error);
 }

@@ -3,8 +3,8 @@
 #include "desktop.h"
 #include "flash_pause.h"
 #include "large_prev_form.h"
+#include "picture_names.h"
 #include "picture_writers.h"
-#include "text_util.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QTimer>
 #include <optional>
 #include <vector>
@@ -33,23 +34,28 @@ std::optional<gg::PictureFormat> BatchFormat(const TLargePrevForm& form) {
     return std::nullopt;
 }
 
-// One level of a batch: its file and the picture name to give it.
-struct BatchEntry {
-    QString LevelFile;
-    QString PictureName;
-};
+QString OverwriteQuestion(const QString& file) {
+    return LargePrevFormUi::tr("Overwrite file \"%1\"?").arg(QDir::toNativeSeparators(file));
+}
 
-// Picture name of file list entry `row`: after the level's file, or after its name when the
-// names are shown. A level without a name entry (an abandoned name fill), or with an empty
-// name, is named after its file.
-QString PictureName(const TLargePrevForm& form, int row, bool byFileName, const char* extension) {
-    const QString file = form.FileListBox->item(row)->text();
-    if (!byFileName && row < form.NameListBox->count()) {
-        const QString name = form.NameListBox->item(row)->text();
-        if (!name.isEmpty())
-            return QString::fromUtf8(gg::MakeSafeFileName(name.toStdString())) + QLatin1String(extension);
+// The batch of the file list entries `rows`: each named after its level's file, or after its
+// name when the names are shown. A level without a name entry (an abandoned name fill), or with
+// an empty name, is named after its file.
+std::vector<BatchEntry> Batch(const TLargePrevForm& form, const QString& levelFolder,
+                              const std::vector<int>& rows, bool byFileName, const char* extension) {
+    std::vector<gg::BatchLevel> levels;
+    for (int row : rows) {
+        gg::BatchLevel level{ToPath(form.FileListBox->item(row)->text()), {}};
+        if (!byFileName && row < form.NameListBox->count())
+            level.LevelName = form.NameListBox->item(row)->text().toStdString();
+        levels.push_back(std::move(level));
     }
-    return FromPath(gg::WithExtension(ToPath(file), extension));
+    const std::vector<gg::BatchPictureName> names = gg::BatchPictureNames(levels, extension);
+    std::vector<BatchEntry> entries;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        entries.push_back({QDir(levelFolder).filePath(FromPath(levels[i].LevelFile)),
+                           QString::fromStdString(names[i].Name)});
+    return entries;
 }
 
 } // namespace
@@ -91,9 +97,19 @@ void TLargePrevForm::ActionSaveExecute() {
     FlashPause pause(*this);
     const QStringList filters = PictureFilters();
     QString selected = filters.first();
-    const QString file = desktop_.GetSaveFileName(this, LargePrevFormUi::tr("Save"), QString(),
-                                                  filters.join(QLatin1String(";;")), &selected);
+    QString file = desktop_.GetSaveFileName(this, LargePrevFormUi::tr("Save"), QString(),
+                                            filters.join(QLatin1String(";;")), &selected);
     if (file.isEmpty()) return;
+    // A name typed without an extension takes the one of the file type chosen.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        static constexpr const char* Extensions[] = {".gif", ".png", ".jpg", ".bmp"};
+        const qsizetype type = std::max<qsizetype>(filters.indexOf(selected), 0);
+        file += QLatin1String(Extensions[type]);
+        // The dialog asked about the name as typed; the file now written may exist.
+        if (QFileInfo::exists(file) &&
+            !desktop_.Question(this, QDir::toNativeSeparators(file), OverwriteQuestion(file)))
+            return;
+    }
     // Letter case does not matter: "MAP.PNG" is a PNG.
     const auto format = gg::FormatForExtension(gg::LowerExtension(ToPath(file)));
     if (!format) {
@@ -139,22 +155,11 @@ void TLargePrevForm::SaveAll(const QString& folder) {
     const char* extension = gg::DefaultExtension(*format);
     const bool byFileName = ShowingFileNames();
     // Taken before the first question: the lists stay as they were for the whole batch.
-    std::vector<BatchEntry> entries;
+    std::vector<int> rows;
     for (int row = 0; row < FileListBox->count(); ++row)
-        entries.push_back({QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text()),
-                           PictureName(*this, row, byFileName, extension)});
-    if (entries.empty()) return;
-    const QDir target(folder);
-    // Companion files are looked up in one listing of the level folder for the whole batch.
-    const gg::FolderIndex index(ToPath(state_.LevelFolder));
-    for (const BatchEntry& entry : entries) {
-        const QString picture = target.filePath(entry.PictureName);
-        if (!OverwriteMenuItem->isChecked() && QFileInfo::exists(picture) &&
-            !desktop_.Question(this, QDir::toNativeSeparators(picture),
-                               LargePrevFormUi::tr("Overwrite file?")))
-            continue;
-        if (!SaveBatchPicture(entry.LevelFile, picture, *format, index)) return;
-    }
+        rows.push_back(row);
+    SaveBatch(Batch(*this, state_.LevelFolder, rows, byFileName, extension), folder, *format,
+              !OverwriteMenuItem->isChecked());
 }
 
 void TLargePrevForm::SaveSelectedButtonClick() {
@@ -169,35 +174,79 @@ void TLargePrevForm::BatchSave(QListWidget* list) {
     const auto format = BatchFormat(*this);
     if (!format) return;
     const char* extension = gg::DefaultExtension(*format);
-    std::vector<BatchEntry> entries;
+    std::vector<int> rows;
     for (int row = 0; row < list->count() && row < FileListBox->count(); ++row)
-        if (list->item(row)->isSelected())
-            entries.push_back({QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text()),
-                               PictureName(*this, row, list == FileListBox, extension)});
-    if (entries.empty()) return;
-    const QDir target(folder);
-    const gg::FolderIndex index(ToPath(state_.LevelFolder));
+        if (list->item(row)->isSelected()) rows.push_back(row);
+    const std::vector<BatchEntry> entries =
+        Batch(*this, state_.LevelFolder, rows, list == FileListBox, extension);
     // Existing pictures are replaced without a question.
-    for (const BatchEntry& entry : entries)
-        if (!SaveBatchPicture(entry.LevelFile, target.filePath(entry.PictureName), *format, index)) return;
+    SaveBatch(entries, folder, *format, false);
 }
 
-bool TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString& pictureFile,
-                                      gg::PictureFormat format, const gg::FolderIndex& levelFolder) {
+void TLargePrevForm::SaveBatch(const std::vector<BatchEntry>& entries, const QString& folder,
+                               gg::PictureFormat format, bool askBeforeOverwrite) {
+    if (entries.empty()) return;
+    const QDir target(folder);
+    // Companion files are looked up in one listing of the level folder for the whole batch.
+    const gg::FolderIndex index(ToPath(state_.LevelFolder));
+    QProgressDialog progress(LargePrevFormUi::tr("Saving maps…"), LargePrevFormUi::tr("Cancel"), 0,
+                             static_cast<int>(entries.size()), this);
+    progress.setObjectName(QStringLiteral("BatchProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    BatchTally tally;
+    QString error;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A cancel stops between two pictures: every picture written stays whole.
+        if (progress.wasCanceled()) {
+            tally.Cancelled = true;
+            break;
+        }
+        const BatchEntry& entry = entries[i];
+        const QString picture = target.filePath(entry.PictureName);
+        progress.setLabelText(QDir::toNativeSeparators(picture));
+        if (askBeforeOverwrite && QFileInfo::exists(picture) &&
+            !desktop_.Question(this, QDir::toNativeSeparators(picture), OverwriteQuestion(picture))) {
+            ++tally.Declined;
+        } else {
+            error = SaveBatchPicture(entry.LevelFile, picture, format, index, tally);
+            if (!error.isEmpty()) break;
+        }
+        progress.setValue(static_cast<int>(i) + 1);
+    }
+    progress.close();
+    const QString summary = LargePrevFormUi::tr("%1 written, %2 skipped as compressed, %3 failed.")
+                                .arg(tally.Written)
+                                .arg(tally.Compressed)
+                                .arg(tally.Failed);
+    if (!error.isEmpty())
+        ReportError(error + QLatin1String("\n\n") + summary);
+    else if (tally.Compressed > 0 || tally.Cancelled)
+        desktop_.Information(this, QStringLiteral("Gloomglass"), summary);
+}
+
+QString TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString& pictureFile,
+                                         gg::PictureFormat format, const gg::FolderIndex& levelFolder,
+                                         BatchTally& tally) {
     try {
         // A compressed level writes nothing and the batch goes on.
         gg::SaveLevelOptions options;
         options.Format = format;
         options.PlayerFilter = state_.PlayerFilter;
         options.Index = &levelFolder;
-        gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options);
-        return true;
+        if (gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options) == gg::SaveLevelResult::Compressed)
+            ++tally.Compressed;
+        else
+            ++tally.Written;
+        return QString();
     } catch (const std::exception& e) {
-        ReportError(LargePrevFormUi::tr(
-                        "The level \"%1\" could not be saved as \"%2\"; the levels after it were not saved.")
-                        .arg(QDir::toNativeSeparators(levelFile), QDir::toNativeSeparators(pictureFile)) +
-                    QLatin1Char('\n') + QString::fromUtf8(e.what()));
-        return false;
+        ++tally.Failed;
+        return LargePrevFormUi::tr(
+                   "The level \"%1\" could not be saved as \"%2\"; the levels after it were not saved.")
+                   .arg(QDir::toNativeSeparators(levelFile), QDir::toNativeSeparators(pictureFile)) +
+               QLatin1Char('\n') + QString::fromUtf8(e.what());
     }
 }
 

@@ -1,7 +1,10 @@
 #include "large_prev_form_ui.h"
 
+#include "core_texts.h"
+#include "elided_label.h"
 #include "level_box.h"
 #include "level_model.h"
+#include "map_area.h"
 #include "tool_icons.h"
 
 #include <algorithm>
@@ -9,15 +12,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -53,6 +60,7 @@ constexpr int LevelNameHeight = 30;
 constexpr int InfoHeight = 16;
 constexpr int Margin = 8;
 constexpr int PanelGap = 5;
+constexpr int ListRows = 12; // the least number of entries a list shows
 
 // The desktop theme's picture, else one of our own: the style's standard icons would be read
 // from files at every size when the window starts.
@@ -101,9 +109,6 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
 void LargePrevFormUi::SetupUi(QMainWindow& form) {
     form.setObjectName(QStringLiteral("LargePrevForm"));
     form.setWindowTitle(QStringLiteral("Gloomglass"));
-    // Fixed size, no maximise: DoResizing sizes the window to the level.
-    form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     form.setAcceptDrops(true);
     form.setContextMenuPolicy(Qt::PreventContextMenu);
 
@@ -116,7 +121,6 @@ void LargePrevFormUi::SetupUi(QMainWindow& form) {
     CreateToolBar(form);
     CreateControls(form);
     RetranslateUi();
-    LayoutControls();
 }
 
 void LargePrevFormUi::CreateActions(QMainWindow& form) {
@@ -133,6 +137,15 @@ void LargePrevFormUi::CreateActions(QMainWindow& form) {
     ActionSaveAll = make("ActionSaveAll", QKeySequence());
     ActionCopy = make("ActionCopy", QKeySequence(Qt::CTRL | Qt::Key_C));
     ActionNewLang = make("ActionNewLang", QKeySequence());
+    OpenFolderMenuItem = make("OpenFolderMenuItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    RefreshMenuItem = make("RefreshMenuItem", QKeySequence(Qt::Key_F5));
+    ZoomInMenuItem = make("ZoomInMenuItem", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    ZoomInMenuItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOutMenuItem = make("ZoomOutMenuItem", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ActualSizeMenuItem = make("ActualSizeMenuItem", QKeySequence(Qt::CTRL | Qt::Key_0));
+    FitToWindowMenuItem = make("FitToWindowMenuItem", QKeySequence());
+    FitToWindowMenuItem->setCheckable(true);
 
     ActionOpen->setIcon(ThemeIcon("document-open", nullptr, ToolPicture::Open));
     ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
@@ -149,9 +162,19 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     SetDirectoryMenuItem = AddMenuItem(FileMenuItem, "SetDirectoryMenuItem");
     Separator1 = AddSeparator(FileMenuItem, "Separator1");
     OpenMenuItem = AddMirrorItem(FileMenuItem, "OpenMenuItem", ActionOpen);
+    FileMenuItem->addAction(OpenFolderMenuItem);
     SaveMenuItem = AddMirrorItem(FileMenuItem, "SaveMenuItem", ActionSave);
     SaveAllMenuItem = AddMirrorItem(FileMenuItem, "SaveAllMenuItem", ActionSaveAll);
     ExportGalleryMenuItem = AddMenuItem(FileMenuItem, "ExportGalleryMenuItem");
+    Separator4 = AddSeparator(FileMenuItem, "Separator4");
+    FileMenuItem->addAction(RefreshMenuItem);
+
+    ViewMenuItem = bar->addMenu(QString());
+    ViewMenuItem->setObjectName(QStringLiteral("ViewMenuItem"));
+    ViewMenuItem->addAction(ZoomInMenuItem);
+    ViewMenuItem->addAction(ZoomOutMenuItem);
+    ViewMenuItem->addAction(ActualSizeMenuItem);
+    ViewMenuItem->addAction(FitToWindowMenuItem);
 
     OptionsMenuItem = bar->addMenu(QString());
     OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
@@ -225,15 +248,53 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     auto* central = new QWidget(&form);
     central->setObjectName(QStringLiteral("CentralArea"));
     form.setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(Margin, Margin, Margin, 4);
+    outer->setSpacing(4);
+
+    StartBar = new QFrame(central);
+    StartBar->setObjectName(QStringLiteral("StartBar"));
+    StartBar->setFrameShape(QFrame::StyledPanel);
+    StartBar->setAutoFillBackground(true);
+    StartBar->setBackgroundRole(QPalette::ToolTipBase);
+    StartBarLabel = new QLabel(StartBar);
+    StartBarLabel->setObjectName(QStringLiteral("StartBarLabel"));
+    StartBarLabel->setWordWrap(true);
+    StartBarLabel->setForegroundRole(QPalette::ToolTipText);
+    StartBarButton = new QPushButton(StartBar);
+    StartBarButton->setObjectName(QStringLiteral("StartBarButton"));
+    StartBarClose = new QToolButton(StartBar);
+    StartBarClose->setObjectName(QStringLiteral("StartBarClose"));
+    StartBarClose->setText(QStringLiteral("\u00D7"));
+    StartBarClose->setAutoRaise(true);
+    auto* barRow = new QHBoxLayout(StartBar);
+    barRow->addWidget(StartBarLabel, 1);
+    barRow->addWidget(StartBarButton);
+    barRow->addWidget(StartBarClose);
+    StartBar->hide();
+    outer->addWidget(StartBar);
+
+    auto* grid = ControlsGrid = new QGridLayout;
+    grid->setHorizontalSpacing(PanelGap);
+    grid->setVerticalSpacing(4);
+    outer->addLayout(grid, 1);
 
     LevelNameLabel = new QLabel(central);
     LevelNameLabel->setObjectName(QStringLiteral("LevelNameLabel"));
     LevelNameLabel->setAlignment(Qt::AlignCenter);
     LevelNameLabel->setWordWrap(true);
+    // The name's font shrinks to fit the label; the label never grows for the name.
+    LevelNameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LevelNameLabel->setFixedHeight(LevelNameHeight);
+    grid->addWidget(LevelNameLabel, 0, 0);
 
-    LevelBoxLarge = new TLevelBox(central);
+    MapArea = new TMapArea(central);
+    MapArea->setObjectName(QStringLiteral("MapArea"));
+    LevelBoxLarge = new TLevelBox;
     LevelBoxLarge->setObjectName(QStringLiteral("LevelBoxLarge"));
-    LevelBoxLarge->setFixedSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
+    LevelBoxLarge->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
+    MapArea->setWidget(LevelBoxLarge);
+    grid->addWidget(MapArea, 1, 0);
 
     InfoLabel = new QLabel(central);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
@@ -241,13 +302,24 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     QFont infoFont = InfoLabel->font();
     infoFont.setPixelSize(11);
     InfoLabel->setFont(infoFont);
+    InfoLabel->setMinimumHeight(InfoHeight);
+    // Its width comes from the longest read-out (SetReadoutWidth), not from the text of the moment.
+    InfoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    grid->addWidget(InfoLabel, 2, 0);
 
     PackNameLabel = new QLabel(central);
     PackNameLabel->setObjectName(QStringLiteral("PackNameLabel"));
     PackNameLabel->setAlignment(Qt::AlignCenter);
+    PackNameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    PackNameLabel->setFixedHeight(LevelNameHeight);
+    grid->addWidget(PackNameLabel, 0, 1);
 
     Panel = new QFrame(central);
     Panel->setObjectName(QStringLiteral("Panel"));
+    Panel->setFixedWidth(ListWidth);
+    grid->addWidget(Panel, 1, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
 
     auto makeList = [](const char* name, QWidget* parent) {
         auto* list = new QListWidget(parent);
@@ -257,42 +329,50 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
         // every entry again: most of a minute for a folder of 5000 levels.
         list->setUniformItemSizes(true);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
+        // Room for ListRows entries at the least.
+        list->addItem(QStringLiteral("X"));
+        list->setMinimumHeight(ListRows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+        list->clear();
         return list;
     };
     FileListBox = makeList("FileListBox", Panel);
     NameListBox = makeList("NameListBox", Panel);
     FileListBox->hide();
+    auto* lists = new QVBoxLayout(Panel);
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->addWidget(FileListBox);
+    lists->addWidget(NameListBox);
     LifFileListBox = new QListWidget(central);
     LifFileListBox->setObjectName(QStringLiteral("LifFileListBox"));
     LifFileListBox->hide();
 
     QStatusBar* bar = form.statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
-    bar->setSizeGripEnabled(false);
-    StatusPanel0 = new QLabel(bar);
+    StatusPanel0 = new TElidedLabel(bar);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setFixedWidth(320);
     StatusPanel1 = new QLabel(bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     // 50 pixels as designed, or more when the font needs it for the largest size, "170 x 170".
     StatusPanel1->setFixedWidth(
         std::max(50, StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("170 x 170")) + 6));
-    bar->addWidget(StatusPanel0);
+    bar->addWidget(StatusPanel0, 1);
     bar->addWidget(StatusPanel1);
 }
 
-void LargePrevFormUi::LayoutControls() {
-    const int boxW = LevelBoxLarge->width(), boxH = LevelBoxLarge->height();
-    const int listX = Margin + boxW + PanelGap;
-    LevelNameLabel->setGeometry(Margin, Margin, boxW, LevelNameHeight);
-    PackNameLabel->setGeometry(listX, Margin, ListWidth, LevelNameHeight);
-    const int boxY = Margin + LevelNameHeight + 6;
-    LevelBoxLarge->move(Margin, boxY);
-    Panel->setGeometry(listX, boxY, ListWidth, boxH);
-    FileListBox->setGeometry(0, 0, ListWidth, boxH);
-    NameListBox->setGeometry(0, 0, ListWidth, boxH);
-    InfoLabel->setGeometry(Margin, boxY + boxH + 4, boxW, InfoHeight);
-    FitLevelNameFont();
+void LargePrevFormUi::SetReadoutWidth() {
+    // The longest read-out: the largest numbers, the longest kind name and the longest owner
+    // name. The core's texts list the owners (and "Unknown") first, then the kinds.
+    constexpr std::size_t Owners = 10;
+    int owner = 0, kind = 0;
+    const QFontMetrics metrics(InfoLabel->font());
+    const auto texts = CoreTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        int& longest = i < Owners ? owner : kind;
+        longest = std::max(longest, metrics.horizontalAdvance(tr(texts[i])));
+    }
+    kind = std::max(kind, owner); // "Unknown" names kinds too
+    InfoLabel->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("509, 509 (169, 169): , ")) + kind +
+                               owner + 8);
 }
 
 void LargePrevFormUi::FitLevelNameFont() {
@@ -359,4 +439,15 @@ void LargePrevFormUi::RetranslateUi() {
     AboutMenuItem->setText(tr("About"));
     SaveSelectedButton->setText(tr("Save Selected Maps"));
     ToolBar1->setWindowTitle(tr("Tool Bar"));
+    OpenFolderMenuItem->setText(tr("Open Folder…"));
+    RefreshMenuItem->setText(tr("Refresh"));
+    ViewMenuItem->setTitle(tr("View"));
+    ZoomInMenuItem->setText(tr("Zoom In"));
+    ZoomOutMenuItem->setText(tr("Zoom Out"));
+    ActualSizeMenuItem->setText(tr("Actual Size"));
+    FitToWindowMenuItem->setText(tr("Fit to Window"));
+    StartBarLabel->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
+    StartBarButton->setText(tr("Set Game Directory…"));
+    StartBarClose->setToolTip(tr("Close"));
+    SetReadoutWidth();
 }

@@ -5,7 +5,9 @@
 // Every text of the main window is translated in the one context "largeprevunit". Inside this
 // class write tr("..."); in the window's handlers write LargePrevFormUi::tr("..."): a plain tr()
 // there would take the window class's own context, which the catalogues do not have.
+#include "elided_label.h"
 #include "level_box.h"
+#include "map_area.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,10 +16,12 @@
 class QAction;
 class QActionGroup;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QMainWindow;
 class QMenu;
+class QPushButton;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -33,6 +37,7 @@ public:
     QToolButton* SaveAllButton = nullptr;
     QToolButton* CopyButton = nullptr;
     QLabel* LevelNameLabel = nullptr;
+    TMapArea* MapArea = nullptr; // scrolls and centres the map box
     TLevelBox* LevelBoxLarge = nullptr;
     QLabel* InfoLabel = nullptr;
     QFrame* Panel = nullptr;
@@ -40,9 +45,14 @@ public:
     QListWidget* NameListBox = nullptr;
     QListWidget* LifFileListBox = nullptr;
     QLabel* PackNameLabel = nullptr;
-    QLabel* StatusPanel0 = nullptr; // shows the path of the level on screen
-    QLabel* StatusPanel1 = nullptr; // shows its size
+    TElidedLabel* StatusPanel0 = nullptr; // shows the path of the level on screen
+    QLabel* StatusPanel1 = nullptr;       // shows its size
     QTimer* CycleTimer = nullptr;
+    // A notice across the top of the window, shown when the game's configuration is missing at start.
+    QFrame* StartBar = nullptr;
+    QLabel* StartBarLabel = nullptr;
+    QPushButton* StartBarButton = nullptr; // "Set Game Directory…"
+    QToolButton* StartBarClose = nullptr;
 
     QAction* ActionOpen = nullptr;
     QAction* ActionSave = nullptr;
@@ -57,6 +67,14 @@ public:
     QAction* SaveMenuItem = nullptr;
     QAction* SaveAllMenuItem = nullptr;
     QAction* ExportGalleryMenuItem = nullptr;
+    QAction* OpenFolderMenuItem = nullptr; // Ctrl+Shift+O
+    QAction* Separator4 = nullptr;
+    QAction* RefreshMenuItem = nullptr; // F5
+    QMenu* ViewMenuItem = nullptr;
+    QAction* ZoomInMenuItem = nullptr;     // Ctrl++ and Ctrl+=
+    QAction* ZoomOutMenuItem = nullptr;    // Ctrl+-
+    QAction* ActualSizeMenuItem = nullptr; // Ctrl+0
+    QAction* FitToWindowMenuItem = nullptr;
     QMenu* OptionsMenuItem = nullptr;
     QAction* CycleMenuItem = nullptr;
     QMenu* PlayerMenu = nullptr;
@@ -98,10 +116,13 @@ protected:
     // Builds every widget of `form` with its object name, then its texts and layout. Connects
     // nothing to the window's handlers.
     void SetupUi(QMainWindow& form);
-    // Places the controls around the map box at its current size.
-    void LayoutControls();
+    // The least room the read-out needs for its longest text in the current language.
+    void SetReadoutWidth();
     // Shrinks the level name's font until the name fits its label.
     void FitLevelNameFont();
+
+    // The grid of the map, the lists and their captions.
+    QGridLayout* ControlsGrid = nullptr;
 
     // Exclusive check marks within one submenu.
     QActionGroup* PlayerGroup = nullptr;

@@ -1,7 +1,10 @@
 #include "level_box.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TLevelBox::TLevelBox(QWidget* parent) : QWidget(parent) {
@@ -10,23 +13,58 @@ TLevelBox::TLevelBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TLevelBox::paintEvent(QPaintEvent*) {
+namespace {
+
+QImage ImageOf(const gg::Surface& picture) {
+    return QImage(picture.Data(), picture.Width(), picture.Height(), picture.BytesPerLine(),
+                  QImage::Format_RGB888);
+}
+
+// Picture pixel under screen pixel `p` at `zoom`, also left of or above the picture.
+int PicturePixel(int p, int zoom) {
+    return p >= 0 ? p / zoom : -((-p + zoom - 1) / zoom);
+}
+
+} // namespace
+
+void TLevelBox::SetMapSize(int width, int height) {
+    mapSize_ = QSize(width, height);
+    setFixedSize(mapSize_ * zoom_);
+}
+
+void TLevelBox::SetZoom(int zoom) {
+    zoom_ = std::max(zoom, 1);
+    setFixedSize(mapSize_ * zoom_);
+    update();
+}
+
+void TLevelBox::paintEvent(QPaintEvent* event) {
     emit Painting();
     QPainter painter(this);
-    if (picture_.Width() > 0 && picture_.Height() > 0) {
-        QImage image(picture_.Data(), picture_.Width(), picture_.Height(), picture_.BytesPerLine(),
-                     QImage::Format_RGB888);
-        painter.drawImage(0, 0, image);
+    const QRect pictureRect(0, 0, picture_.Width() * zoom_, picture_.Height() * zoom_);
+    const QRect exposed = event->rect() & pictureRect;
+    if (zoom_ == 1 && !exposed.isEmpty()) {
+        painter.drawImage(exposed.topLeft(), ImageOf(picture_), exposed);
+    } else if (!exposed.isEmpty()) {
+        // Only the part on screen is enlarged, by the exporter's own scaling, so that the view
+        // at zoom k is the picture the exporter writes at scale k.
+        const int x0 = exposed.left() / zoom_, y0 = exposed.top() / zoom_;
+        const int x1 = exposed.right() / zoom_, y1 = exposed.bottom() / zoom_;
+        gg::Surface part(x1 - x0 + 1, y1 - y0 + 1);
+        for (int y = y0; y <= y1; ++y)
+            std::copy_n(picture_.Data() + y * picture_.BytesPerLine() + 3 * x0, part.BytesPerLine(),
+                        part.Data() + (y - y0) * part.BytesPerLine());
+        painter.drawImage(QPoint(x0 * zoom_, y0 * zoom_), ImageOf(part.Scaled(zoom_)));
     }
     // A box larger than its picture (only for a moment, while sizes change) shows black there.
-    QRegion rest = QRegion(rect()) - QRegion(0, 0, picture_.Width(), picture_.Height());
+    QRegion rest = QRegion(event->rect()) - QRegion(pictureRect);
     for (const QRect& r : rest)
         painter.fillRect(r, Qt::black);
 }
 
 void TLevelBox::mouseMoveEvent(QMouseEvent* event) {
     QPoint p = event->position().toPoint();
-    emit MouseMoved(p.x(), p.y());
+    emit MouseMoved(PicturePixel(p.x(), zoom_), PicturePixel(p.y(), zoom_));
 }
 
 void TLevelBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
-// The map box: keeps the picture of the map and only shows it. The window paints the level
-// into the picture; the box reports paints, pointer moves, leaving and clicks back.
+// The map box: keeps the picture of the map and only shows it, each picture pixel as a square of
+// zoom x zoom screen pixels. The window paints the level into the picture; the box reports paints,
+// pointer moves (in picture pixels), leaving and clicks back.
 #include "surface.h"
 
 #include <QWidget>
@@ -12,6 +13,13 @@ public:
 
     gg::Surface& Picture() { return picture_; }
     const gg::Surface& Picture() const { return picture_; }
+
+    // The picture's size in pixels; the box takes that size times the zoom.
+    void SetMapSize(int width, int height);
+    QSize MapSize() const { return mapSize_; }
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom_; }
+    QSize sizeHint() const override { return size(); }
 
 signals:
     // Before the picture is shown, so that a pending redraw can be done first.
@@ -30,4 +38,6 @@ protected:
 private:
     gg::Surface picture_;
     bool pressed_ = false;
+    QSize mapSize_;
+    int zoom_ = 1;
 };

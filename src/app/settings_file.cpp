@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -11,13 +12,39 @@ gg::IniDocument ReadDocument(const gg::fs::path& path) {
     return gg::IniDocument(gg::ReadWholeText(path));
 }
 
+gg::fs::path PathIn(const QString& folder) {
+    return gg::fs::path(QFile::encodeName(QDir(folder).filePath(SettingsFile::FileName)).toStdString());
+}
+
+// Whether a new file can be made in `folder`: tried, since permissions alone do not tell (a
+// read-only file system, or a process that may write anywhere but into /proc).
+bool TakesFiles(const gg::fs::path& folder) {
+    QTemporaryFile probe(QFile::decodeName(folder.native().c_str()) + QStringLiteral("/.settings-XXXXXX"));
+    return probe.open();
+}
+
 } // namespace
 
-SettingsFile::SettingsFile(const QString& programFolder)
-    : path_(gg::fs::path(QFile::encodeName(QDir(programFolder).filePath(FileName)).toStdString())) {}
+SettingsFile::SettingsFile(const QString& programFolder, const QString& userFolder)
+    : programPath_(PathIn(programFolder)) {
+    if (!userFolder.isEmpty()) userPath_ = PathIn(userFolder);
+}
+
+void SettingsFile::SetUserFolder(const QString& userFolder) {
+    userPath_ = userFolder.isEmpty() ? gg::fs::path() : PathIn(userFolder);
+}
+
+bool SettingsFile::UsesUserCopy() const {
+    return !userPath_.empty() && !TakesFiles(programPath_.parent_path());
+}
+
+gg::fs::path SettingsFile::Path() const {
+    std::error_code ec;
+    return UsesUserCopy() && gg::fs::exists(userPath_, ec) ? userPath_ : programPath_;
+}
 
 void SettingsFile::Load() {
-    doc_ = ReadDocument(path_);
+    doc_ = ReadDocument(Path());
 }
 
 QString SettingsFile::ReadString(const char* key, const QString& defaultValue) const {
@@ -36,10 +63,16 @@ bool SettingsFile::ReadBool(const char* key, bool defaultValue) const {
 
 void SettingsFile::WriteString(const char* key, const QString& value) {
     // Another copy of the program may have changed other keys since start: start from the file.
-    doc_ = ReadDocument(path_);
+    // The first write to the user's copy starts from the program folder's file.
+    const bool user = UsesUserCopy();
+    doc_ = ReadDocument(Path());
     doc_.SetValue(Section, key, value.toStdString());
     std::string text = doc_.Text();
-    gg::WriteFileAtomically(path_, text.data(), text.size());
+    if (user) {
+        std::error_code ec;
+        gg::fs::create_directories(userPath_.parent_path(), ec);
+    }
+    gg::WriteFileAtomically(user ? userPath_ : programPath_, text.data(), text.size());
 }
 
 void SettingsFile::WriteBool(const char* key, bool value) {

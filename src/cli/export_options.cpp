@@ -42,8 +42,13 @@ std::string UsageText() {
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
+           "Pictures are named after the level files, or with --names after the levels. When two\n"
+           "levels of one run would share a picture (names compared without regard to case), the\n"
+           "first keeps the name and later ones get \" (2)\", \" (3)\"... before the extension; each\n"
+           "of these is reported as \"LEVEL: written as PICTURE\".\n"
+           "\n"
            "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
-           "level failed, 2 for a usage error.\n";
+           "level failed (an unreadable name file included), 2 for a usage error.\n";
 }
 
 namespace {

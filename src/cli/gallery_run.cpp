@@ -32,7 +32,8 @@ int RunGallery(const Options& options, std::ostream& out, std::ostream& err, boo
     if (options.Fit > 0) gallery.ThumbnailSize = options.Fit;
     gallery.Background = options.Background;
     gallery.GameDir = options.GameDir;
-    gallery.NameLanguage = ResolveNameLanguage(options, err);
+    int failed = list.Failed;
+    gallery.NameLanguage = ResolveNameLanguage(options, err, failed);
     // The captions' catalogue, found as the window finds it, installed while the page is made.
     InterfaceLanguage language(QStringList{});
     gallery.PageLanguage = QString::fromStdString(InstallPageLanguage(language, options.PageLanguage, err));
@@ -47,17 +48,16 @@ int RunGallery(const Options& options, std::ostream& out, std::ostream& err, boo
     });
     if (progress) err << "\r\033[K" << std::flush;
     for (const GalleryLevelOutcome& level : result.Levels) {
+        if (!level.NameError.empty()) err << level.Level.string() << ": " << level.NameError << "\n";
         if (level.Outcome == GalleryLevelOutcome::Compressed)
             err << level.Level.string() << ": compressed, no picture\n";
         else if (level.Outcome == GalleryLevelOutcome::Failed)
             err << level.Level.string() << ": " << level.Message << "\n";
     }
-    for (const std::string& e : result.Warnings)
-        err << e << "\n";
     for (const std::string& e : result.Errors)
         err << e << "\n";
     if (!result.Page.empty()) out << result.Page.string() << "\n";
-    return list.Failed + result.Failed() > 0 || result.Page.empty() ? 1 : 0;
+    return failed + result.Failed() > 0 || result.Page.empty() ? 1 : 0;
 }
 
 } // namespace gg::cli

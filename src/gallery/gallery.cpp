@@ -17,7 +17,7 @@ namespace gg {
 int GalleryResult::Failed() const {
     int failed = static_cast<int>(Errors.size());
     for (const GalleryLevelOutcome& level : Levels)
-        failed += level.Outcome == GalleryLevelOutcome::Failed;
+        failed += (level.Outcome == GalleryLevelOutcome::Failed) + !level.NameError.empty();
     return failed;
 }
 
@@ -124,6 +124,8 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         PlannedPack& pack = packs[i];
         LevelNameFill names(pack.Folder, options.GameDir, options.NameLanguage);
         pack.Name = names.PackName();
+        // A pack file or archive that exists but cannot be read: the heading falls back to the folder.
+        if (names.FirstError()) result.Errors.push_back(names.FirstError()->what());
         if (pack.Name.empty()) {
             fs::path shown = fs::absolute(pack.Folder, ec).lexically_normal();
             if (!shown.has_filename()) shown = shown.parent_path();
@@ -141,13 +143,13 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         for (std::size_t l : pack.Levels) {
             PlannedLevel& p = planned[l];
             p.Name = names.Name(p.Level.filename().string());
+            p.Outcome.NameError = p.Name.Error;
             const std::string file = UniqueStem(p.Level, taken) + ext;
             p.Picture = options.Folder / "maps" / packDir / file;
             p.Thumbnail = options.Folder / "thumbs" / packDir / file;
             p.PictureUrl = RelativeUrl({"maps", packDir, file});
             p.ThumbnailUrl = RelativeUrl({"thumbs", packDir, file});
         }
-        if (names.FirstError()) result.Warnings.push_back(names.FirstError()->what());
     }
 
     // Pictures, on worker threads; the calling thread reports progress.

@@ -28,16 +28,18 @@ struct GalleryOptions {
 struct GalleryLevelOutcome {
     fs::path Level;
     enum Kind { Written, Compressed, Failed } Outcome = Written;
-    std::string Message; // why it failed (names the file)
+    std::string Message;   // why it failed (names the file)
+    std::string NameError; // why its name could not be read (it shows "Unknown name"), or empty
 };
 
 struct GalleryResult {
     fs::path Page; // empty when no page was written
     std::vector<GalleryLevelOutcome> Levels;
-    std::vector<std::string> Errors;   // folders or the page that could not be written
-    std::vector<std::string> Warnings; // name files that could not be read (their levels show "Unknown name")
+    // Trouble that is not one level's: a pack file that cannot be read, a folder or the page that
+    // cannot be written.
+    std::vector<std::string> Errors;
     bool Cancelled = false;
-    int Failed() const;
+    int Failed() const; // errors, levels that failed and names that could not be read
 };
 
 // Called on the calling thread while the pictures are made: levels done and in all. Returning

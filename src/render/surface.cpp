@@ -38,8 +38,10 @@ void Surface::Fill(Rgb c) {
 }
 
 void Surface::FillSlab(int sx, int sy, Rgb c) {
+    // Checked before multiplying, so a slab far outside neither overflows nor forms an address
+    // past the pixels.
+    if (sx < 0 || sy < 0 || sx >= (width_ + 2) / 3 || sy >= (height_ + 2) / 3) return;
     const int x0 = sx * 3, y0 = sy * 3;
-    if (x0 < 0 || y0 < 0) return;
     const int x1 = std::min(x0 + 3, width_), y1 = std::min(y0 + 3, height_);
     for (int y = y0; y < y1; ++y) {
         std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +

@@ -2,6 +2,7 @@
 // "app_tests ClassName [Qt Test options]" runs one class; "app_tests --list-classes" names them
 // (ctest makes one entry of each).
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -17,12 +18,16 @@ std::unique_ptr<QObject> MakeSavingTest();
 std::unique_ptr<QObject> MakeGalleryTest();
 std::unique_ptr<QObject> MakeLanguageTest();
 std::unique_ptr<QObject> MakeBadInputTest();
+std::unique_ptr<QObject> MakeComfortTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
     // that the tests see English whatever the machine is set to.
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    // Settings that go to the user's configuration folder go to a folder of the test run's own.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gloomglass"));
     std::vector<std::unique_ptr<QObject>> tests;
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeGalleryTest());
     tests.push_back(MakeLanguageTest());
     tests.push_back(MakeBadInputTest());
+    tests.push_back(MakeComfortTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

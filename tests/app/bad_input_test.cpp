@@ -69,6 +69,7 @@ void ClickEntry(QListWidget* list, int row) {
 // Shows the window on `programFolder` as WindowFixture::Start does on its own folder.
 TLargePrevForm& StartIn(WindowFixture& f, const QString& programFolder, const QStringList& arguments) {
     f.Window = std::make_unique<TLargePrevForm>(programFolder, arguments, f.Desktop);
+    f.Window->Settings().SetUserFolder(Text(f.UserConfig.Path()));
     f.Window->show();
     if (!QTest::qWaitForWindowExposed(f.Window.get())) qWarning("window not exposed");
     QCoreApplication::processEvents();
@@ -277,7 +278,6 @@ Change Unreadable(Where where) {
 
 std::vector<FileCase> MakeFileCases() {
     using Bytes = std::vector<std::uint8_t>;
-    const QString notFound = "warning|keeperfx.cfg cannot be found";
     const Where keeper = [](const World& w) { return w.Game() / "keeperfx.cfg"; };
     Bytes oneThing{1, 0};
     const auto door = gg::test::DoorThing(16, 16, true).Bytes;
@@ -365,22 +365,23 @@ std::vector<FileCase> MakeFileCases() {
 
         // The settings file: without its game folder the language cannot be detected and the
         // pack keeps its stored name. A later option is written whole, or says why it is not.
-        Named("empty settings file", Put(&World::Settings, ""), UsualNames, "Stored Pack", {notFound}),
-        Named("truncated settings file",
-              [](World& w) {
-                  const std::string text = w.SettingsText();
-                  Write(w.Settings(), text.substr(0, text.find("\nLevelLanguage") - 3));
-              },
-              UsualNames, "Stored Pack", {notFound}),
+        Named("empty settings file", Put(&World::Settings, ""), UsualNames, "Stored Pack"),
+        Named(
+            "truncated settings file",
+            [](World& w) {
+                const std::string text = w.SettingsText();
+                Write(w.Settings(), text.substr(0, text.find("\nLevelLanguage") - 3));
+            },
+            UsualNames, "Stored Pack"),
         Shown("oversized settings file",
               [](World& w) { Write(w.Settings(), Repeat("; comment\n", 2 << 20) + w.SettingsText()); }),
-        Named("binary junk settings file", Put(&World::Settings, Junk(5000)), UsualNames, "Stored Pack",
-              {notFound}),
+        Named("binary junk settings file", Put(&World::Settings, Junk(5000)), UsualNames, "Stored Pack"),
         NotStored(Named("unreadable settings file", Unreadable(&World::Settings), UsualNames, "Stored Pack",
-                        {"error|Murkmaps.ini", notFound})),
-        NotStored(Named("settings folder nobody may write",
-                        [](World& w) { w.Program = QStringLiteral("/proc/self"); }, UsualNames, "Stored Pack",
-                        {notFound})),
+                        {"error|Murkmaps.ini"})),
+        // Stored in the user's configuration folder instead, without a word.
+        Named(
+            "settings folder nobody may write", [](World& w) { w.Program = QStringLiteral("/proc/self"); },
+            UsualNames, "Stored Pack"),
     };
 }
 
@@ -524,7 +525,10 @@ private slots:
         QVERIFY(w.PNGMenuItem->isChecked());
         if (c.SettingsStored) {
             QVERIFY(f.Desktop.Calls.isEmpty());
-            QCOMPARE(f.Setting("SaveAllFormat"), std::optional<std::string>("png"));
+            // A program folder that takes no files leaves the settings to the user's folder.
+            const bool portable = world.Program == Text(f.Program.Path());
+            QCOMPARE(portable ? f.Setting("SaveAllFormat") : f.UserSetting("SaveAllFormat"),
+                     std::optional<std::string>("png"));
             QVERIFY(f.SettingsText().size() >= settingsSize); // its other lines kept
         } else {
             const QString named = "error|" + QDir(world.Program).filePath("Murkmaps.ini");

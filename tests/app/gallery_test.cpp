@@ -60,7 +60,8 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("Compressed: no picture")));
         QCOMPARE(QImageReader(FromPath(out / "web/maps/1/map00001.png")).size(), QSize(120, 90));
         QCOMPARE(QImageReader(FromPath(out / "web/thumbs/1/map00002.png")).size(), QSize(256, 256));
-        const auto told = f.Desktop.CallsOf("information");
+        QVERIFY(f.Desktop.CallsOf("information").isEmpty()); // a gallery with a gap is no plain success
+        const auto told = f.Desktop.CallsOf("warning");
         QCOMPARE(told.size(), 1);
         QVERIFY(told[0].Text.contains(QDir::toNativeSeparators(FromPath(out / "web" / "index.html"))));
         QVERIFY(told[0].Text.contains(QStringLiteral("Levels that could not be read: 1.")));
@@ -84,6 +85,7 @@ private slots:
         f.Desktop.FolderAnswers << Text(out.Path());
         w.ExportGalleryMenuItem->trigger();
         const QString page = Page(out.Path());
+        QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
         QVERIFY(page.contains(QStringLiteral("<html lang=\"fr\">")));
         QVERIFY(page.contains(QStringLiteral("<dt>Fichier</dt>")));
         w.EnglishMenuItem->trigger();

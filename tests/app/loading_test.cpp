@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -67,18 +68,23 @@ private slots:
         QCOMPARE(w.StatusPanel0->text(), path);
         QCOMPARE(w.StatusPanel1->text(), QStringLiteral("%1 x %2").arg(width).arg(height));
         QCOMPARE(w.LevelBoxLarge->size(), QSize(3 * width, 3 * height));
-        QCOMPARE(w.Panel->height(), 3 * height);
-        QCOMPARE(w.FileListBox->height(), 3 * height);
-        QCOMPARE(w.NameListBox->height(), 3 * height);
-        const int windowWidth = 3 * width + w.FileListBox->width() + 25;
-        QCOMPARE(w.width(), windowWidth);
-        QCOMPARE(w.height() - w.menuBar()->height(), w.ToolBar1->height() + w.LevelNameLabel->height() +
-                                                         3 * height + w.InfoLabel->height() +
-                                                         w.statusBar()->height() + 40);
-        QCOMPARE(w.StatusPanel0->width(), windowWidth - 60 - (w.StatusPanel1->width() - 50));
+        // The window takes the map's size while the screen has room; a smaller map sits centred in
+        // a room of at least 255 x 255, a larger one scrolls. The lists take the map's height.
+        const QSize room = w.MapArea->Room();
+        QVERIFY(room.width() >= 255 && room.height() >= 255);
+        const QRect screen = w.screen()->availableGeometry();
+        if (w.frameGeometry().height() < screen.height() && w.frameGeometry().width() < screen.width())
+            QVERIFY(room.width() >= 3 * width && room.height() >= 3 * height);
+        if (3 * width <= room.width() && 3 * height <= room.height()) {
+            const QRect box(w.LevelBoxLarge->mapTo(w.MapArea, QPoint(0, 0)), w.LevelBoxLarge->size());
+            const QPoint off = box.center() - w.MapArea->rect().center();
+            QVERIFY(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1);
+        }
+        QCOMPARE(w.Panel->geometry().top(), w.MapArea->geometry().top());
+        QVERIFY(w.NameListBox->height() >= w.MapArea->height());
         QVERIFY(w.StatusPanel1->width() >= w.StatusPanel1->fontMetrics().horizontalAdvance("170 x 170"));
-        QCOMPARE(w.minimumSize(), w.maximumSize()); // fixed size
-        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.minimumSize() != w.maximumSize()); // the user may resize it
+        QVERIFY(!w.UserSizedWindow());
 
         // Lists in the level's folder, the level selected in both, its name above the map.
         QCOMPARE(w.LevelFolder(), f.LevelFolder());

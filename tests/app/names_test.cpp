@@ -258,7 +258,7 @@ private slots:
         QTest::addColumn<QString>("cfg");     // empty: no keeperfx.cfg
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("firstName");
-        QTest::addColumn<int>("warnings");
+        QTest::addColumn<int>("warnings"); // at start they show in the start bar, not in a box
         QTest::newRow("AUTO detects") << "AUTO"
                                       << "LANGUAGE=POL"
                                       << "6/LangPolMenuItem/auto on"
@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(State(w), state);
         QCOMPARE(w.NameListBox->item(1)->text(), firstName);
         QCOMPARE(w.LevelNameLabel->text(), firstName);
-        QCOMPARE(f.Desktop.CallsOf("warning").size(), warnings);
-        QCOMPARE(f.Desktop.Calls.size(), warnings);
+        QCOMPARE(w.StartBar->isVisible() ? 1 : 0, warnings);
+        QVERIFY(f.Desktop.Calls.isEmpty());
         QCOMPARE(f.SettingsText(), before); // reading writes nothing
     }
 
@@ -444,8 +444,8 @@ private slots:
         QCoreApplication::removeTranslator(&french);
         QCOMPARE(Entries(w.NameListBox), (QStringList{"Nom inconnu", "Unknown name"}));
         QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Nom inconnu"));
-        QCOMPARE(f.Desktop.CallsOf("warning").size(), 1);
-        QCOMPARE(f.Desktop.CallsOf("warning")[0].Text, QStringLiteral("Langue introuvable"));
+        QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
+        QCOMPARE(w.StartBarLabel->text(), QStringLiteral("Langue introuvable"));
     }
 };
 

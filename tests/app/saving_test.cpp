@@ -157,7 +157,10 @@ private slots:
 
     void saveDialogOffersFourTypesGifFirst() {
         WindowFixture f;
+        const QString level = f.Level("map");
         TLargePrevForm& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        f.Desktop.Calls.clear();
         w.ActionSave->trigger();
         const auto saves = f.Desktop.CallsOf("save");
         QCOMPARE(saves.size(), 1);
@@ -294,9 +297,7 @@ private slots:
 
     void nameWithoutPictureExtensionWritesNothing_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("no extension") << "map";
         QTest::newRow("unknown extension") << "map.tga";
-        QTest::newRow("trailing dot") << "map.";
         QTest::newRow("extension before another") << "map.png.txt";
     }
 
@@ -405,9 +406,11 @@ private slots:
         QCOMPARE(folders[0].Title, QStringLiteral("Save All"));
         QCOMPARE(folders[0].Text, f.LevelFolder());
         const QString ext = png ? ".png" : ".gif";
-        // The compressed level is passed over without a word.
+        // The compressed level is passed over, and the closing summary says so.
         QCOMPARE(FilesIn(out), QStringList({"map00001" + ext, "map00002" + ext, "map00004" + ext}));
-        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All"));
+        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All | information: Gloomglass"));
+        QCOMPARE(f.Desktop.CallsOf("information")[0].Text,
+                 QStringLiteral("3 written, 1 skipped as compressed, 0 failed."));
         if (png) {
             const QImage first = ReadStill(PathIn(out, "map00001.png"));
             QCOMPARE(first.size(), QSize(300, 180));
@@ -453,7 +456,7 @@ private slots:
         } else {
             QCOMPARE(questions.size(), 2);
             QCOMPARE(questions[0].Title, PathIn(out, "a.gif"));
-            QCOMPARE(questions[0].Text, QStringLiteral("Overwrite file?"));
+            QCOMPARE(questions[0].Text, "Overwrite file \"" + PathIn(out, "a.gif") + "\"?");
             QCOMPARE(questions[1].Title, PathIn(out, "b.gif"));
             QCOMPARE(Bytes(PathIn(out, "b.gif")), QByteArray("old b")); // No keeps it
         }
@@ -463,30 +466,46 @@ private slots:
 
     void saveAllWithNamesShownUsesSafeNames() {
         WindowFixture f;
-        gg::test::TempDir out;
+        gg::test::TempDir out, selected;
         const QString first = f.Level("a", Named(PlainLevel(), "Dark\\Hall: \"One\"/Two?"));
         f.Level("b", Named(PlainLevel(85, 85), "Twin"));
         f.Level("c", Named(PlainLevel(100, 60), "Twin"));
-        f.Level("d", PlainLevel(40, 30));
+        f.Level("d", Named(PlainLevel(50, 50), "twin"));
+        f.Level("e", PlainLevel(40, 30));
         TLargePrevForm& w = f.Start();
         w.PNGMenuItem->trigger();
         w.OverwriteMenuItem->trigger();
         QVERIFY(w.LoadLevel(first, true));
-        QCOMPARE(w.NameListBox->count(), 4);
+        QCOMPARE(w.NameListBox->count(), 5);
         QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Dark\\Hall: \"One\"/Two?"));
         // A name fill abandoned early: the last level has no name entry.
-        delete w.NameListBox->takeItem(3);
+        delete w.NameListBox->takeItem(4);
+        gg::test::WriteText(out / "Twin.png", "older");
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.QuestionAnswers << true;
         w.ActionSaveAll->trigger();
 
-        QCOMPARE(FilesIn(out), QStringList({"Dark_Hall_ _One__Two_.png", "Twin.png", "d.png"}));
-        // The later level of the same name asks and, answered Yes, is the one left.
+        // Levels of one name (letter case aside) keep apart: the first keeps it, the later
+        // ones are numbered. Only the picture of an earlier run asks.
+        QCOMPARE(FilesIn(out), QStringList({"Dark_Hall_ _One__Two_.png", "Twin (2).png", "Twin.png", "e.png",
+                                            "twin (3).png"}));
         const auto questions = f.Desktop.CallsOf("question");
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions[0].Title, PathIn(out, "Twin.png"));
-        QCOMPARE(ReadStill(PathIn(out, "Twin.png")).size(), QSize(300, 180));
-        QCOMPARE(ReadStill(PathIn(out, "d.png")).size(), QSize(120, 90));
+        QCOMPARE(ReadStill(PathIn(out, "Twin.png")).size(), QSize(255, 255));
+        QCOMPARE(ReadStill(PathIn(out, "Twin (2).png")).size(), QSize(300, 180));
+        QCOMPARE(ReadStill(PathIn(out, "twin (3).png")).size(), QSize(150, 150));
+        QCOMPARE(ReadStill(PathIn(out, "e.png")).size(), QSize(120, 90));
+
+        // Save Selected Maps numbers within its own selection.
+        w.NameListBox->clearSelection();
+        w.NameListBox->item(2)->setSelected(true);
+        w.NameListBox->item(3)->setSelected(true);
+        f.Desktop.FolderAnswers << Text(selected.Path());
+        w.SaveSelectedButton->trigger();
+        QCOMPARE(FilesIn(selected), QStringList({"Twin.png", "twin (2).png"}));
+        QCOMPARE(ReadStill(PathIn(selected, "Twin.png")).size(), QSize(300, 180));
+        QCOMPARE(ReadStill(PathIn(selected, "twin (2).png")).size(), QSize(150, 150));
     }
 
     void saveAllStopsAtTheFirstError_data() {
@@ -567,9 +586,11 @@ private slots:
         QCOMPARE(w.FileListBox->count(), 0);
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.Calls.clear(); // only what the command asks
+        // Nothing to save: the command is off and asks nothing.
+        QVERIFY(!w.ActionSaveAll->isEnabled());
         w.ActionSaveAll->trigger();
         QVERIFY(FilesIn(out).isEmpty());
-        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All"));
+        QCOMPARE(Asked(f.Desktop), QString());
     }
 
     void saveSelectedWritesTheSelectionOnly_data() {

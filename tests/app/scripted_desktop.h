@@ -17,6 +17,8 @@ public:
     // Answers taken in order; an empty or missing answer is a cancelled dialog.
     QStringList OpenAnswers;
     QStringList SaveAnswers;
+    // The file type chosen in each save dialog; none: the one selected when it opened.
+    QStringList SaveFilterAnswers;
     QStringList FolderAnswers;
     QList<bool> QuestionAnswers;
     // Runs while a dialog or message box would be open.
@@ -41,6 +43,7 @@ public:
                             QString* selectedFilter) override {
         SaveFilter = filter;
         SaveSelectedFilter = selectedFilter ? *selectedFilter : QString();
+        if (selectedFilter && !SaveFilterAnswers.isEmpty()) *selectedFilter = SaveFilterAnswers.takeFirst();
         return Answer("save", caption, dir, SaveAnswers);
     }
     QString GetExistingDirectory(QWidget*, const QString& caption, const QString& dir) override {

@@ -66,13 +66,12 @@ private slots:
         QVERIFY(!w.CycleTimer->isActive());
         QCOMPARE(w.FileListBox->count(), 0);
         // Reading writes nothing; the name language is detected, and the working folder has no
-        // keeperfx.cfg.
+        // keeperfx.cfg: the window says so in its start bar, not in a box before it appears.
         QVERIFY(!f.HasSettingsFile());
-        QCOMPARE(f.Desktop.Calls.size(), 1);
-        QCOMPARE(f.Desktop.Calls[0].Kind, QStringLiteral("warning"));
-        QCOMPARE(f.Desktop.Calls[0].Text,
+        QVERIFY(f.Desktop.Calls.isEmpty());
+        QVERIFY(w.StartBar->isVisible());
+        QCOMPARE(w.StartBarLabel->text(),
                  QStringLiteral("Unable to detect language, because keeperfx.cfg cannot be found."));
-        QVERIFY(f.Desktop.Calls[0].Title.isEmpty());
     }
 
     void settingsAreReadWithTheirRules_data() {

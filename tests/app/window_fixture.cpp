@@ -26,8 +26,14 @@ std::optional<std::string> WindowFixture::Setting(const char* key) const {
     return gg::IniDocument(SettingsText()).Value("Murkmaps", key);
 }
 
+std::optional<std::string> WindowFixture::UserSetting(const char* key) const {
+    auto bytes = gg::test::ReadBytes(UserConfig / "Murkmaps.ini");
+    return gg::IniDocument(std::string(bytes.begin(), bytes.end())).Value("Murkmaps", key);
+}
+
 TLargePrevForm& WindowFixture::Start(const QStringList& arguments) {
     Window = std::make_unique<TLargePrevForm>(Text(Program.Path()), arguments, Desktop);
+    Window->Settings().SetUserFolder(Text(UserConfig.Path()));
     Window->show();
     if (!QTest::qWaitForWindowExposed(Window.get())) qWarning("window not exposed");
     QCoreApplication::processEvents();

@@ -18,6 +18,7 @@ class WindowFixture {
 public:
     gg::test::TempDir Program;
     gg::test::TempDir Levels;
+    gg::test::TempDir UserConfig; // the user's configuration folder
     ScriptedDesktop Desktop;
     std::unique_ptr<TLargePrevForm> Window;
 
@@ -25,6 +26,8 @@ public:
     bool HasSettingsFile() const;
     std::string SettingsText() const;
     std::optional<std::string> Setting(const char* key) const;
+    // A key of the settings file in the user's configuration folder.
+    std::optional<std::string> UserSetting(const char* key) const;
 
     // Creates and shows the window, which runs its start-up.
     TLargePrevForm& Start(const QStringList& arguments = {});

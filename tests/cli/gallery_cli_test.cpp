@@ -52,6 +52,17 @@ TEST(CliGallery, OptionsAndExitStatus) {
     EXPECT_NE(failed.err.find("nothing.slb: no such file"), std::string::npos) << failed.err;
     EXPECT_TRUE(fs::exists(web / "index.html")); // the page still lists what there is
 
+    // A name source that exists but cannot be read is a failure too (reading /proc/self/mem
+    // fails for root as well); the level keeps its picture under "Unknown name".
+    fs::remove_all(in / "map00001.slb");
+    fs::create_symlink("/proc/self/mem", in / "map00002.lif");
+    test::WriteLevel(in / "map00002", layout);
+    ExportRun unnamed = Export({"-q", "--gallery", web.string(), in.Path().string()});
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_EQ(unnamed.err.rfind((in / "map00002.slb").string() + ": ", 0), 0u) << unnamed.err;
+    EXPECT_NE(unnamed.err.find("map00002.lif"), std::string::npos) << unnamed.err;
+    EXPECT_TRUE(fs::exists(web / "thumbs/1/map00002.png"));
+
     EXPECT_NE(Export({"--help"}).out.find("--gallery DIR"), std::string::npos);
 }
 

@@ -4,8 +4,10 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <csignal>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace gg {
 namespace {
@@ -191,6 +193,28 @@ TEST(SaveLevel, StillsShowNeutralRoomsWhiteAndScale) {
     EXPECT_EQ(big, png.Scaled(2));
 }
 
+// Files this process writes may grow to `bytes` only; writing past that fails (also for root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 TEST(SaveLevel, CompressedWritesNothingAndErrorsNameTheFile) {
     TempDir dir;
     fs::path slb = NeutralLevel(dir, "map00003");
@@ -215,7 +239,17 @@ TEST(SaveLevel, CompressedWritesNothingAndErrorsNameTheFile) {
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos);
     }
-    // An existing picture survives a failed write whole: /dev/full refuses every byte.
+    // A write that fails part way leaves the existing picture whole and nothing else behind.
+    const std::vector<std::uint8_t> older = {'o', 'l', 'd', 'e', 'r'};
+    test::WriteBytes(dir / "old.png", older);
+    {
+        FileSizeLimit limit(64);
+        EXPECT_THROW(SaveLevel(good, dir / "old.png", {}), FileError);
+    }
+    EXPECT_EQ(test::ReadBytes(dir / "old.png"), older);
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    // A device is written in place: /dev/full refuses every byte.
     if (fs::exists("/dev/full")) {
         EXPECT_THROW(SaveLevel(good, "/dev/full", {}), FileError);
     }

@@ -1,0 +1,154 @@
+// Reading the level on screen and its folder again when their files change on disk, and the
+// commands around it: Refresh, Open Folder… and the start bar's Set Game Directory….
+#include "app_paths.h"
+#include "desktop.h"
+#include "files.h"
+#include "flash_pause.h"
+#include "large_prev_form.h"
+#include "level_files.h"
+#include "list_update.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QFrame>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+// The files a level is read from, as far as they exist.
+QStringList LevelFiles(const QString& slbFile) {
+    QStringList files{slbFile};
+    for (const char* extension : {".own", ".lof", ".tng", ".tngfx"}) {
+        const QString companion = FromPath(gg::CompanionFile(ToPath(slbFile), extension));
+        if (QFileInfo(companion).isFile()) files << companion;
+    }
+    return files;
+}
+
+QStringList SlbFilesIn(const QString& dir) {
+    QStringList names;
+    for (const std::string& name : gg::ListFilesWithExtension(ToPath(dir), ".slb"))
+        names << FromPath(gg::fs::path(name));
+    return names;
+}
+
+// A save by renaming a new file over the old one takes a moment; this long it is waited for.
+constexpr int MissingRetries = 10;
+
+} // namespace
+
+int TLargePrevForm::RowOfLevel(const QString& levelFile) const {
+    if (levelFile.isEmpty() || QFileInfo(levelFile).absolutePath() != state_.LevelFolder) return -1;
+    const QString name = QFileInfo(levelFile).fileName();
+    for (int i = 0; i < FileListBox->count(); ++i)
+        if (FileListBox->item(i)->text() == name) return i;
+    return -1;
+}
+
+void TLargePrevForm::UpdateCommandStates() {
+    // Save and Copy need a level on screen; the batch saves need levels in the lists.
+    const bool level = !state_.LevelFile.isEmpty();
+    const bool levels = level || FileListBox->count() > 0;
+    for (QAction* action : {ActionSave, SaveMenuItem, ActionCopy})
+        action->setEnabled(level);
+    for (QAction* action : {ActionSaveAll, SaveAllMenuItem, SaveSelectedButton})
+        action->setEnabled(levels);
+}
+
+void TLargePrevForm::WatchLevelFiles() {
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    if (!watched.isEmpty()) watcher_->removePaths(watched);
+    QStringList wanted;
+    if (!state_.LevelFile.isEmpty() && QFileInfo(state_.LevelFile).isFile())
+        wanted = LevelFiles(state_.LevelFile);
+    if (!state_.LevelFolder.isEmpty() && QFileInfo(state_.LevelFolder).isDir()) wanted << state_.LevelFolder;
+    if (!wanted.isEmpty()) watcher_->addPaths(wanted);
+}
+
+bool TLargePrevForm::ReloadLevel(bool reportErrors) {
+    if (state_.LevelFile.isEmpty()) return false;
+    reloading_ = true;
+    quietErrors_ = !reportErrors;
+    const bool loaded = LoadLevel(state_.LevelFile, true);
+    reloading_ = false;
+    quietErrors_ = false;
+    return loaded;
+}
+
+void TLargePrevForm::LevelFilesChanged() {
+    if (state_.LevelFile.isEmpty()) return;
+    // Renamed away and not yet back: the editor's new file is on its way.
+    if (!QFileInfo(state_.LevelFile).isFile()) {
+        if (++missingRetries_ <= MissingRetries) levelChanged_->start();
+        return;
+    }
+    missingRetries_ = 0;
+    // An error of a half-written save is not shown: the next change reads the level again.
+    ReloadLevel(false);
+    // A file replaced by renaming is no longer watched: watch the new one.
+    WatchLevelFiles();
+}
+
+void TLargePrevForm::FolderChanged() {
+    if (state_.LevelFolder.isEmpty()) return;
+    QStringList listed;
+    for (int i = 0; i < FileListBox->count(); ++i)
+        listed << FileListBox->item(i)->text();
+    if (SlbFilesIn(state_.LevelFolder) != listed) RefreshLists();
+    // A level file renamed over shows here too: its watch was lost with the old file.
+    const QStringList watched = watcher_->files();
+    if (!state_.LevelFile.isEmpty()) {
+        for (const QString& file : LevelFiles(state_.LevelFile)) {
+            if (!watched.contains(file)) {
+                levelChanged_->start();
+                break;
+            }
+        }
+    }
+}
+
+void TLargePrevForm::RefreshLists() {
+    const QString folder = state_.LevelFolder;
+    if (folder.isEmpty()) return;
+    FillFileList(FileListBox, folder, ".slb");
+    FillFileList(LifFileListBox, folder, ".lif");
+    QString packError;
+    ShowPackName(GetPackName(folder, &packError));
+    SetListRows(RowOfLevel(state_.LevelFile));
+    FillLevelNames(packError);
+    UpdateCommandStates();
+    WatchLevelFiles();
+}
+
+void TLargePrevForm::RefreshMenuItemClick() {
+    RefreshLists();
+    ReloadLevel(true);
+}
+
+void TLargePrevForm::OpenFolderMenuItemClick() {
+    FlashPause pause(*this);
+    const QString start = state_.LevelFolder.isEmpty() ? openDialogDir_ : state_.LevelFolder;
+    const QString chosen = desktop_.GetExistingDirectory(this, LargePrevFormUi::tr("Open Folder"), start);
+    if (chosen.isEmpty()) return;
+    const QString dir = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (dir == state_.LevelFolder)
+        RefreshLists();
+    else
+        ChangeDirectory(dir);
+    UpdateCommandStates();
+    if (state_.LevelFolder == dir && FileListBox->count() > 0)
+        LoadLevel(QDir(dir).filePath(FileListBox->item(0)->text()), true);
+}
+
+void TLargePrevForm::StartBarButtonClick() {
+    const QString before = state_.GameDir;
+    SetDirectoryMenuItemClick();
+    if (state_.GameDir == before) return;
+    StartBar->hide();
+    // The language is detected again in the new game folder, as Auto Detect does.
+    AutoDetectMenuItem->setChecked(true);
+    AutoDetectMenuItemClick();
+}

@@ -1,0 +1,493 @@
+// The window as a person uses it: zoom, a window of the user's size, nothing cut off, levels read
+// again when they change on disk, the start bar, settings of an installed copy, and saving.
+#include "picture_writers.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = gg::fs;
+
+// An 85 x 85 level of Blue earth with slabs of other kinds and owners here and there.
+gg::test::LevelSpec VariedLevel(std::uint8_t corner = 0) {
+    gg::test::LevelSpec layout;
+    layout.Kind = [corner](int x, int y) -> std::uint8_t {
+        if (x == 0 && y == 0) return corner;
+        if (x == 33 && y == 10) return 11; // claimed path
+        if ((x + 2 * y) % 7 == 0) return 16;
+        return 2;
+    };
+    layout.Owner = [](int x, int y) -> std::uint8_t {
+        if (x == 33 && y == 10) return 0;
+        return static_cast<std::uint8_t>((x / 9 + y / 13) % 6);
+    };
+    return layout;
+}
+
+gg::test::LevelSpec Sized(int width, int height, std::uint8_t kind = 2) {
+    gg::test::LevelSpec layout;
+    layout.Width = width;
+    layout.Height = height;
+    layout.Kind = [kind](int, int) { return kind; };
+    return layout;
+}
+
+QImage Grab(QWidget* widget) {
+    QCoreApplication::processEvents();
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+// The picture the exporter writes for `level` at `scale`.
+QImage ExporterPicture(const QString& level, int scale, const gg::test::TempDir& out) {
+    const fs::path file = out / ("scale" + std::to_string(scale) + ".png");
+    gg::SaveLevelOptions options;
+    options.Format = gg::PictureFormat::Png;
+    options.Scale = scale;
+    gg::SaveLevel(fs::path(level.toStdString()), file, options);
+    return QImage(Text(file)).convertToFormat(QImage::Format_RGB888);
+}
+
+void CtrlWheel(QWidget* target, int notches) {
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+// A folder that takes no new files, for as long as this lives (root may write anywhere else).
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const fs::path& folder) : folder_(folder) {
+        made_ = std::system(("chattr +i '" + folder.string() + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~ImmutableFolder() {
+        if (made_) [[maybe_unused]]
+            int ignored = std::system(("chattr -i '" + folder_.string() + "'").c_str());
+    }
+    bool Made() const { return made_; }
+
+private:
+    fs::path folder_;
+    bool made_ = false;
+};
+
+} // namespace
+
+class ComfortTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    // Every zoom step shows what the exporter writes at that scale, and the read-out and the
+    // click name the slab under the pointer.
+    void zoomShowsTheExportersPictureAndReadsTheRightSlab() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", VariedLevel());
+        TLargePrevForm& w = f.Start({level});
+        w.CycleMenuItem->trigger(); // resting colours, as the exporter draws them
+        QCOMPARE(w.Zoom(), 1);
+        QVERIFY(!w.FitToWindowMenuItem->isChecked());
+        QCOMPARE(Grab(w.LevelBoxLarge), ExporterPicture(level, 1, out));
+        for (int step : {2, 3, 4, 6, 8}) {
+            w.ZoomInMenuItem->trigger();
+            QCOMPARE(w.Zoom(), step);
+            QCOMPARE(w.LevelBoxLarge->size(), QSize(255 * step, 255 * step));
+            QVERIFY2(Grab(w.LevelBoxLarge) == ExporterPicture(level, step, out),
+                     qPrintable(QString::number(step)));
+        }
+        w.ZoomInMenuItem->trigger(); // no step beyond 8
+        QCOMPARE(w.Zoom(), 8);
+        QCOMPARE(f.Setting("Zoom"), std::optional<std::string>("8"));
+
+        w.ActualSizeMenuItem->trigger();
+        QCOMPARE(w.Zoom(), 1);
+        for (int zoom : {1, 2, 4}) {
+            while (w.Zoom() < zoom)
+                w.ZoomInMenuItem->trigger();
+            // Subtile (100, 31) is the claimed path of slab (33, 10); its last screen pixel too.
+            MoveOver(w.LevelBoxLarge, QPoint(100 * zoom + zoom - 1, 31 * zoom));
+            QCOMPARE(w.InfoLabel->text(), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+            f.Desktop.Calls.clear();
+            w.LevelBoxLargeClick();
+            QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
+            QCOMPARE(f.Desktop.CallsOf("information")[0].Text, w.InfoLabel->text());
+        }
+
+        // Ctrl + wheel over the map zooms; the zoom out steps go back down.
+        CtrlWheel(w.MapArea->viewport(), 1);
+        QCOMPARE(w.Zoom(), 6);
+        CtrlWheel(w.MapArea->viewport(), -2);
+        QCOMPARE(w.Zoom(), 3);
+        w.ZoomOutMenuItem->trigger();
+        QCOMPARE(w.Zoom(), 2);
+
+        // Save and Copy keep the standard scale; the next start has the stored zoom.
+        w.CycleMenuItem->trigger();
+        QCOMPARE(w.ViewPicture(true).Width(), 255);
+        w.close();
+        f.Window.reset();
+        TLargePrevForm& again = f.Start({level});
+        QCOMPARE(again.Zoom(), 2);
+    }
+
+    void fitToWindowTakesTheLargestStepThatFits() {
+        WindowFixture f;
+        const QString level = f.Level("small", Sized(40, 30));
+        TLargePrevForm& w = f.Start({level});
+        w.resize(620, 560);
+        QCoreApplication::processEvents();
+        w.FitToWindowMenuItem->trigger();
+        auto expected = [&w] {
+            const QSize room = w.MapArea->Room();
+            int best = 1;
+            for (int step : TLargePrevForm::ZoomSteps)
+                if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
+            return best;
+        };
+        QCOMPARE(w.Zoom(), expected());
+        QVERIFY(w.Zoom() > 1);
+        // A smaller window takes a smaller step, never less than 1x.
+        w.resize(300, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Zoom(), expected());
+        QCOMPARE(f.Setting("FitToWindow"), std::optional<std::string>("1"));
+        // Choosing a zoom ends the fit.
+        w.ActualSizeMenuItem->trigger();
+        QVERIFY(!w.FitToWindowMenuItem->isChecked());
+        QCOMPARE(w.Zoom(), 1);
+    }
+
+    // Until the user sizes the window, it takes each level's size; after that it keeps its size,
+    // also at the next start.
+    void theUsersWindowSizeStays() {
+        WindowFixture f;
+        const QString small = f.Level("a", Sized(20, 20));
+        const QString large = f.Level("b", Sized(150, 140));
+        TLargePrevForm& w = f.Start({small});
+        const QSize first = w.size();
+        QVERIFY(w.LoadLevel(large, true));
+        QCoreApplication::processEvents();
+        QVERIFY(w.size() != first); // sized to the level
+
+        w.resize(640, 600);
+        QCoreApplication::processEvents();
+        QVERIFY(w.UserSizedWindow());
+        QVERIFY(w.LoadLevel(small, true));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), QSize(640, 600));
+        QVERIFY(w.LoadLevel(large, true));
+        QCOMPARE(w.size(), QSize(640, 600));
+
+        w.close();
+        QVERIFY(f.Setting("WindowGeometry").has_value());
+        f.Window.reset();
+        TLargePrevForm& again = f.Start({small});
+        QVERIFY(again.UserSizedWindow());
+        QCOMPARE(again.size(), QSize(640, 600));
+        QVERIFY(again.LoadLevel(large, true));
+        QCOMPARE(again.size(), QSize(640, 600));
+    }
+
+    void maximisingCountsAsTheUsersSize() {
+        WindowFixture f;
+        TLargePrevForm& w = f.Start({f.Level("a")});
+        QVERIFY(!w.UserSizedWindow());
+        w.showMaximized();
+        QCoreApplication::processEvents();
+        QVERIFY(w.UserSizedWindow());
+    }
+
+    void smallLevelsCutNothingOff_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("14 x 24") << 14 << 24;
+        QTest::newRow("41 x 41") << 41 << 41;
+    }
+
+    void smallLevelsCutNothingOff() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        WindowFixture f;
+        for (int i = 0; i < 20; ++i)
+            f.Level("other" + std::to_string(i));
+        gg::test::LevelSpec layout = Sized(width, height, 6); // reinforced wall, the longest kind name
+        const QString level = f.Level("small", layout);
+        TLargePrevForm& w = f.Start({level});
+        QCoreApplication::processEvents();
+
+        // The map sits centred in a room of at least 255 x 255.
+        QVERIFY(w.MapArea->width() >= 255 && w.MapArea->height() >= 255);
+        const QPoint offset = w.LevelBoxLarge->mapTo(w.MapArea, QPoint(0, 0));
+        QVERIFY(qAbs(2 * offset.x() + 3 * width - w.MapArea->width()) <= 1);
+        // The whole read-out of the farthest slab fits its label.
+        MoveOver(w.LevelBoxLarge, QPoint(3 * width - 1, 3 * height - 1));
+        const QString readout = w.InfoLabel->text();
+        QVERIFY(readout.endsWith(QStringLiteral(": Reinforced Wall, Neutral")));
+        QVERIFY2(w.InfoLabel->fontMetrics().horizontalAdvance(readout) <= w.InfoLabel->contentsRect().width(),
+                 qPrintable(readout));
+        // At least twelve rows of the list, and the menus in one row.
+        QVERIFY(w.NameListBox->viewport()->height() >= 12 * w.NameListBox->sizeHintForRow(0));
+        QVERIFY(w.menuBar()->width() >= w.menuBar()->sizeHint().width());
+        QVERIFY(w.width() >= w.minimumSizeHint().width());
+        // The smallest window the user can make keeps all of that.
+        w.resize(1, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(w.NameListBox->viewport()->height() >= 12 * w.NameListBox->sizeHintForRow(0));
+        QVERIFY(w.MapArea->width() >= 255 && w.MapArea->height() >= 255);
+        QVERIFY(w.InfoLabel->fontMetrics().horizontalAdvance(readout) <= w.InfoLabel->contentsRect().width());
+    }
+
+    void longPathsAndNamesShowWholeInTooltips() {
+        WindowFixture f;
+        const fs::path deep = f.Levels / std::string(120, 'd') / "levels";
+        const std::string name(90, 'N');
+        f.LevelIn(deep, "map00001");
+        gg::test::WriteText(deep / "map00001.lif", "1, " + name);
+        const QString level = Text(deep / "map00001.slb");
+        TLargePrevForm& w = f.Start({level});
+        QCOMPARE(w.StatusPanel0->text(), level);
+        QCOMPARE(w.StatusPanel0->toolTip(), level);
+        QCOMPARE(w.LevelNameLabel->toolTip(), QString::fromStdString(name));
+        QCOMPARE(w.NameListBox->item(0)->toolTip(), QString::fromStdString(name));
+        QCOMPARE(w.PackNameLabel->toolTip(), w.PackNameLabel->text());
+    }
+
+    // An editor saving the level on screen, in place or by renaming a new file over it, again
+    // and again: the map follows within two seconds.
+    void levelChangedOnDiskIsReadAgain_data() {
+        QTest::addColumn<bool>("renameOver");
+        QTest::newRow("written in place") << false;
+        QTest::newRow("renamed over") << true;
+    }
+
+    void levelChangedOnDiskIsReadAgain() {
+        QFETCH(bool, renameOver);
+        WindowFixture f;
+        const QString level = f.Level("map", VariedLevel(0));
+        TLargePrevForm& w = f.Start({level});
+        QCOMPARE(w.State().LevelModel.SlabMap[0], 0);
+        const fs::path staging = f.Levels / "staging";
+        for (std::uint8_t kind : {std::uint8_t{1}, std::uint8_t{12}, std::uint8_t{52}}) {
+            if (renameOver) {
+                fs::create_directories(staging);
+                gg::test::WriteLevel(staging / "map", VariedLevel(kind));
+                fs::rename(staging / "map.slb", f.Levels / "map.slb");
+            } else {
+                gg::test::WriteLevel(f.Levels / "map", VariedLevel(kind));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(w.State().LevelModel.SlabMap[0], kind, 2000);
+        }
+        QCOMPARE(w.StatusPanel0->text(), level);
+        QVERIFY(f.Desktop.Calls.isEmpty());
+    }
+
+    void folderChangesUpdateTheLists() {
+        WindowFixture f;
+        const QString level = f.Level("b");
+        TLargePrevForm& w = f.Start({level});
+        QCOMPARE(Entries(w.FileListBox), QStringList{"b.slb"});
+        f.Level("a");
+        QTRY_COMPARE_WITH_TIMEOUT(Entries(w.FileListBox), (QStringList{"a.slb", "b.slb"}), 2000);
+        QCOMPARE(w.NameListBox->count(), 2);
+        QCOMPARE(w.FileListBox->currentRow(), 1); // still the level on screen
+        fs::remove(f.Levels / "a.slb");
+        QTRY_COMPARE_WITH_TIMEOUT(Entries(w.FileListBox), QStringList{"b.slb"}, 2000);
+        QCOMPARE(w.NameListBox->count(), 1);
+    }
+
+    void refreshReadsNamesAndLevelAgain() {
+        WindowFixture f;
+        const QString level = f.Level("map00001");
+        TLargePrevForm& w = f.Start({level});
+        QCOMPARE(w.RefreshMenuItem->shortcut(), QKeySequence(Qt::Key_F5));
+        gg::test::WriteText(f.Levels / "map00001.lif", "1, Renamed Level");
+        w.RefreshMenuItem->trigger();
+        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Renamed Level"));
+        QCOMPARE(Entries(w.NameListBox), QStringList{"Renamed Level"});
+        QCOMPARE(w.StatusPanel0->text(), level);
+    }
+
+    void openFolderShowsItsFirstLevel() {
+        WindowFixture f;
+        gg::test::TempDir other;
+        const QString first = f.LevelIn(other.Path(), "alpha");
+        f.LevelIn(other.Path(), "beta");
+        TLargePrevForm& w = f.Start({f.Level("here")});
+        QCOMPARE(w.OpenFolderMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        f.Desktop.FolderAnswers << Text(other.Path());
+        w.OpenFolderMenuItem->trigger();
+        QCOMPARE(w.LevelFolder(), Text(other.Path()));
+        QCOMPARE(w.StatusPanel0->text(), first);
+        QCOMPARE(w.FileListBox->currentRow(), 0);
+        QCOMPARE(w.NameListBox->currentRow(), 0);
+    }
+
+    void refusedLevelLeavesTheSelectionOnTheLevelOnScreen() {
+        WindowFixture f;
+        const QString good = f.Level("a");
+        f.Level("b");
+        fs::remove(f.Levels / "b.own");
+        TLargePrevForm& w = f.Start({good});
+        ClickRow(w.NameListBox, 1);
+        QCOMPARE(f.Desktop.CallsOf("error").size(), 1);
+        QCOMPARE(w.StatusPanel0->text(), good);
+        QCOMPARE(w.FileListBox->currentRow(), 0);
+        QCOMPARE(w.NameListBox->currentRow(), 0);
+    }
+
+    // Without keeperfx.cfg at start the window comes up and says so in its bar, whose button sets
+    // the game folder and detects the language there.
+    void startBarSetsTheGameDirectory() {
+        WindowFixture f;
+        gg::test::TempDir game;
+        gg::test::WriteText(game / "keeperfx.cfg", "LANGUAGE=GER\n");
+        TLargePrevForm& w = f.Start();
+        QVERIFY(w.StartBar->isVisible());
+        QVERIFY(f.Desktop.Calls.isEmpty());
+        f.Desktop.FolderAnswers << Text(game.Path());
+        QTest::mouseClick(w.StartBarButton, Qt::LeftButton);
+        QVERIFY(!w.StartBar->isVisible());
+        QCOMPARE(w.State().GameDir, Text(game.Path()));
+        QCOMPARE(w.State().NameLanguage, 2);
+        QVERIFY(w.AutoDetectMenuItem->isChecked());
+        QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
+    }
+
+    // An installed copy: options are remembered in the user's folder, without an error box.
+    void settingsOfAProgramFolderThatTakesNoFiles() {
+        WindowFixture f;
+        auto start = [&f] {
+            f.Window =
+                std::make_unique<TLargePrevForm>(QStringLiteral("/proc/self"), QStringList(), f.Desktop);
+            f.Window->Settings().SetUserFolder(Text(f.UserConfig.Path()));
+            f.Window->show();
+            QCoreApplication::processEvents();
+            return f.Window.get();
+        };
+        start()->PNGMenuItem->trigger();
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
+        QCOMPARE(f.UserSetting("SaveAllFormat"), std::optional<std::string>("png"));
+        f.Window.reset();
+        QVERIFY(start()->PNGMenuItem->isChecked());
+    }
+
+    void firstWriteCopiesTheProgramFoldersSettings() {
+        WindowFixture f;
+        f.WriteSettings("[Other]\nKeep=1\n[Murkmaps]\nFastPaint=0\nSaveAllFormat=png\n");
+        ImmutableFolder locked(f.Program.Path());
+        if (!locked.Made()) QSKIP("this system cannot make a folder that takes no files");
+        TLargePrevForm& w = f.Start();
+        QVERIFY(!w.FastPaintMenuItem->isChecked()); // read from the program's folder
+        w.GIFMenuItem->trigger();
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
+        const auto bytes = gg::test::ReadBytes(f.UserConfig / "Murkmaps.ini");
+        const std::string copy(bytes.begin(), bytes.end());
+        QVERIFY2(copy.find("Keep=1") != std::string::npos, copy.c_str());
+        QCOMPARE(f.UserSetting("FastPaint"), std::optional<std::string>("0"));
+        QCOMPARE(f.UserSetting("SaveAllFormat"), std::optional<std::string>("gif"));
+        QCOMPARE(f.Setting("SaveAllFormat"), std::optional<std::string>("png")); // left as it was
+        // From now on the user's copy is read first.
+        f.Window.reset();
+        QVERIFY(f.Start().GIFMenuItem->isChecked());
+    }
+
+    void saveTakesTheExtensionOfTheChosenType() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        TLargePrevForm& w = f.Start({f.Level("map", VariedLevel())});
+        f.Desktop.SaveFilterAnswers << QStringLiteral("Portable Network Graphic (*.png)");
+        f.Desktop.SaveAnswers << Text(out / "map");
+        w.ActionSave->trigger();
+        QCOMPARE(QImageReader(Text(out / "map.png")).format(), QByteArray("png"));
+        QVERIFY(!fs::exists(out / "map"));
+
+        // The name with its extension may exist: the question names it, and No keeps it.
+        gg::test::WriteText(out / "old.bmp", "old");
+        f.Desktop.SaveFilterAnswers << QStringLiteral("Bitmaps (*.bmp)");
+        f.Desktop.SaveAnswers << Text(out / "old");
+        f.Desktop.QuestionAnswers << false;
+        w.ActionSave->trigger();
+        const auto questions = f.Desktop.CallsOf("question");
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions[0].Text.contains(Text(out / "old.bmp")));
+        QCOMPARE(gg::test::ReadBytes(out / "old.bmp").size(), std::size_t{3});
+    }
+
+    void batchSaveShowsProgressAndCanBeCancelled() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            f.Level(name);
+            gg::test::WriteText(out / (std::string(name) + ".gif"), "old");
+        }
+        TLargePrevForm& w = f.Start({f.LevelFolder() + "/a.slb"});
+        w.ShowFilenamesMenuItem->trigger();
+        w.OverwriteMenuItem->trigger(); // ask before replacing
+        int steps = -1;
+        f.Desktop.WhileOpen = [&] {
+            auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("BatchProgress"));
+            if (!progress || steps >= 0) return;
+            steps = progress->maximum();
+            progress->cancel(); // while the first question is open
+        };
+        f.Desktop.FolderAnswers << Text(out.Path());
+        f.Desktop.QuestionAnswers << true << true << true << true << true;
+        w.ActionSaveAll->trigger();
+        QCOMPARE(steps, 5);
+        QCOMPARE(f.Desktop.CallsOf("question").size(), 1);
+        QVERIFY(gg::test::ReadBytes(out / "a.gif").size() > 3); // the one written is whole
+        QCOMPARE(gg::test::ReadBytes(out / "b.gif").size(), std::size_t{3});
+        const auto summary = f.Desktop.CallsOf("information");
+        QCOMPARE(summary.size(), 1);
+        QCOMPARE(summary[0].Text, QStringLiteral("1 written, 0 skipped as compressed, 0 failed."));
+    }
+
+    void commandsWaitForALevel() {
+        WindowFixture f;
+        const QString level = f.Level("map");
+        TLargePrevForm& w = f.Start();
+        for (QAction* command : {w.ActionSave, w.SaveMenuItem, w.ActionCopy, w.ActionSaveAll,
+                                 w.SaveAllMenuItem, w.SaveSelectedButton})
+            QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+        QVERIFY(w.LoadLevel(level, true));
+        for (QAction* command : {w.ActionSave, w.SaveMenuItem, w.ActionCopy, w.ActionSaveAll,
+                                 w.SaveAllMenuItem, w.SaveSelectedButton})
+            QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
+    }
+
+    void viewMenuSitsBetweenFileAndOptions() {
+        WindowFixture f;
+        TLargePrevForm& w = f.Start();
+        const QList<QAction*> bar = w.menuBar()->actions();
+        const qsizetype view = bar.indexOf(w.ViewMenuItem->menuAction());
+        QCOMPARE(bar.indexOf(w.FileMenuItem->menuAction()), view - 1);
+        QCOMPARE(bar.indexOf(w.OptionsMenuItem->menuAction()), view + 1);
+        QCOMPARE(w.ZoomInMenuItem->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+        QCOMPARE(w.ZoomOutMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(w.ActualSizeMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QVERIFY(w.FitToWindowMenuItem->isCheckable());
+    }
+};
+
+std::unique_ptr<QObject> MakeComfortTest() {
+    return std::make_unique<ComfortTest>();
+}
+
+#include "comfort_test.moc"
