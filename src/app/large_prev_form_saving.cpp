@@ -25,7 +25,7 @@ QStringList PictureFilters() {
     return {LargePrevFormUi::tr("Graphics Interchange Format (*.gif)"),
             LargePrevFormUi::tr("Portable Network Graphic (*.png)"),
             LargePrevFormUi::tr("Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)"),
-            LargePrevFormUi::tr("Bitmaps (*.bmp)")};
+            LargePrevFormUi::tr("Bitmaps (*.bmp)"), LargePrevFormUi::tr("WebP (*.webp)")};
 }
 
 std::optional<gg::PictureFormat> BatchFormat(const TLargePrevForm& form) {
@@ -86,11 +86,19 @@ void TLargePrevForm::SaveJPG(const QString& fileName) {
 }
 
 void TLargePrevForm::SaveGIF(const QString& fileName) {
+    SaveAnimation(fileName, gg::PictureFormat::Gif);
+}
+
+void TLargePrevForm::SaveWebP(const QString& fileName) {
+    SaveAnimation(fileName, gg::PictureFormat::Webp);
+}
+
+void TLargePrevForm::SaveAnimation(const QString& fileName, gg::PictureFormat format) {
     const gg::Surface picture = ViewPicture(false);
     if (CycleMenuItem->isChecked() && !state_.LevelModel.Compressed)
-        gg::WriteGif(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter));
+        gg::WriteFrames(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter), format);
     else
-        gg::WriteGif(ToPath(fileName), {picture});
+        gg::WriteFrames(ToPath(fileName), {picture}, format);
 }
 
 void TLargePrevForm::ActionSaveExecute() {
@@ -115,7 +123,7 @@ void TLargePrevForm::ActionSaveExecute() {
     if (!format) {
         ReportError(LargePrevFormUi::tr(
                         "Nothing was saved to \"%1\": the file name needs one of the extensions .bmp, .png, "
-                        ".jpg, .jpeg, .jpe, .jfif or .gif.")
+                        ".jpg, .jpeg, .jpe, .jfif, .gif or .webp.")
                         .arg(QDir::toNativeSeparators(file)));
         return;
     }
@@ -132,6 +140,9 @@ void TLargePrevForm::ActionSaveExecute() {
             break;
         case gg::PictureFormat::Gif:
             SaveGIF(file);
+            break;
+        case gg::PictureFormat::Webp:
+            SaveWebP(file);
             break;
         }
     } catch (const std::exception& e) {

@@ -16,7 +16,8 @@ std::string UsageText() {
            "\n"
            "Options:\n"
            "  -o, --output DIR     folder for the pictures (created when missing; default: .)\n"
-           "  -f, --format FMT     gif, png, bmp or jpg (default: png)\n"
+           "  -f, --format FMT     gif, png, webp, bmp or jpg (default: png); gif and webp show\n"
+           "                       flashing neutral rooms as an animation\n"
            "  -p, --player WHO     all, red, blue, green, yellow, white or neutral: show the map as\n"
            "                       that player sees it (default: all)\n"
            "      --scale N        draw each pixel as an N x N block, 1 to 16 (default: 1)\n"
@@ -65,7 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     static const std::map<std::string, PictureFormat> formats{{"gif", PictureFormat::Gif},
                                                               {"png", PictureFormat::Png},
                                                               {"bmp", PictureFormat::Bmp},
-                                                              {"jpg", PictureFormat::Jpg}};
+                                                              {"jpg", PictureFormat::Jpg},
+                                                              {"webp", PictureFormat::Webp}};
     static const std::map<std::string, int> players{{"all", -1},   {"red", 0},   {"blue", 1},   {"green", 2},
                                                     {"yellow", 3}, {"white", 4}, {"neutral", 5}};
     Options options;
@@ -135,7 +137,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return missing();
             auto it = formats.find(AsciiLowerCopy(*v));
             if (it == formats.end())
-                return {std::nullopt, "unknown format \"" + *v + "\" (gif, png, bmp or jpg)"};
+                return {std::nullopt, "unknown format \"" + *v + "\" (gif, png, webp, bmp or jpg)"};
             options.Format = it->second;
         } else if (arg == "-p" || arg == "--player") {
             auto v = value();

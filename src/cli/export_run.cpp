@@ -155,13 +155,15 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     };
 
     auto worker = [&] {
+        // Each worker keeps its level, picture and encoder buffers from one level to the next.
+        PictureWriter writer;
         for (std::size_t i = next++; i < total; i = next++) {
             const fs::path& level = list.Levels[i];
             const fs::path picture = options.OutputDir / pictures[i].Name;
             try {
                 const SaveLevelOptions save{options.Format,     options.PlayerFilter, options.Scale,
                                             indexes.For(level), options.Fit,          options.Background};
-                const SaveLevelResult result = SaveLevel(level, picture, save);
+                const SaveLevelResult result = writer.SaveLevel(level, picture, save);
                 if (result == SaveLevelResult::Compressed) {
                     report(level.string() + ": compressed, skipped");
                 } else {

@@ -79,7 +79,7 @@ TEST(CliExport, FormatsFilterAndUsage) {
     TempDir in, out;
     fs::path slb = Level(in.Path(), "Map00007");
     fs::rename(slb, in / "Map00007.SLB");
-    for (const char* format : {"gif", "bmp", "jpg"}) {
+    for (const char* format : {"gif", "bmp", "jpg", "webp"}) {
         ExportRun r =
             Export({"-f", format, "-p", "red", "-o", out.Path().string(), (in / "Map00007.SLB").string()});
         EXPECT_EQ(r.status, 0) << r.err;
