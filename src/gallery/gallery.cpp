@@ -176,6 +176,11 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             changed.notify_all();
         }
     };
+    // Asked once before any level starts, so that a cancel can come before the first picture.
+    if (progress && !progress(0, total)) {
+        result.Cancelled = true;
+        return result;
+    }
     unsigned jobs =
         options.Jobs > 0 ? static_cast<unsigned>(options.Jobs) : std::thread::hardware_concurrency();
     jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<std::size_t>(total, 1))));

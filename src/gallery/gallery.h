@@ -42,8 +42,8 @@ struct GalleryResult {
     int Failed() const; // errors, levels that failed and names that could not be read
 };
 
-// Called on the calling thread while the pictures are made: levels done and in all. Returning
-// false cancels: no further level is started and no page is written.
+// Called on the calling thread before the first level and while the pictures are made: levels
+// done and in all. Returning false cancels: no further level is started and no page is written.
 using GalleryProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // Writes the pictures of `levels` (.slb paths, in page order within each folder) and the page.
