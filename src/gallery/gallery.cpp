@@ -52,7 +52,7 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     planned.Width = level->MapWidth;
     planned.Height = level->MapHeight;
     const int scale = std::max(options.Scale, 1);
-    if (options.Format == PictureFormat::Gif) {
+    if (IsAnimatedFormat(options.Format)) { // GIF and WebP flash the neutral rooms
         std::vector<Surface> frames = FlashFrames(picture, ViewOf(*level), options.PlayerFilter);
         std::vector<Surface> thumbs;
         thumbs.reserve(frames.size());
@@ -60,8 +60,8 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
             thumbs.push_back(FitPicture(frame, options.ThumbnailSize, options.Background));
             if (scale > 1) frame = frame.Scaled(scale);
         }
-        WriteGif(planned.Picture, frames);
-        WriteGif(planned.Thumbnail, thumbs);
+        WriteFrames(planned.Picture, frames, options.Format);
+        WriteFrames(planned.Thumbnail, thumbs, options.Format);
     } else {
         WriteStill(planned.Picture, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
