@@ -151,6 +151,10 @@ void LargePrevFormUi::CreateActions(QMainWindow& form) {
     ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
     ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", ToolPicture::SaveAll));
     ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, ToolPicture::Copy));
+
+    ShowThingsMenuItem = make("ShowThingsMenuItem", QKeySequence());
+    ShowThingsMenuItem->setCheckable(true);
+    ShowThingsMenuItem->setIcon(ToolIcon(ToolPicture::Things));
 }
 
 void LargePrevFormUi::CreateMenus(QMainWindow& form) {
@@ -175,6 +179,8 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     ViewMenuItem->addAction(ZoomOutMenuItem);
     ViewMenuItem->addAction(ActualSizeMenuItem);
     ViewMenuItem->addAction(FitToWindowMenuItem);
+    ViewMenuItem->addSeparator();
+    ViewMenuItem->addAction(ShowThingsMenuItem);
 
     OptionsMenuItem = bar->addMenu(QString());
     OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
@@ -242,6 +248,8 @@ void LargePrevFormUi::CreateToolBar(QMainWindow& form) {
     SaveAllButton = button(ActionSaveAll, "SaveAllButton");
     ToolBar1->addSeparator();
     CopyButton = button(ActionCopy, "CopyButton");
+    ToolBar1->addSeparator();
+    ShowThingsButton = button(ShowThingsMenuItem, "ShowThingsButton");
 }
 
 void LargePrevFormUi::CreateControls(QMainWindow& form) {
@@ -306,6 +314,16 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     // Its width comes from the longest read-out (SetReadoutWidth), not from the text of the moment.
     InfoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     grid->addWidget(InfoLabel, 2, 0);
+
+    FactsLabel = new QLabel(central);
+    FactsLabel->setObjectName(QStringLiteral("FactsLabel"));
+    FactsLabel->setFont(infoFont);
+    FactsLabel->setWordWrap(true);
+    FactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines whatever the facts; the whole of them is in its tooltip.
+    FactsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FactsLabel->setFixedHeight(2 * InfoHeight);
+    grid->addWidget(FactsLabel, 3, 0, 1, 2);
 
     PackNameLabel = new QLabel(central);
     PackNameLabel->setObjectName(QStringLiteral("PackNameLabel"));
@@ -397,6 +415,8 @@ void LargePrevFormUi::RetranslateUi() {
     ActionSaveAll->setToolTip(tr("Save All"));
     ActionCopy->setText(tr("Copy"));
     ActionCopy->setToolTip(tr("Copy"));
+    ShowThingsMenuItem->setText(tr("Show Things"));
+    ShowThingsMenuItem->setToolTip(tr("Show Things"));
 
     auto mirror = [](QAction* item, QAction* action) {
         QString text = action->text();

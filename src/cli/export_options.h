@@ -25,6 +25,8 @@ struct Options {
     std::string PageLanguage; // --lang: the gallery's captions (en, ja, fr); empty: the system's
     bool List = false;        // print PATH, SIZE and NAME of each level instead of writing pictures
     bool Names = false;       // name pictures after the levels' names
+    bool Things = false;      // draw things and action points over the map
+    bool Info = false;        // print each level's facts as a line of JSON instead of writing pictures
     bool Help = false;
     bool Version = false;
 };
