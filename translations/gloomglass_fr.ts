@@ -90,6 +90,22 @@
         <source>%1 of %2 levels</source>
         <translation>%1 niveaux sur %2</translation>
     </message>
+    <message>
+        <source>Keepers</source>
+        <translation>Gardiens</translation>
+    </message>
+    <message>
+        <source>Hero gates</source>
+        <translation>Portails des héros</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>largeprevunit</name>

@@ -91,6 +91,22 @@
         <source>%1 of %2 levels</source>
         <translation>%2 レベル中 %1 件</translation>
     </message>
+    <message>
+        <source>Keepers</source>
+        <translation>キーパー</translation>
+    </message>
+    <message>
+        <source>Hero gates</source>
+        <translation>ヒーローゲート</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
 </context>
 <context>
     <name>largeprevunit</name>

@@ -31,6 +31,7 @@ void TLargePrevForm::ExportGallery(const QString& folder) {
     // The pictures as a batch save makes them, seen by the player chosen.
     options.Format = GIFMenuItem->isChecked() ? gg::PictureFormat::Gif : gg::PictureFormat::Png;
     options.PlayerFilter = state_.PlayerFilter;
+    options.Things = ShowThingsMenuItem->isChecked();
     options.GameDir = ToPath(state_.GameDir);
     options.NameLanguage = static_cast<std::uint8_t>(state_.NameLanguage);
     // The captions come from the catalogue of the interface language, so the page states that one.

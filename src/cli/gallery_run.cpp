@@ -31,6 +31,7 @@ int RunGallery(const Options& options, std::ostream& out, std::ostream& err, boo
     gallery.Scale = options.Scale;
     if (options.Fit > 0) gallery.ThumbnailSize = options.Fit;
     gallery.Background = options.Background;
+    gallery.Things = options.Things;
     gallery.GameDir = options.GameDir;
     int failed = list.Failed;
     gallery.NameLanguage = ResolveNameLanguage(options, err, failed);

@@ -1,7 +1,10 @@
 #include "gallery.h"
 
+#include "encodings.h"
+#include "level_facts.h"
 #include "level_names.h"
 #include "text_util.h"
+#include "thing_marks.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -32,6 +35,9 @@ struct PlannedLevel {
     // Filled by the workers.
     GalleryLevelOutcome Outcome;
     int Width = 0, Height = 0;
+    std::vector<int> Keepers;
+    int HeroGates = -1; // unknown for a level that could not be drawn
+    LofDetails Lof;     // decoded
 };
 
 struct PlannedPack {
@@ -40,20 +46,43 @@ struct PlannedPack {
     std::vector<std::size_t> Levels;
 };
 
-// Draws one level and writes its two pictures.
-void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const FolderIndex* index) {
+// The .lof details of a level in UTF-8; none when it has no .lof.
+LofDetails ReadLof(const fs::path& slb, std::uint8_t language, const FolderIndex* index) {
+    LofDetails lof;
+    if (fs::path file = FindFile(WithExtension(slb, ".lof"), index); !file.empty()) {
+        lof = ReadLofDetails(ReadWholeText(file));
+        for (std::string* text : {&lof.Author, &lof.Description})
+            *text = DKToUTF8(*text, language);
+    }
+    return lof;
+}
+
+// Draws one level, writes its two pictures and notes its facts.
+void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const FolderIndex* index,
+                  ThingNamesCache& thingNames) {
+    const ThingNames& names = thingNames.For(planned.Level, index).Names;
+    planned.Lof = ReadLof(planned.Level, options.NameLanguage, index);
     auto level = std::make_unique<LevelData>();
     Surface picture;
-    if (DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index) ==
+    if (DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index, &names) ==
         ReadOutcome::Compressed) {
         planned.Outcome.Outcome = GalleryLevelOutcome::Compressed;
         return;
     }
     planned.Width = level->MapWidth;
     planned.Height = level->MapHeight;
+    const LevelFacts facts = MakeLevelFacts(*level, names);
+    planned.Keepers = facts.Keepers;
+    planned.HeroGates = facts.HeroGates;
+
+    const LevelView view = ViewOf(*level);
+    std::vector<ThingMark> marks;
+    if (options.Things)
+        marks = MakeThingMarks(level->Things, level->ActionPoints, names, view.Width, view.Height);
     const int scale = std::max(options.Scale, 1);
     if (IsAnimatedFormat(options.Format)) { // GIF and WebP flash the neutral rooms
-        std::vector<Surface> frames = FlashFrames(picture, ViewOf(*level), options.PlayerFilter);
+        std::vector<Surface> frames =
+            FlashFrames(picture, view, options.PlayerFilter, options.Things ? &marks : nullptr);
         std::vector<Surface> thumbs;
         thumbs.reserve(frames.size());
         for (Surface& frame : frames) {
@@ -63,6 +92,7 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
         WriteFrames(planned.Picture, frames, options.Format);
         WriteFrames(planned.Thumbnail, thumbs, options.Format);
     } else {
+        if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
         WriteStill(planned.Picture, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
                    options.Format);
@@ -78,6 +108,28 @@ std::string UniqueStem(const fs::path& level, std::set<std::string>& taken) {
     for (int n = 2; !taken.insert(AsciiLowerCopy(candidate)).second; ++n)
         candidate = stem + "~" + std::to_string(n);
     return candidate;
+}
+
+// The facts an entry shows: what a player choosing a map asks first, when the level tells it.
+std::vector<GalleryFact> Facts(const PlannedLevel& p) {
+    std::vector<GalleryFact> facts;
+    if (!p.Keepers.empty()) {
+        QStringList keepers;
+        for (int owner : p.Keepers)
+            keepers << QCoreApplication::translate("largeprevunit",
+                                                   PlayerName(static_cast<std::uint8_t>(owner)));
+        facts.push_back({"keepers", QCoreApplication::translate("gallery", "Keepers"),
+                         keepers.join(QStringLiteral(", ")).toStdString()});
+    }
+    if (p.HeroGates > 0)
+        facts.push_back(
+            {"gates", QCoreApplication::translate("gallery", "Hero gates"), std::to_string(p.HeroGates)});
+    if (!p.Lof.Author.empty())
+        facts.push_back({"author", QCoreApplication::translate("gallery", "Author"), p.Lof.Author});
+    if (!p.Lof.Description.empty())
+        facts.push_back(
+            {"description", QCoreApplication::translate("gallery", "Description"), p.Lof.Description});
+    return facts;
 }
 
 } // namespace
@@ -159,6 +211,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
     const std::size_t total = planned.size();
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> cancel = false;
+    ThingNamesCache thingNames(options.GameDir);
     std::size_t done = 0;
     std::mutex mutex;
     std::condition_variable changed;
@@ -166,7 +219,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         for (std::size_t i = next++; i < total && !cancel; i = next++) {
             PlannedLevel& p = planned[i];
             try {
-                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get());
+                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get(), thingNames);
             } catch (const std::exception& e) {
                 p.Outcome.Outcome = GalleryLevelOutcome::Failed;
                 p.Outcome.Message = e.what();
@@ -223,6 +276,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             e.File = p.Level.filename().string();
             e.Width = p.Width;
             e.Height = p.Height;
+            e.Facts = Facts(p);
             switch (p.Outcome.Outcome) {
             case GalleryLevelOutcome::Written:
                 e.Drawn = true;

@@ -19,6 +19,7 @@ struct GalleryOptions {
     int Scale = 1;           // of the full pictures
     int ThumbnailSize = 256; // MinFitSize..MaxFitSize
     Rgb Background = RockColour;
+    bool Things = false; // draw the things and action points over the map
     fs::path GameDir = ".";
     std::uint8_t NameLanguage = 0;
     QString PageLanguage = QStringLiteral("en"); // must match the installed caption translations

@@ -120,6 +120,55 @@ TEST(Gallery, PicturesNeverCollideAndUnreadableLevelsGetAReason) {
     EXPECT_NE(html.find("Cannot be read: "), std::string::npos);
 }
 
+TThing Object(int model, int owner, int subtileX, int subtileY, int param1 = 0) {
+    TThing t;
+    t.Bytes[1] = static_cast<std::uint8_t>(subtileX);
+    t.Bytes[3] = static_cast<std::uint8_t>(subtileY);
+    t.Bytes[6] = 1; // object
+    t.Bytes[7] = static_cast<std::uint8_t>(model);
+    t.Bytes[8] = static_cast<std::uint8_t>(owner);
+    t.Bytes[14] = static_cast<std::uint8_t>(param1);
+    return t;
+}
+
+TEST(Gallery, EntriesShowTheLevelsFacts) {
+    TempDir in, out;
+    test::LevelSpec layout;
+    layout.Width = 20;
+    layout.Height = 20;
+    // Hearts of Blue, Red and White (White is no keeper), two hero gates, one beyond the map.
+    layout.Things = {Object(5, 1, 10, 10),     Object(5, 0, 40, 40),     Object(5, 4, 20, 20),
+                     Object(49, 5, 30, 30, 1), Object(49, 5, 50, 50, 2), Object(49, 5, 200, 10, 3)};
+    layout.LofExtra = "AUTHOR = Ann & <Bob>\nDESCRIPTION = Caf\xE9 night\n"; // the game's encoding
+    const fs::path level = test::WriteLevel(in / "map00001", layout);
+    test::WriteBytes(test::WriteLevel(in / "map00002", layout), {'R', 'N', 'C'});
+
+    GalleryOptions options;
+    options.Folder = out.Path();
+    options.NameLanguage = 1; // French: Latin-1 (code page 850 in the game's text)
+    const GalleryResult result = WriteGallery({level, in / "map00002.slb"}, options);
+    ASSERT_FALSE(result.Page.empty());
+    const std::string html = ReadText(result.Page);
+    for (const char* want : {"<dt>Keepers</dt><dd class=\"keepers\">Red, Blue</dd>",
+                             "<dt>Hero gates</dt><dd class=\"gates\">2</dd>",
+                             "<dt>Author</dt><dd class=\"author\">Ann &amp; &lt;Bob&gt;</dd>"})
+        EXPECT_NE(html.find(want), std::string::npos) << want;
+    EXPECT_EQ(html.find("Caf\xE9"), std::string::npos); // decoded, not copied
+    // The compressed level still shows its .lof details, but no facts from its files.
+    const std::size_t compressed = html.find("data-file=\"map00002.slb\"");
+    ASSERT_NE(compressed, std::string::npos);
+    EXPECT_NE(html.find("Ann &amp; &lt;Bob&gt;", compressed), std::string::npos);
+    EXPECT_EQ(html.find("Keepers", compressed), std::string::npos);
+
+    // With things drawn, the hearts show on both pictures.
+    GalleryOptions things = options;
+    things.Folder = out / "things";
+    things.Things = true;
+    ASSERT_FALSE(WriteGallery({level}, things).Page.empty());
+    for (const char* picture : {"maps/1/map00001.png", "thumbs/1/map00001.png"})
+        EXPECT_NE(Picture(things.Folder / picture), Picture(options.Folder / picture)) << picture;
+}
+
 TEST(Gallery, GifThumbnailsFlashAndCancellingWritesNoPage) {
     TempDir in, out;
     test::LevelSpec layout;
