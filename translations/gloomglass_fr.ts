@@ -41,6 +41,73 @@
     </message>
 </context>
 <context>
+    <name>gallery</name>
+    <message>
+        <source>Compressed: no picture</source>
+        <translation>Compressé&#xa0;: pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Map of %1</source>
+        <translation>Carte de %1</translation>
+    </message>
+    <message>
+        <source>Level Gallery</source>
+        <translation>Galerie de niveaux</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name or file name</source>
+        <translation>Nom ou nom de fichier</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Trier par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>%1 of %2 levels</source>
+        <translation>%1 niveaux sur %2</translation>
+    </message>
+    <message>
+        <source>Keepers</source>
+        <translation>Gardiens</translation>
+    </message>
+    <message>
+        <source>Hero gates</source>
+        <translation>Portails des héros</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>largeprevunit</name>
     <message>
         <source>Red</source>
@@ -429,6 +496,30 @@
     <message>
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>Export Gallery</source>
+        <translation>Exporter une galerie</translation>
+    </message>
+    <message>
+        <source>Writing the gallery…</source>
+        <translation>Écriture de la galerie…</translation>
+    </message>
+    <message>
+        <source>The gallery could not be written.</source>
+        <translation>La galerie n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The gallery is written to %1.</source>
+        <translation>La galerie est écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Levels that could not be read: %1. The page says why.</source>
+        <translation>Niveaux illisibles&#xa0;: %1. La page dit pourquoi.</translation>
+    </message>
+    <message>
+        <source>Export Gallery…</source>
+        <translation>Exporter une galerie…</translation>
     </message>
     <message>
         <source>Hero Gate</source>

@@ -42,6 +42,73 @@
     </message>
 </context>
 <context>
+    <name>gallery</name>
+    <message>
+        <source>Compressed: no picture</source>
+        <translation>圧縮済み：画像なし</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Map of %1</source>
+        <translation>%1 のマップ</translation>
+    </message>
+    <message>
+        <source>Level Gallery</source>
+        <translation>レベルギャラリー</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>絞り込み：</translation>
+    </message>
+    <message>
+        <source>Name or file name</source>
+        <translation>名前またはファイル名</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>並べ替え：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>%1 of %2 levels</source>
+        <translation>%2 レベル中 %1 件</translation>
+    </message>
+    <message>
+        <source>Keepers</source>
+        <translation>キーパー</translation>
+    </message>
+    <message>
+        <source>Hero gates</source>
+        <translation>ヒーローゲート</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+</context>
+<context>
     <name>largeprevunit</name>
     <message>
         <source>Red</source>
@@ -430,6 +497,30 @@
     <message>
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
         <translation>レベル「%1」を「%2」として保存できませんでした。これより後のレベルは保存されていません。</translation>
+    </message>
+    <message>
+        <source>Export Gallery</source>
+        <translation>ギャラリーの書き出し</translation>
+    </message>
+    <message>
+        <source>Writing the gallery…</source>
+        <translation>ギャラリーを書き出しています…</translation>
+    </message>
+    <message>
+        <source>The gallery could not be written.</source>
+        <translation>ギャラリーを書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>The gallery is written to %1.</source>
+        <translation>ギャラリーを %1 に書き出しました。</translation>
+    </message>
+    <message>
+        <source>Levels that could not be read: %1. The page says why.</source>
+        <translation>読み込めなかったレベル：%1 件。理由はページに書かれています。</translation>
+    </message>
+    <message>
+        <source>Export Gallery…</source>
+        <translation>ギャラリーの書き出し…</translation>
     </message>
     <message>
         <source>Hero Gate</source>

@@ -66,6 +66,7 @@ void TLargePrevForm::ConnectHandlers() {
     on(ActionSave, &TLargePrevForm::ActionSaveExecute);
     on(ActionSaveAll, &TLargePrevForm::ActionSaveAllExecute);
     on(ActionCopy, &TLargePrevForm::ActionCopyExecute);
+    on(ExportGalleryMenuItem, &TLargePrevForm::ExportGalleryMenuItemClick);
 
     on(SetDirectoryMenuItem, &TLargePrevForm::SetDirectoryMenuItemClick);
     on(CycleMenuItem, &TLargePrevForm::CycleMenuItemClick);

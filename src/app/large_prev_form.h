@@ -187,6 +187,11 @@ public:
     void SaveAll(const QString& folder);
     void BatchSave(QListWidget* list);
 
+    // The web gallery of the level folder (index.html, maps and thumbnails) in `folder`, with a
+    // progress dialog that can cancel it.
+    void ExportGalleryMenuItemClick();
+    void ExportGallery(const QString& folder);
+
     void ApplicationPropertiesRestore();
 
     // Shows an error in a message box with the program's title.

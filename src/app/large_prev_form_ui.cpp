@@ -169,6 +169,7 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     FileMenuItem->addAction(OpenFolderMenuItem);
     SaveMenuItem = AddMirrorItem(FileMenuItem, "SaveMenuItem", ActionSave);
     SaveAllMenuItem = AddMirrorItem(FileMenuItem, "SaveAllMenuItem", ActionSaveAll);
+    ExportGalleryMenuItem = AddMenuItem(FileMenuItem, "ExportGalleryMenuItem");
     Separator4 = AddSeparator(FileMenuItem, "Separator4");
     FileMenuItem->addAction(RefreshMenuItem);
 
@@ -437,6 +438,7 @@ void LargePrevFormUi::RetranslateUi() {
     mirror(OpenMenuItem, ActionOpen);
     mirror(SaveMenuItem, ActionSave);
     mirror(SaveAllMenuItem, ActionSaveAll);
+    ExportGalleryMenuItem->setText(tr("Export Gallery…"));
 
     SortLevelsMenuItem->setTitle(tr("Sort Levels"));
     ByFileNameMenuItem->setText(tr("By File Name"));

@@ -69,6 +69,7 @@ public:
     QAction* OpenMenuItem = nullptr;
     QAction* SaveMenuItem = nullptr;
     QAction* SaveAllMenuItem = nullptr;
+    QAction* ExportGalleryMenuItem = nullptr;
     QAction* OpenFolderMenuItem = nullptr; // Ctrl+Shift+O
     QAction* Separator4 = nullptr;
     QAction* RefreshMenuItem = nullptr; // F5

@@ -38,6 +38,11 @@ std::string UsageText() {
            "      --order ORDER    name or game: a folder's levels by file name, or in the game's\n"
            "                       order, the levels of its campaign's lists first (default: name)\n"
            "      --list           write no pictures; print PATH<TAB>SIZE<TAB>NAME per level\n"
+           "      --gallery DIR    write DIR/index.html, a web page of the levels grouped by pack, with\n"
+           "                       a full picture and a square thumbnail of each (--fit N sets the\n"
+           "                       thumbnail size, default 256; --scale the full pictures)\n"
+           "      --lang LANG      language of the gallery's captions: en, ja or fr (default: the\n"
+           "                       system's language when it is one of these, else en)\n"
            "      --info           write no pictures; print each level's facts and things as one\n"
            "                       JSON object per line\n"
            "  -q, --quiet          no progress line\n"
@@ -74,7 +79,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"white", 4}, {"neutral", 5}, {"purple", 6}, {"black", 7}, {"orange", 8}};
     Options options;
     bool onlyInputs = false;
-    bool scaleGiven = false, backgroundGiven = false;
+    bool scaleGiven = false, backgroundGiven = false, outputGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         if (onlyInputs || arg.empty() || arg == "-" || arg[0] != '-') {
@@ -138,6 +143,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return missing();
             if (v->empty()) return {std::nullopt, "the output folder must not be empty"};
             options.OutputDir = *v;
+            outputGiven = true;
         } else if (arg == "-f" || arg == "--format") {
             auto v = value();
             if (!v) return missing();
@@ -185,6 +191,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--background needs a colour RRGGBB in hexadecimal, such as 202020"};
             options.Background = *colour;
             backgroundGiven = true;
+        } else if (arg == "--gallery") {
+            auto v = value();
+            if (!v) return missing();
+            if (v->empty()) return {std::nullopt, "the gallery folder must not be empty"};
+            options.Gallery = *v;
+        } else if (arg == "--lang") {
+            auto v = value();
+            if (!v) return missing();
+            std::string code = AsciiLowerCopy(v->substr(0, v->find_first_of("_-.@")));
+            if (code != "en" && code != "ja" && code != "fr")
+                return {std::nullopt, "unknown page language \"" + *v + "\" (en, ja or fr)"};
+            options.PageLanguage = code;
         } else if (arg == "-j" || arg == "--jobs") {
             auto v = value();
             if (!v) return missing();
@@ -196,8 +214,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.List && options.Info) return {std::nullopt, "--list and --info cannot be used together"};
-    if (options.Fit > 0 && scaleGiven) return {std::nullopt, "--fit and --scale cannot be used together"};
-    if (backgroundGiven && options.Fit == 0) return {std::nullopt, "--background needs --fit"};
+    if (!options.Gallery.empty()) {
+        if (options.List || options.Info || options.Names || outputGiven)
+            return {std::nullopt, "--gallery cannot be used with --list, --info, --names or --output"};
+    } else {
+        if (options.Fit > 0 && scaleGiven) return {std::nullopt, "--fit and --scale cannot be used together"};
+        if (backgroundGiven && options.Fit == 0)
+            return {std::nullopt, "--background needs --fit or --gallery"};
+        if (!options.PageLanguage.empty()) return {std::nullopt, "--lang needs --gallery"};
+    }
     if (!options.Help && !options.Version && options.Inputs.empty())
         return {std::nullopt, "no level file or folder given"};
     return {options, {}};

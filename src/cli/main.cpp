@@ -1,5 +1,6 @@
 // gloomglass-export: map pictures of level files without a display.
 #include "export_run.h"
+#include "gallery_run.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool progress = !options.Quiet && ::isatty(STDERR_FILENO);
+    if (!options.Gallery.empty()) return gg::cli::RunGallery(options, std::cout, std::cerr, progress);
     return gg::cli::RunExport(options, std::cout, std::cerr, progress);
 }

@@ -15,6 +15,7 @@ std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
 std::unique_ptr<QObject> MakeSavingTest();
+std::unique_ptr<QObject> MakeGalleryTest();
 std::unique_ptr<QObject> MakeLanguageTest();
 std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeMapViewTest());
     tests.push_back(MakeNamesTest());
     tests.push_back(MakeSavingTest());
+    tests.push_back(MakeGalleryTest());
     tests.push_back(MakeLanguageTest());
     tests.push_back(MakeBadInputTest());
     tests.push_back(MakeComfortTest());

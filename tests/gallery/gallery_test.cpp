@@ -1,0 +1,220 @@
+#include "fixtures.h"
+#include "gallery.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+namespace gg {
+namespace {
+
+using test::TempDir;
+
+fs::path Level(const fs::path& base, int w, int h, std::uint8_t kind = 2, const std::string& lof = {}) {
+    test::LevelSpec layout;
+    layout.Width = w;
+    layout.Height = h;
+    layout.Kind = [kind](int, int) { return kind; };
+    layout.LofExtra = lof;
+    return test::WriteLevel(base, layout);
+}
+
+std::string ReadText(const fs::path& file) {
+    auto bytes = test::ReadBytes(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+QImage Picture(const fs::path& file) {
+    return QImage(QString::fromStdString(file.string()));
+}
+
+TEST(GalleryPage, EscapesTextAndUrls) {
+    EXPECT_EQ(HtmlEscape("<a href=\"x\">Tom & Jerry's</a>"),
+              "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
+    // UTF-8 is kept; other bytes and control characters become U+FFFD, so the page stays valid.
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xE5\x90\x8D plain \xF0\x9F\x99\x82", "\xE5\x90\x8D plain \xF0\x9F\x99\x82"},
+        {"caf\xE9", "caf" + bad},                              // Latin-1
+        {"\xE5\x90", bad + bad},                               // cut short
+        {"\xC0\xAF\xED\xA0\x80", bad + bad + bad + bad + bad}, // overlong, surrogate
+        {std::string("a\0b\x01\x7F\tc\n", 8), "a" + bad + "b" + bad + bad + "\tc\n"},
+    };
+    for (const auto& [in, want] : cases)
+        EXPECT_EQ(HtmlEscape(in), want) << in;
+    EXPECT_EQ(RelativeUrl({"maps", "1", "a b#?%\xC3\xA9\xE9.png"}), "maps/1/a%20b%23%3F%25%C3%A9%E9.png");
+
+    GalleryPack pack{"P&Q", "in/<dir>", {}};
+    GalleryEntry drawn;
+    drawn.Name = "</h3><script>x()</script>";
+    drawn.File = "a\"b.slb";
+    drawn.Width = 10;
+    drawn.Height = 20;
+    drawn.Drawn = true;
+    drawn.Picture = "maps/1/a%22b.png";
+    drawn.Thumbnail = "thumbs/1/a%22b.png";
+    drawn.Facts = {{"author", "Author", "Me & <you>"}};
+    GalleryEntry failed;
+    failed.File = "c.slb";
+    failed.Reason = "Cannot be read: <c.own>";
+    pack.Entries = {drawn, failed};
+    const std::string html = GalleryPageHtml({pack}, {QStringLiteral("fr"), 128});
+    for (const char* want :
+         {"<html lang=\"fr\">", "<h2>P&amp;Q</h2>", "in/&lt;dir&gt;",
+          "data-name=\"&lt;/h3&gt;&lt;script&gt;x()&lt;/script&gt;\"",
+          "<h3>&lt;/h3&gt;&lt;script&gt;x()&lt;/script&gt;</h3>", "data-file=\"a&quot;b.slb\"",
+          "href=\"maps/1/a%22b.png\"", "width=\"128\"", "10 x 20", "Me &amp; &lt;you&gt;", "<h3>c.slb</h3>",
+          "Cannot be read: &lt;c.own&gt;", "--thumb: 128px"})
+        EXPECT_NE(html.find(want), std::string::npos) << want;
+    EXPECT_EQ(html.find("<script>x()"), std::string::npos);
+    EXPECT_EQ(html.find("{{"), std::string::npos);
+    EXPECT_EQ(html.find("BEGIN:"), std::string::npos); // the fragments stay out of the page
+}
+
+TEST(Gallery, PicturesNeverCollideAndUnreadableLevelsGetAReason) {
+    TempDir in, out;
+    fs::create_directories(in / "one");
+    fs::create_directories(in / "two");
+    const fs::path a = Level(in / "one" / "map00001", 10, 10, 2, "NAME_TEXT = First\n");
+    const fs::path b = Level(in / "two" / "map00001", 20, 10, 12);
+    const fs::path c = Level(in / "one" / "MAP00001", 30, 30); // differs from a only in case
+    const fs::path packed = Level(in / "one" / "map00002", 10, 10);
+    test::WriteBytes(packed, {'R', 'N', 'C', 1});
+    const fs::path broken = Level(in / "one" / "map00003", 10, 10);
+    fs::remove(in / "one" / "map00003.own");
+
+    GalleryOptions options;
+    options.Folder = out / "gallery";
+    options.ThumbnailSize = 64;
+    options.Jobs = 2;
+    const std::vector<fs::path> levels{a, c, packed, broken, b, a};
+    std::vector<std::size_t> progress;
+    GalleryResult result = WriteGallery(levels, options, [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, 5u);
+        progress.push_back(done);
+        return true;
+    });
+    ASSERT_EQ(result.Page, options.Folder / "index.html");
+    ASSERT_EQ(result.Levels.size(), 5u); // a once
+    EXPECT_EQ(progress.back(), 5u);
+    EXPECT_EQ(result.Levels[2].Outcome, GalleryLevelOutcome::Compressed);
+    EXPECT_EQ(result.Levels[3].Outcome, GalleryLevelOutcome::Failed);
+    EXPECT_NE(result.Levels[3].Message.find("map00003.own"), std::string::npos);
+    EXPECT_EQ(result.Failed(), 1);
+
+    // Three pictures of three sizes under three names; thumbnails all 64 x 64.
+    const std::string html = ReadText(result.Page);
+    std::vector<QSize> sizes;
+    for (const char* name : {"maps/1/map00001.png", "maps/1/MAP00001~2.png", "maps/2/map00001.png"}) {
+        EXPECT_NE(html.find(std::string("href=\"") + name + "\""), std::string::npos) << name;
+        sizes.push_back(Picture(options.Folder / name).size());
+        QString thumb = QString::fromLatin1(name).replace(QLatin1String("maps/"), QLatin1String("thumbs/"));
+        EXPECT_EQ(Picture(options.Folder / thumb.toStdString()).size(), QSize(64, 64)) << name;
+    }
+    EXPECT_EQ(sizes, (std::vector<QSize>{{30, 30}, {90, 90}, {60, 30}}));
+    EXPECT_FALSE(fs::exists(options.Folder / "maps/1/map00002.png"));
+    EXPECT_FALSE(fs::exists(options.Folder / "maps/1/map00003.png"));
+    EXPECT_NE(html.find("<h3>First</h3>"), std::string::npos);
+    EXPECT_NE(html.find("Compressed: no picture"), std::string::npos);
+    EXPECT_NE(html.find("Cannot be read: "), std::string::npos);
+}
+
+TThing Object(int model, int owner, int subtileX, int subtileY, int param1 = 0) {
+    TThing t;
+    t.Bytes[1] = static_cast<std::uint8_t>(subtileX);
+    t.Bytes[3] = static_cast<std::uint8_t>(subtileY);
+    t.Bytes[6] = 1; // object
+    t.Bytes[7] = static_cast<std::uint8_t>(model);
+    t.Bytes[8] = static_cast<std::uint8_t>(owner);
+    t.Bytes[14] = static_cast<std::uint8_t>(param1);
+    return t;
+}
+
+TEST(Gallery, EntriesShowTheLevelsFacts) {
+    TempDir in, out;
+    test::LevelSpec layout;
+    layout.Width = 20;
+    layout.Height = 20;
+    // Hearts of Blue, Red and White (White is no keeper), two hero gates, one beyond the map.
+    layout.Things = {Object(5, 1, 10, 10),     Object(5, 0, 40, 40),     Object(5, 4, 20, 20),
+                     Object(49, 5, 30, 30, 1), Object(49, 5, 50, 50, 2), Object(49, 5, 200, 10, 3)};
+    layout.LofExtra = "AUTHOR = Ann & <Bob>\nDESCRIPTION = Caf\xE9 night\n"; // the game's encoding
+    const fs::path level = test::WriteLevel(in / "map00001", layout);
+    test::WriteBytes(test::WriteLevel(in / "map00002", layout), {'R', 'N', 'C'});
+
+    GalleryOptions options;
+    options.Folder = out.Path();
+    options.NameLanguage = 1; // French: Latin-1 (code page 850 in the game's text)
+    const GalleryResult result = WriteGallery({level, in / "map00002.slb"}, options);
+    ASSERT_FALSE(result.Page.empty());
+    const std::string html = ReadText(result.Page);
+    for (const char* want : {"<dt>Keepers</dt><dd class=\"keepers\">Red, Blue</dd>",
+                             "<dt>Hero gates</dt><dd class=\"gates\">2</dd>",
+                             "<dt>Author</dt><dd class=\"author\">Ann &amp; &lt;Bob&gt;</dd>"})
+        EXPECT_NE(html.find(want), std::string::npos) << want;
+    EXPECT_EQ(html.find("Caf\xE9"), std::string::npos); // decoded, not copied
+    // The compressed level still shows its .lof details, but no facts from its files.
+    const std::size_t compressed = html.find("data-file=\"map00002.slb\"");
+    ASSERT_NE(compressed, std::string::npos);
+    EXPECT_NE(html.find("Ann &amp; &lt;Bob&gt;", compressed), std::string::npos);
+    EXPECT_EQ(html.find("Keepers", compressed), std::string::npos);
+
+    // With things drawn, the hearts show on both pictures.
+    GalleryOptions things = options;
+    things.Folder = out / "things";
+    things.Things = true;
+    ASSERT_FALSE(WriteGallery({level}, things).Page.empty());
+    for (const char* picture : {"maps/1/map00001.png", "thumbs/1/map00001.png"})
+        EXPECT_NE(Picture(things.Folder / picture), Picture(options.Folder / picture)) << picture;
+}
+
+TEST(Gallery, GifThumbnailsFlashAndCancellingWritesNoPage) {
+    TempDir in, out;
+    test::LevelSpec layout;
+    layout.Width = 4;
+    layout.Height = 4;
+    layout.Kind = [](int, int) -> std::uint8_t { return 18; }; // a neutral library
+    const fs::path level = test::WriteLevel(in / "map00001", layout);
+
+    GalleryOptions options;
+    options.Folder = out / "g";
+    options.Format = PictureFormat::Gif;
+    options.ThumbnailSize = 16;
+    options.Background = {1, 2, 3};
+    GalleryResult result = WriteGallery({level}, options);
+    ASSERT_FALSE(result.Page.empty());
+    QImageReader reader(QString::fromStdString((options.Folder / "thumbs/1/map00001.gif").string()));
+    EXPECT_EQ(reader.imageCount(), 4);
+    QImage frame = reader.read().convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(frame.size(), QSize(16, 16));
+    EXPECT_EQ(frame.pixelColor(0, 0), QColor(1, 2, 3));    // 12 x 12 map at (2, 2)
+    EXPECT_EQ(frame.pixelColor(2, 2), QColor(156, 48, 0)); // phase 0: red's room colour
+
+    GalleryOptions cancelled = options;
+    cancelled.Folder = out / "cancelled";
+    result = WriteGallery({level, level.parent_path() / "missing.slb"}, cancelled,
+                          [](std::size_t, std::size_t) { return false; });
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_TRUE(result.Page.empty());
+    EXPECT_FALSE(fs::exists(cancelled.Folder / "index.html"));
+
+    // A gallery folder that cannot be made.
+    test::WriteText(out / "file", "x");
+    GalleryOptions blocked = options;
+    blocked.Folder = out / "file";
+    result = WriteGallery({level}, blocked);
+    EXPECT_TRUE(result.Page.empty());
+    ASSERT_EQ(result.Errors.size(), 1u);
+    EXPECT_NE(result.Errors[0].find((out / "file").string()), std::string::npos);
+}
+
+} // namespace
+} // namespace gg
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
