@@ -146,6 +146,8 @@ void LargePrevFormUi::CreateActions(QMainWindow& form) {
     ActualSizeMenuItem = make("ActualSizeMenuItem", QKeySequence(Qt::CTRL | Qt::Key_0));
     FitToWindowMenuItem = make("FitToWindowMenuItem", QKeySequence());
     FitToWindowMenuItem->setCheckable(true);
+    PackOverviewMenuItem = make("PackOverviewMenuItem", QKeySequence(Qt::CTRL | Qt::Key_G));
+    PackOverviewMenuItem->setCheckable(true);
 
     ActionOpen->setIcon(ThemeIcon("document-open", nullptr, ToolPicture::Open));
     ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
@@ -174,6 +176,8 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     ViewMenuItem->addAction(ZoomOutMenuItem);
     ViewMenuItem->addAction(ActualSizeMenuItem);
     ViewMenuItem->addAction(FitToWindowMenuItem);
+    Separator5 = AddSeparator(ViewMenuItem, "Separator5");
+    ViewMenuItem->addAction(PackOverviewMenuItem);
 
     OptionsMenuItem = bar->addMenu(QString());
     OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
@@ -294,6 +298,9 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     LevelBoxLarge->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
     MapArea->setWidget(LevelBoxLarge);
     grid->addWidget(MapArea, 1, 0);
+    PackOverview = new TPackOverview(central);
+    PackOverview->hide();
+    grid->addWidget(PackOverview, 1, 0, 2, 1);
 
     InfoLabel = new QLabel(central);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
@@ -444,6 +451,8 @@ void LargePrevFormUi::RetranslateUi() {
     ZoomOutMenuItem->setText(tr("Zoom Out"));
     ActualSizeMenuItem->setText(tr("Actual Size"));
     FitToWindowMenuItem->setText(tr("Fit to Window"));
+    PackOverviewMenuItem->setText(tr("Pack Overview"));
+    PackOverview->RetranslateUi();
     StartBarLabel->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     StartBarButton->setText(tr("Set Game Directory…"));
     StartBarClose->setToolTip(tr("Close"));

@@ -8,6 +8,7 @@
 #include "elided_label.h"
 #include "level_box.h"
 #include "map_area.h"
+#include "pack_overview.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -39,6 +40,7 @@ public:
     QLabel* LevelNameLabel = nullptr;
     TMapArea* MapArea = nullptr; // scrolls and centres the map box
     TLevelBox* LevelBoxLarge = nullptr;
+    TPackOverview* PackOverview = nullptr; // in the map's place while "Pack Overview" is on
     QLabel* InfoLabel = nullptr;
     QFrame* Panel = nullptr;
     QListWidget* FileListBox = nullptr;
@@ -74,6 +76,8 @@ public:
     QAction* ZoomOutMenuItem = nullptr;    // Ctrl+-
     QAction* ActualSizeMenuItem = nullptr; // Ctrl+0
     QAction* FitToWindowMenuItem = nullptr;
+    QAction* Separator5 = nullptr;
+    QAction* PackOverviewMenuItem = nullptr; // Ctrl+G
     QMenu* OptionsMenuItem = nullptr;
     QAction* CycleMenuItem = nullptr;
     QMenu* PlayerMenu = nullptr;

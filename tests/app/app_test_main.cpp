@@ -18,6 +18,7 @@ std::unique_ptr<QObject> MakeSavingTest();
 std::unique_ptr<QObject> MakeLanguageTest();
 std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
+std::unique_ptr<QObject> MakeOverviewTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeLanguageTest());
     tests.push_back(MakeBadInputTest());
     tests.push_back(MakeComfortTest());
+    tests.push_back(MakeOverviewTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;
