@@ -5,6 +5,7 @@
 #include "level_files.h"
 #include "picture_writers.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -12,9 +13,11 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPointer>
 #include <QSlider>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -37,7 +40,41 @@ QDateTime Stamp(const QString& slbFile) {
     return newest;
 }
 
+// A cell: the thumbnail at its own size, never scaled, so that the screen shows the exporter's
+// picture; the name and size under it.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        const int size = option.decorationSize.width();
+        return QSize(size + 12, size + 2 * option.fontMetrics.lineSpacing() + 12);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) painter->fillRect(option.rect, option.palette.highlight());
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(option.palette.color(QPalette::Highlight));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        const QImage image = index.data(Qt::DecorationRole).value<QImage>();
+        const QPoint at = TPackOverview::ThumbnailAt(option.rect, image.isNull() ? 0 : image.width());
+        if (!image.isNull()) painter->drawImage(at, image);
+        const int top = at.y() + (image.isNull() ? 0 : image.height()) + 2;
+        const QRect text(option.rect.left() + 2, top, option.rect.width() - 4, option.rect.bottom() - top);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                          index.data(Qt::DisplayRole).toString());
+    }
+};
+
 } // namespace
+
+QPoint TPackOverview::ThumbnailAt(const QRect& cell, int size) {
+    return QPoint(cell.left() + (cell.width() - size) / 2, cell.top() + 4);
+}
 
 struct TOverviewModel::Drawn {
     Outcome Result = Outcome::Unreadable;
@@ -211,6 +248,7 @@ TPackOverview::TPackOverview(QWidget* parent) : QWidget(parent) {
     OverviewGrid->setWordWrap(true);
     OverviewGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     OverviewGrid->viewport()->installEventFilter(this);
+    OverviewGrid->setItemDelegate(new CellPainter(OverviewGrid));
 
     Model = new TOverviewModel(this);
     filter_ = new QSortFilterProxyModel(this);

@@ -77,6 +77,8 @@ public:
     TOverviewModel* Model = nullptr;
 
     void SetThumbnailSize(int size);
+    // Where a cell shows its thumbnail of `size` pixels.
+    static QPoint ThumbnailAt(const QRect& cell, int size);
     // The row of the file lists shown current in the grid.
     void SetCurrentRow(int row);
     void RetranslateUi();

@@ -75,6 +75,15 @@ private slots:
         QCOMPARE(Cells(w)->rowCount(), 3);
         QCOMPARE(Thumbnail(w, 0), ExporterFit(wide, 128, out));
         QCOMPARE(Thumbnail(w, 1), ExporterFit(small, 128, out));
+        // On screen, pixel for pixel.
+        QListView* grid = w.PackOverview->OverviewGrid;
+        w.resize(900, 700);
+        grid->scrollToTop();
+        QCoreApplication::processEvents();
+        const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+        const QImage shown = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(shown.copy(QRect(TPackOverview::ThumbnailAt(cell, 128), QSize(128, 128))),
+                 ExporterFit(wide, 128, out));
         QCOMPARE(Cells(w)->data(Cells(w)->index(0, 0)).toString(), QStringLiteral("Wide Level\n120 x 40"));
         QVERIFY(Thumbnail(w, 2).isNull());
         QVERIFY(Cells(w)->data(Cells(w)->index(2, 0)).toString().endsWith(QStringLiteral("\nCompressed")));
@@ -88,11 +97,11 @@ private slots:
 
         // Ctrl + wheel makes them larger; the size is stored.
         w.AllMenuItem->trigger();
-        QWidget* grid = w.PackOverview->OverviewGrid->viewport();
+        QWidget* cells = grid->viewport();
         const QPointF at(5, 5);
-        QWheelEvent wheel(at, grid->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+        QWheelEvent wheel(at, cells->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid, &wheel);
+        QApplication::sendEvent(cells, &wheel);
         QCOMPARE(f.Setting("ThumbnailSize"), std::optional<std::string>("160"));
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         QCOMPARE(Thumbnail(w, 0), ExporterFit(wide, 160, out));
