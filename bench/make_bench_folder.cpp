@@ -1,14 +1,21 @@
-// Writes a folder of N varied 85 x 85 levels for the exporter benchmarks. With a game folder
-// as third argument the levels are also named the way a large pack names them: a folder .lif
-// of N lines whose names point into the pack's text archive of N strings.
+// Writes a folder of N varied 85 x 85 levels (or SIZE x SIZE with --size) for the exporter
+// benchmarks. With a game folder as third argument the levels are also named the way a large
+// pack names them: a folder .lif of N lines whose names point into the pack's text archive of
+// N strings.
 #include "fixtures.h"
 
 #include <iostream>
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: make-bench-folder COUNT FOLDER [GAME_FOLDER]\n";
+    int size = 85;
+    if (argc > 2 && std::string(argv[1]) == "--size") {
+        size = std::atoi(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
+    if ((argc != 3 && argc != 4) || size < 1 || size > 170) {
+        std::cerr << "usage: make-bench-folder [--size 1..170] COUNT FOLDER [GAME_FOLDER]\n";
         return 2;
     }
     const int count = std::atoi(argv[1]);
@@ -16,6 +23,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     for (int i = 1; i <= count; ++i) {
         gg::test::LevelSpec layout;
+        layout.Width = layout.Height = size;
         layout.Kind = [i](int x, int y) -> std::uint8_t {
             if ((x * 7 + y * 3 + i) % 23 == 0) return 42;
             if ((x / 6 + y / 6 + i) % 4 == 0) return static_cast<std::uint8_t>(16 + 2 * ((x + i) % 13));

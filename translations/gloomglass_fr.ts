@@ -419,8 +419,12 @@
         <translation>Image bitmap (*.bmp)</translation>
     </message>
     <message>
-        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif or .gif.</source>
-        <translation>Rien n&apos;a été enregistré dans «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier doit avoir l&apos;une des extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif ou .gif.</translation>
+        <source>WebP (*.webp)</source>
+        <translation>Image WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif or .webp.</source>
+        <translation>Rien n&apos;a été enregistré dans «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier doit avoir l&apos;une des extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif ou .webp.</translation>
     </message>
     <message>
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>

@@ -420,8 +420,12 @@
         <translation>ビットマップ画像 (*.bmp)</translation>
     </message>
     <message>
-        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif or .gif.</source>
-        <translation>「%1」には何も保存されていません。ファイル名の拡張子は .bmp、.png、.jpg、.jpeg、.jpe、.jfif、.gif のいずれかにしてください。</translation>
+        <source>WebP (*.webp)</source>
+        <translation>WebP 画像 (*.webp)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif or .webp.</source>
+        <translation>「%1」には何も保存されていません。ファイル名の拡張子は .bmp、.png、.jpg、.jpeg、.jpe、.jfif、.gif、.webp のいずれかにしてください。</translation>
     </message>
     <message>
         <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>

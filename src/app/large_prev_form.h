@@ -160,6 +160,7 @@ public:
     void SavePNG(const QString& fileName);
     void SaveJPG(const QString& fileName);
     void SaveGIF(const QString& fileName);
+    void SaveWebP(const QString& fileName); // animated like the GIF
     void SaveAll(const QString& folder);
     void BatchSave(QListWidget* list);
 
@@ -205,6 +206,7 @@ private:
     void SetListRows(int row);
     void StoreSetting(const char* key, const QString& value);
     void StoreSetting(const char* key, bool value);
+    void SaveAnimation(const QString& fileName, gg::PictureFormat format);
     // Saves the pictures of a batch with a progress dialog, and says what was not written.
     void SaveBatch(const std::vector<BatchEntry>& entries, const QString& folder, gg::PictureFormat format,
                    bool askBeforeOverwrite);

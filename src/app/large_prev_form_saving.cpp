@@ -3,8 +3,8 @@
 #include "desktop.h"
 #include "flash_pause.h"
 #include "large_prev_form.h"
+#include "picture_names.h"
 #include "picture_writers.h"
-#include "text_util.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,7 +25,7 @@ QStringList PictureFilters() {
     return {LargePrevFormUi::tr("Graphics Interchange Format (*.gif)"),
             LargePrevFormUi::tr("Portable Network Graphic (*.png)"),
             LargePrevFormUi::tr("Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)"),
-            LargePrevFormUi::tr("Bitmaps (*.bmp)")};
+            LargePrevFormUi::tr("Bitmaps (*.bmp)"), LargePrevFormUi::tr("WebP (*.webp)")};
 }
 
 std::optional<gg::PictureFormat> BatchFormat(const TLargePrevForm& form) {
@@ -38,17 +38,24 @@ QString OverwriteQuestion(const QString& file) {
     return LargePrevFormUi::tr("Overwrite file \"%1\"?").arg(QDir::toNativeSeparators(file));
 }
 
-// Picture name of file list entry `row`: after the level's file, or after its name when the
-// names are shown. A level without a name entry (an abandoned name fill), or with an empty
-// name, is named after its file.
-QString PictureName(const TLargePrevForm& form, int row, bool byFileName, const char* extension) {
-    const QString file = form.FileListBox->item(row)->text();
-    if (!byFileName && row < form.NameListBox->count()) {
-        const QString name = form.NameListBox->item(row)->text();
-        if (!name.isEmpty())
-            return QString::fromUtf8(gg::MakeSafeFileName(name.toStdString())) + QLatin1String(extension);
+// The batch of the file list entries `rows`: each named after its level's file, or after its
+// name when the names are shown. A level without a name entry (an abandoned name fill), or with
+// an empty name, is named after its file.
+std::vector<BatchEntry> Batch(const TLargePrevForm& form, const QString& levelFolder,
+                              const std::vector<int>& rows, bool byFileName, const char* extension) {
+    std::vector<gg::BatchLevel> levels;
+    for (int row : rows) {
+        gg::BatchLevel level{ToPath(form.FileListBox->item(row)->text()), {}};
+        if (!byFileName && row < form.NameListBox->count())
+            level.LevelName = form.NameListBox->item(row)->text().toStdString();
+        levels.push_back(std::move(level));
     }
-    return FromPath(gg::WithExtension(ToPath(file), extension));
+    const std::vector<gg::BatchPictureName> names = gg::BatchPictureNames(levels, extension);
+    std::vector<BatchEntry> entries;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        entries.push_back({QDir(levelFolder).filePath(FromPath(levels[i].LevelFile)),
+                           QString::fromStdString(names[i].Name)});
+    return entries;
 }
 
 } // namespace
@@ -79,11 +86,19 @@ void TLargePrevForm::SaveJPG(const QString& fileName) {
 }
 
 void TLargePrevForm::SaveGIF(const QString& fileName) {
+    SaveAnimation(fileName, gg::PictureFormat::Gif);
+}
+
+void TLargePrevForm::SaveWebP(const QString& fileName) {
+    SaveAnimation(fileName, gg::PictureFormat::Webp);
+}
+
+void TLargePrevForm::SaveAnimation(const QString& fileName, gg::PictureFormat format) {
     const gg::Surface picture = ViewPicture(false);
     if (CycleMenuItem->isChecked() && !state_.LevelModel.Compressed)
-        gg::WriteGif(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter));
+        gg::WriteFrames(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter), format);
     else
-        gg::WriteGif(ToPath(fileName), {picture});
+        gg::WriteFrames(ToPath(fileName), {picture}, format);
 }
 
 void TLargePrevForm::ActionSaveExecute() {
@@ -108,7 +123,7 @@ void TLargePrevForm::ActionSaveExecute() {
     if (!format) {
         ReportError(LargePrevFormUi::tr(
                         "Nothing was saved to \"%1\": the file name needs one of the extensions .bmp, .png, "
-                        ".jpg, .jpeg, .jpe, .jfif or .gif.")
+                        ".jpg, .jpeg, .jpe, .jfif, .gif or .webp.")
                         .arg(QDir::toNativeSeparators(file)));
         return;
     }
@@ -125,6 +140,9 @@ void TLargePrevForm::ActionSaveExecute() {
             break;
         case gg::PictureFormat::Gif:
             SaveGIF(file);
+            break;
+        case gg::PictureFormat::Webp:
+            SaveWebP(file);
             break;
         }
     } catch (const std::exception& e) {
@@ -148,11 +166,11 @@ void TLargePrevForm::SaveAll(const QString& folder) {
     const char* extension = gg::DefaultExtension(*format);
     const bool byFileName = ShowingFileNames();
     // Taken before the first question: the lists stay as they were for the whole batch.
-    std::vector<BatchEntry> entries;
+    std::vector<int> rows;
     for (int row = 0; row < FileListBox->count(); ++row)
-        entries.push_back({QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text()),
-                           PictureName(*this, row, byFileName, extension)});
-    SaveBatch(entries, folder, *format, !OverwriteMenuItem->isChecked());
+        rows.push_back(row);
+    SaveBatch(Batch(*this, state_.LevelFolder, rows, byFileName, extension), folder, *format,
+              !OverwriteMenuItem->isChecked());
 }
 
 void TLargePrevForm::SaveSelectedButtonClick() {
@@ -167,11 +185,11 @@ void TLargePrevForm::BatchSave(QListWidget* list) {
     const auto format = BatchFormat(*this);
     if (!format) return;
     const char* extension = gg::DefaultExtension(*format);
-    std::vector<BatchEntry> entries;
+    std::vector<int> rows;
     for (int row = 0; row < list->count() && row < FileListBox->count(); ++row)
-        if (list->item(row)->isSelected())
-            entries.push_back({QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text()),
-                               PictureName(*this, row, list == FileListBox, extension)});
+        if (list->item(row)->isSelected()) rows.push_back(row);
+    const std::vector<BatchEntry> entries =
+        Batch(*this, state_.LevelFolder, rows, list == FileListBox, extension);
     // Existing pictures are replaced without a question.
     SaveBatch(entries, folder, *format, false);
 }

@@ -16,7 +16,8 @@ std::string UsageText() {
            "\n"
            "Options:\n"
            "  -o, --output DIR     folder for the pictures (created when missing; default: .)\n"
-           "  -f, --format FMT     gif, png, bmp or jpg (default: png)\n"
+           "  -f, --format FMT     gif, png, webp, bmp or jpg (default: png); gif and webp show\n"
+           "                       flashing neutral rooms as an animation\n"
            "  -p, --player WHO     all, red, blue, green, yellow, white or neutral: show the map as\n"
            "                       that player sees it (default: all)\n"
            "      --scale N        draw each pixel as an N x N block, 1 to 16 (default: 1)\n"
@@ -37,8 +38,13 @@ std::string UsageText() {
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
            "\n"
+           "Pictures are named after the level files, or with --names after the levels. When two\n"
+           "levels of one run would share a picture (names compared without regard to case), the\n"
+           "first keeps the name and later ones get \" (2)\", \" (3)\"... before the extension; each\n"
+           "of these is reported as \"LEVEL: written as PICTURE\".\n"
+           "\n"
            "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
-           "level failed, 2 for a usage error.\n";
+           "level failed (an unreadable name file included), 2 for a usage error.\n";
 }
 
 namespace {
@@ -55,7 +61,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     static const std::map<std::string, PictureFormat> formats{{"gif", PictureFormat::Gif},
                                                               {"png", PictureFormat::Png},
                                                               {"bmp", PictureFormat::Bmp},
-                                                              {"jpg", PictureFormat::Jpg}};
+                                                              {"jpg", PictureFormat::Jpg},
+                                                              {"webp", PictureFormat::Webp}};
     static const std::map<std::string, int> players{{"all", -1},   {"red", 0},   {"blue", 1},   {"green", 2},
                                                     {"yellow", 3}, {"white", 4}, {"neutral", 5}};
     Options options;
@@ -124,7 +131,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return missing();
             auto it = formats.find(AsciiLowerCopy(*v));
             if (it == formats.end())
-                return {std::nullopt, "unknown format \"" + *v + "\" (gif, png, bmp or jpg)"};
+                return {std::nullopt, "unknown format \"" + *v + "\" (gif, png, webp, bmp or jpg)"};
             options.Format = it->second;
         } else if (arg == "-p" || arg == "--player") {
             auto v = value();

@@ -2,7 +2,7 @@
 
 #include "level_names.h"
 #include "name_language.h"
-#include "text_util.h"
+#include "picture_names.h"
 
 #include <atomic>
 #include <map>
@@ -33,35 +33,34 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
     return list;
 }
 
-std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err) {
+std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err, int& failed) {
     if (options.NameLanguage != "AUTO") return LanguageFromCode(options.NameLanguage).value_or(0);
     try {
         DetectedLanguage detected = DetectNameLanguage(options.GameDir);
         if (detected.Outcome == LanguageDetection::Detected) return detected.Language;
     } catch (const FileError& e) {
+        // The names come in English instead of the game's language: a failure, not a fallback.
         err << e.what() << "\n";
+        ++failed;
     }
     return 0;
 }
 
 std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const fs::path& gameDir,
-                                    std::uint8_t language, std::ostream& err) {
-    struct Fill {
-        std::unique_ptr<LevelNameFill> names;
-        bool reported = false;
-    };
-    std::map<fs::path, Fill> fills;
+                                    std::uint8_t language, std::ostream& err, int& failed) {
+    std::map<fs::path, std::unique_ptr<LevelNameFill>> fills;
     std::vector<std::string> result;
     result.reserve(levels.size());
     for (const fs::path& level : levels) {
         fs::path folder = level.has_parent_path() ? level.parent_path() : fs::path(".");
-        Fill& fill = fills[folder];
-        if (!fill.names) fill.names = std::make_unique<LevelNameFill>(folder, gameDir, language);
-        result.push_back(fill.names->Name(level.filename().string()).Text);
-        if (!fill.reported && fill.names->FirstError()) {
-            err << fill.names->FirstError()->what() << "\n";
-            fill.reported = true;
+        auto& fill = fills[folder];
+        if (!fill) fill = std::make_unique<LevelNameFill>(folder, gameDir, language);
+        LevelName name = fill->Name(level.filename().string());
+        if (!name.Error.empty()) {
+            err << level.string() << ": " << name.Error << "\n";
+            ++failed;
         }
+        result.push_back(std::move(name.Text));
     }
     return result;
 }
@@ -88,7 +87,8 @@ private:
 
 int ListLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
     int failed = list.Failed;
-    auto names = LevelNames(list.Levels, options.GameDir, ResolveNameLanguage(options, err), err);
+    const std::uint8_t language = ResolveNameLanguage(options, err, failed);
+    auto names = LevelNames(list.Levels, options.GameDir, language, err, failed);
     auto level = std::make_unique<LevelData>();
     FolderIndexes indexes(list.Levels);
     for (std::size_t i = 0; i < list.Levels.size(); ++i) {
@@ -114,25 +114,23 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
 int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
     LevelList list = CollectLevels(options.Inputs, err);
     if (options.List) return ListLevels(list, options, out, err);
-    std::atomic<int> failed = list.Failed;
-    if (list.Levels.empty()) return failed > 0 ? 1 : 0;
+    if (list.Levels.empty()) return list.Failed > 0 ? 1 : 0;
 
-    // Picture names are worked out first: name lookups share files within a folder.
-    std::vector<fs::path> pictures;
-    pictures.reserve(list.Levels.size());
-    std::vector<std::string> names;
-    if (options.Names)
-        names = LevelNames(list.Levels, options.GameDir, ResolveNameLanguage(options, err), err);
-    for (std::size_t i = 0; i < list.Levels.size(); ++i) {
-        const fs::path& level = list.Levels[i];
-        // A level whose name is empty keeps its file name.
-        if (options.Names && !names[i].empty())
-            pictures.push_back(options.OutputDir /
-                               (MakeSafeFileName(names[i]) + DefaultExtension(options.Format)));
-        else
-            pictures.push_back(options.OutputDir /
-                               WithExtension(level.filename(), DefaultExtension(options.Format)));
+    // Picture names are worked out first, in the run's order, so that they never depend on
+    // the number of jobs; name lookups share files within a folder.
+    std::vector<BatchLevel> batch(list.Levels.size());
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        batch[i].LevelFile = list.Levels[i];
+    int nameFailures = 0;
+    if (options.Names) {
+        const std::uint8_t language = ResolveNameLanguage(options, err, nameFailures);
+        std::vector<std::string> names =
+            LevelNames(list.Levels, options.GameDir, language, err, nameFailures);
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            batch[i].LevelName = std::move(names[i]);
     }
+    const std::vector<BatchPictureName> pictures = BatchPictureNames(batch, DefaultExtension(options.Format));
+    std::atomic<int> failed = list.Failed + nameFailures;
 
     std::error_code ec;
     fs::create_directories(options.OutputDir, ec);
@@ -157,19 +155,26 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     };
 
     auto worker = [&] {
+        // Each worker keeps its level, picture and encoder buffers from one level to the next.
+        PictureWriter writer;
         for (std::size_t i = next++; i < total; i = next++) {
             const fs::path& level = list.Levels[i];
-            const fs::path& picture = pictures[i];
+            const fs::path picture = options.OutputDir / pictures[i].Name;
             try {
                 const SaveLevelOptions save{options.Format,     options.PlayerFilter, options.Scale,
                                             indexes.For(level), options.Fit,          options.Background};
-                const SaveLevelResult result = SaveLevel(level, picture, save);
-                if (result == SaveLevelResult::Compressed)
+                const SaveLevelResult result = writer.SaveLevel(level, picture, save);
+                if (result == SaveLevelResult::Compressed) {
                     report(level.string() + ": compressed, skipped");
-                else if (result == SaveLevelResult::WrittenReduced)
-                    report(level.string() + ": reduced to fit " + std::to_string(options.Fit));
-                else
-                    report({});
+                } else {
+                    std::string lines;
+                    if (result == SaveLevelResult::WrittenReduced)
+                        lines = level.string() + ": reduced to fit " + std::to_string(options.Fit);
+                    if (pictures[i].Renamed)
+                        lines +=
+                            (lines.empty() ? "" : "\n") + level.string() + ": written as " + picture.string();
+                    report(lines);
+                }
             } catch (const std::exception& e) {
                 ++failed;
                 report(level.string() + ": " + e.what());

@@ -14,16 +14,19 @@ struct LevelList {
 LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err);
 
 // The name language the options ask for: a code, or AUTO from keeperfx.cfg in the game folder
-// (English when that fails; an unreadable keeperfx.cfg is reported on `err`).
-std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err);
+// (English when that fails; an unreadable keeperfx.cfg is reported on `err` and counted in
+// `failed`).
+std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err, int& failed);
 
-// The names of the levels, one fill per level folder; the first error of each fill is
-// reported once on `err`.
+// The names of the levels, one fill per level folder. A level whose name could not be read (a
+// file on the way exists but cannot be read) is reported on `err` as "LEVEL: ERROR", the error
+// naming that file, and counted in `failed`; its name is "Unknown name".
 std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const fs::path& gameDir,
-                                    std::uint8_t language, std::ostream& err);
+                                    std::uint8_t language, std::ostream& err, int& failed);
 
-// Exports every level, or lists them with --list; returns the exit status
-// (0 all written or compressed, 1 any failed).
+// Exports every level, or lists them with --list; returns the exit status (0 all written or
+// compressed, 1 any failed, its name included). Pictures are named by BatchPictureNames; each
+// renamed one is reported as "LEVEL: written as PICTURE".
 int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress);
 
 } // namespace gg::cli

@@ -1,13 +1,11 @@
 #include "picture_writers.h"
 
+#include "encoders.h"
+
 #include <QBuffer>
 #include <QImageWriter>
-#include <array>
 #include <cstring>
-#include <gif_lib.h>
-#include <memory>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace gg {
 
@@ -17,6 +15,7 @@ std::optional<PictureFormat> FormatForExtension(std::string_view extension) {
     if (extension == ".jpg" || extension == ".jpeg" || extension == ".jpe" || extension == ".jfif")
         return PictureFormat::Jpg;
     if (extension == ".gif") return PictureFormat::Gif;
+    if (extension == ".webp") return PictureFormat::Webp;
     return std::nullopt;
 }
 
@@ -30,8 +29,14 @@ const char* DefaultExtension(PictureFormat format) {
         return ".jpg";
     case PictureFormat::Gif:
         return ".gif";
+    case PictureFormat::Webp:
+        return ".webp";
     }
     return "";
+}
+
+bool IsAnimatedFormat(PictureFormat format) {
+    return format == PictureFormat::Gif || format == PictureFormat::Webp;
 }
 
 QImage ToQImage(const Surface& surface) {
@@ -52,158 +57,40 @@ Surface FromQImage(const QImage& image) {
     return surface;
 }
 
-QByteArray EncodeStill(const Surface& surface, PictureFormat format) {
-    const char* name = format == PictureFormat::Bmp ? "BMP" : format == PictureFormat::Png ? "PNG" : "JPG";
-    if (format == PictureFormat::Gif) throw std::logic_error("EncodeStill does not write GIF");
+struct PictureWriter::Buffers {
+    EncoderBuffers Encoder;
+    std::vector<std::uint8_t> Output;
+    LevelData Level;
+    Surface Picture;
+    Surface Scaled;
+    std::vector<Surface> Frames;
+    std::vector<Surface> Fitted;
+};
+
+PictureWriter::PictureWriter() : buffers_(std::make_unique<Buffers>()) {}
+PictureWriter::~PictureWriter() = default;
+
+namespace {
+
+// BMP and JPEG stay with Qt's writers. The surface's rows are lent to QImage, not copied.
+void EncodeWithQt(const Surface& picture, PictureFormat format, std::vector<std::uint8_t>& out) {
+    const char* name = format == PictureFormat::Bmp ? "BMP" : "JPG";
+    const QImage image(picture.Data(), picture.Width(), picture.Height(), picture.BytesPerLine(),
+                       QImage::Format_RGB888);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, name);
     if (format == PictureFormat::Jpg) writer.setQuality(100);
-    if (!writer.write(ToQImage(surface)))
+    if (!writer.write(image))
         throw std::runtime_error("cannot encode the picture as " + std::string(name) + ": " +
                                  writer.errorString().toStdString());
-    return bytes;
+    out.assign(bytes.constData(), bytes.constData() + bytes.size());
 }
 
-namespace {
-
-std::uint32_t Key(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-}
-
-struct IndexedFrame {
-    std::vector<GifColorType> palette; // power of two, at least 2 entries
-    std::vector<GifByteType> pixels;
-};
-
-IndexedFrame Index(const Surface& frame) {
-    IndexedFrame out;
-    const std::size_t count =
-        static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.Height());
-    out.pixels.resize(count);
-    std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
-    const std::uint8_t* p = frame.Data();
-    bool exact = true;
-    for (std::size_t i = 0; i < count; ++i, p += 3) {
-        auto [it, added] = indexOf.try_emplace(Key(p), static_cast<std::uint8_t>(indexOf.size() & 0xFF));
-        if (added) {
-            if (indexOf.size() > 256) {
-                exact = false;
-                break;
-            }
-            out.palette.push_back({p[0], p[1], p[2]});
-        }
-        out.pixels[i] = it->second;
-    }
-    if (!exact) {
-        // Not a map picture: fall back to 3-3-2 bits per channel.
-        out.palette.resize(256);
-        for (int i = 0; i < 256; ++i)
-            out.palette[static_cast<std::size_t>(i)] = {static_cast<GifByteType>(((i >> 5) & 7) * 255 / 7),
-                                                        static_cast<GifByteType>(((i >> 2) & 7) * 255 / 7),
-                                                        static_cast<GifByteType>((i & 3) * 255 / 3)};
-        p = frame.Data();
-        for (std::size_t i = 0; i < count; ++i, p += 3)
-            out.pixels[i] = static_cast<GifByteType>((p[0] & 0xE0) | ((p[1] & 0xE0) >> 3) | (p[2] >> 6));
-    }
-    std::size_t size = 2;
-    while (size < out.palette.size())
-        size *= 2;
-    out.palette.resize(size, GifColorType{0, 0, 0});
-    return out;
-}
-
-int AppendOutput(GifFileType* gif, const GifByteType* data, int length) {
-    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
-    return length;
-}
-
-void Check(int result, GifFileType* gif, const char* what) {
-    if (result != GIF_OK)
-        throw std::runtime_error(std::string("cannot encode the GIF (") + what +
-                                 "): " + GifErrorString(gif->Error));
-}
-
-} // namespace
-
-QByteArray EncodeGif(const std::vector<Surface>& frames) {
-    if (frames.empty() || frames.front().Width() <= 0 || frames.front().Height() <= 0)
-        throw std::runtime_error("cannot encode an empty GIF");
-    const int width = frames.front().Width(), height = frames.front().Height();
-    if (width > 65535 || height > 65535) throw std::runtime_error("picture too large for a GIF");
-
-    QByteArray bytes;
-    int error = 0;
-    GifFileType* gif = EGifOpen(&bytes, AppendOutput, &error);
-    if (!gif) throw std::runtime_error(std::string("cannot start a GIF: ") + GifErrorString(error));
-    struct Closer {
-        GifFileType* gif;
-        ~Closer() {
-            if (gif) EGifCloseFile(gif, nullptr);
-        }
-    } closer{gif};
-
-    EGifSetGifVersion(gif, true);
-    Check(EGifPutScreenDesc(gif, width, height, 8, 0, nullptr), gif, "screen");
-
-    // NETSCAPE2.0 looping extension, repeat count 0: loop forever.
-    static const GifByteType appName[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    static const GifByteType loop[] = {1, 0, 0};
-    Check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE), gif, "loop");
-    Check(EGifPutExtensionBlock(gif, sizeof appName, appName), gif, "loop");
-    Check(EGifPutExtensionBlock(gif, sizeof loop, loop), gif, "loop");
-    Check(EGifPutExtensionTrailer(gif), gif, "loop");
-
-    for (const Surface& frame : frames) {
-        if (frame.Width() != width || frame.Height() != height)
-            throw std::runtime_error("GIF frames differ in size");
-        GraphicsControlBlock gcb{};
-        gcb.DisposalMode = DISPOSE_DO_NOT;
-        gcb.UserInputFlag = false;
-        gcb.DelayTime = 0;
-        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-        GifByteType extension[4];
-        EGifGCBToExtension(&gcb, extension);
-        Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension), gif, "frame control");
-
-        IndexedFrame indexed = Index(frame);
-        ColorMapObject* map =
-            GifMakeMapObject(static_cast<int>(indexed.palette.size()), indexed.palette.data());
-        if (!map) throw std::runtime_error("cannot make a GIF colour table");
-        int result = EGifPutImageDesc(gif, 0, 0, width, height, false, map);
-        GifFreeMapObject(map);
-        Check(result, gif, "frame");
-        for (int y = 0; y < height; ++y)
-            Check(EGifPutLine(gif, indexed.pixels.data() + static_cast<std::ptrdiff_t>(y) * width, width),
-                  gif, "pixels");
-    }
-    closer.gif = nullptr;
-    if (EGifCloseFile(gif, &error) != GIF_OK)
-        throw std::runtime_error(std::string("cannot finish the GIF: ") + GifErrorString(error));
-    return bytes;
-}
-
-std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter) {
-    std::vector<Surface> frames;
-    Surface frame = base;
-    for (int phase = 0; phase < 4; ++phase) {
-        if (!UpdateColours(frame, level, phase, playerFilter)) break;
-        frames.push_back(frame);
-    }
-    if (frames.empty()) frames.push_back(base);
-    return frames;
-}
-
-namespace {
-
-void WriteBytes(const fs::path& file, const QByteArray& bytes) {
-    WriteFileAtomically(file, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-template <typename Encode> QByteArray EncodeFor(const fs::path& file, Encode encode) {
+template <typename Encode> void EncodeFor(const fs::path& file, Encode encode) {
     try {
-        return encode();
+        encode();
     } catch (const std::runtime_error& e) {
         throw FileError(file, "Unable to write file \"" + file.string() + "\": " + e.what());
     }
@@ -211,48 +98,137 @@ template <typename Encode> QByteArray EncodeFor(const fs::path& file, Encode enc
 
 } // namespace
 
+std::span<const std::uint8_t> PictureWriter::Encode(const Surface& picture, PictureFormat format, int scale) {
+    return EncodeFrames({&picture, 1}, format, scale);
+}
+
+std::span<const std::uint8_t> PictureWriter::EncodeFrames(std::span<const Surface> frames,
+                                                          PictureFormat format, int scale) {
+    if (frames.empty()) throw std::runtime_error("no picture to encode");
+    scale = std::max(scale, 1);
+    Buffers& b = *buffers_;
+    b.Output.clear();
+    switch (format) {
+    case PictureFormat::Png:
+        EncodePng(frames.front(), scale, b.Encoder, b.Output);
+        break;
+    case PictureFormat::Gif:
+        EncodeGif(frames, scale, b.Encoder, b.Output);
+        break;
+    case PictureFormat::Webp:
+        EncodeWebp(frames, scale, b.Encoder, b.Output);
+        break;
+    case PictureFormat::Bmp:
+    case PictureFormat::Jpg:
+        if (scale > 1) {
+            ScaleSurface(frames.front(), scale, b.Scaled);
+            EncodeWithQt(b.Scaled, format, b.Output);
+        } else {
+            EncodeWithQt(frames.front(), format, b.Output);
+        }
+        break;
+    }
+    return b.Output;
+}
+
+void PictureWriter::Write(const fs::path& file, const Surface& picture, PictureFormat format, int scale) {
+    WriteFrames(file, {&picture, 1}, format, scale);
+}
+
+void PictureWriter::WriteFrames(const fs::path& file, std::span<const Surface> frames, PictureFormat format,
+                                int scale) {
+    std::span<const std::uint8_t> bytes;
+    EncodeFor(file, [&] { bytes = EncodeFrames(frames, format, scale); });
+    WriteFileAtomically(file, bytes.data(), bytes.size());
+}
+
+SaveLevelResult PictureWriter::SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
+                                         const SaveLevelOptions& options) {
+    Buffers& b = *buffers_;
+    if (DrawLevelPicture(slbFile, options.PlayerFilter, b.Level, b.Picture, options.Index) ==
+        ReadOutcome::Compressed)
+        return SaveLevelResult::Compressed;
+    std::size_t count = 1;
+    Surface* frames = &b.Picture;
+    if (IsAnimatedFormat(options.Format)) {
+        count = FlashFramesInto(b.Picture, ViewOf(b.Level), options.PlayerFilter, b.Frames);
+        frames = b.Frames.data();
+    }
+    if (options.Fit > 0) {
+        // A fitted picture is its own size: it is placed on its canvas, then written as it is.
+        b.Fitted.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            b.Fitted[i] = FitPicture(frames[i], options.Fit, options.Background);
+        WriteFrames(pictureFile, {b.Fitted.data(), count}, options.Format, 1);
+        if (PlaceFit(b.Picture.Width(), b.Picture.Height(), options.Fit).Reduced())
+            return SaveLevelResult::WrittenReduced;
+        return SaveLevelResult::Written;
+    }
+    WriteFrames(pictureFile, {frames, count}, options.Format, options.Scale);
+    return SaveLevelResult::Written;
+}
+
+QByteArray EncodeStill(const Surface& surface, PictureFormat format) {
+    PictureWriter writer;
+    auto bytes = writer.Encode(surface, format);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray EncodeGif(const std::vector<Surface>& frames) {
+    PictureWriter writer;
+    auto bytes = writer.EncodeFrames(frames, PictureFormat::Gif);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
 void WriteStill(const fs::path& file, const Surface& surface, PictureFormat format) {
-    WriteBytes(file, EncodeFor(file, [&] { return EncodeStill(surface, format); }));
+    PictureWriter().Write(file, surface, format);
 }
 
 void WriteGif(const fs::path& file, const std::vector<Surface>& frames) {
-    WriteBytes(file, EncodeFor(file, [&] { return EncodeGif(frames); }));
+    PictureWriter().WriteFrames(file, frames, PictureFormat::Gif);
+}
+
+void WriteFrames(const fs::path& file, const std::vector<Surface>& frames, PictureFormat format) {
+    PictureWriter().WriteFrames(file, frames, format);
+}
+
+SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
+                          const SaveLevelOptions& options) {
+    return PictureWriter().SaveLevel(slbFile, pictureFile, options);
+}
+
+std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int playerFilter,
+                            std::vector<Surface>& frames) {
+    if (frames.size() < 4) frames.resize(4);
+    frames[0] = base;
+    std::size_t count = 0;
+    for (int phase = 0; phase < 4; ++phase) {
+        if (phase > 0) frames[count] = frames[count - 1];
+        if (!UpdateColours(frames[count], level, phase, playerFilter)) break;
+        ++count;
+    }
+    if (count == 0) {
+        frames[0] = base;
+        return 1;
+    }
+    return count;
+}
+
+std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter) {
+    std::vector<Surface> frames;
+    frames.resize(FlashFramesInto(base, level, playerFilter, frames));
+    return frames;
 }
 
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
                              const FolderIndex* index) {
     if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
-    picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);
+    // The painter covers every pixel: a picture of the same size is painted over as it is.
+    if (picture.Width() != 3 * level.MapWidth || picture.Height() != 3 * level.MapHeight)
+        picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);
     LoadColours(picture, ViewOf(level),
                 DoorLookup::ForLevel(level.HasTngFx, level.TngFxFileName, level.ThingList), playerFilter);
     return ReadOutcome::Read;
-}
-
-SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
-                          const SaveLevelOptions& options) {
-    // The grids are large; keep them off the stack of worker threads.
-    auto level = std::make_unique<LevelData>();
-    Surface picture;
-    if (DrawLevelPicture(slbFile, options.PlayerFilter, *level, picture, options.Index) ==
-        ReadOutcome::Compressed)
-        return SaveLevelResult::Compressed;
-    const int scale = std::max(options.Scale, 1);
-    auto finish = [&](const Surface& standard) {
-        if (options.Fit > 0) return FitPicture(standard, options.Fit, options.Background);
-        return scale > 1 ? standard.Scaled(scale) : standard;
-    };
-    if (options.Format == PictureFormat::Gif) {
-        auto frames = FlashFrames(picture, ViewOf(*level), options.PlayerFilter);
-        if (scale > 1 || options.Fit > 0)
-            for (Surface& frame : frames)
-                frame = finish(frame);
-        WriteGif(pictureFile, frames);
-    } else {
-        WriteStill(pictureFile, finish(picture), options.Format);
-    }
-    if (options.Fit > 0 && PlaceFit(picture.Width(), picture.Height(), options.Fit).Reduced())
-        return SaveLevelResult::WrittenReduced;
-    return SaveLevelResult::Written;
 }
 
 } // namespace gg

@@ -1,6 +1,7 @@
 #pragma once
-// Encoding map pictures: BMP, PNG and JPEG through QImage, GIF89a through giflib, and the
-// level picture drawn afresh from a level's files.
+// Encoding map pictures: BMP and JPEG through QImage, indexed PNG through libspng, GIF89a
+// through giflib, lossless WebP through libwebp, and the level picture drawn afresh from a
+// level's files.
 #include "files.h"
 #include "fit.h"
 #include "level_files.h"
@@ -8,39 +9,26 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace gg {
 
-enum class PictureFormat { Bmp, Png, Jpg, Gif };
+enum class PictureFormat { Bmp, Png, Jpg, Gif, Webp };
 
-// The writer for an extension exactly as typed: ".bmp", ".png", ".jpg", ".jpeg", ".jpe", ".jfif", ".gif".
+// The writer for an extension exactly as typed: ".bmp", ".png", ".jpg", ".jpeg", ".jpe", ".jfif",
+// ".gif", ".webp".
 std::optional<PictureFormat> FormatForExtension(std::string_view extension);
-const char* DefaultExtension(PictureFormat format); // ".bmp", ".png", ".jpg", ".gif"
+const char* DefaultExtension(PictureFormat format); // ".bmp", ".png", ".jpg", ".gif", ".webp"
+// GIF and WebP hold the frames of a flashing map.
+bool IsAnimatedFormat(PictureFormat format);
 
 QImage ToQImage(const Surface& surface); // a deep copy in QImage::Format_RGB888
 Surface FromQImage(const QImage& image);
-
-// BMP (24-bit), PNG or JPEG at quality 100. Throws std::runtime_error when encoding fails.
-QByteArray EncodeStill(const Surface& surface, PictureFormat format);
-
-// A GIF89a that loops forever: every frame full size at (0, 0), delay 0, its own colour table.
-// Pictures of more than 256 colours are reduced to a fixed palette.
-QByteArray EncodeGif(const std::vector<Surface>& frames);
-
-// The frames of a flashing map: the base picture with the neutral rooms in phases 0..3, or the
-// base picture alone when no neutral room is visible under the filter.
-std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter);
-
-// Encodes and writes atomically; throws FileError naming the file.
-void WriteStill(const fs::path& file, const Surface& surface, PictureFormat format);
-void WriteGif(const fs::path& file, const std::vector<Surface>& frames);
-
-// Reads a level into `level` and paints it, neutral rooms white, under the filter.
-ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index = nullptr);
 
 enum class SaveLevelResult { Written, Compressed, WrittenReduced };
 
@@ -53,11 +41,61 @@ struct SaveLevelOptions {
     Rgb Background = RockColour;        // around a fitted map
 };
 
-// The level picture of a level file, written to `pictureFile`: a GIF animates its visible
-// neutral rooms (four frames), still formats show them white. A compressed level writes
-// nothing. Errors throw FileError naming the file. Touches no state but the picture file.
-// WrittenReduced: written, but fitting needed a picture smaller than the standard one.
+// Writes pictures and keeps its level, picture and encoder buffers from one picture to the
+// next: a batch uses one writer per thread. `scale` makes each pixel a scale x scale block
+// while the rows are written, without a scaled copy of the picture where the format allows.
+class PictureWriter {
+public:
+    PictureWriter();
+    ~PictureWriter();
+    PictureWriter(const PictureWriter&) = delete;
+    PictureWriter& operator=(const PictureWriter&) = delete;
+
+    // The file's bytes, valid until the next call. A still picture in any format; GIF and WebP
+    // take the frames of an animation (one frame: a GIF that loops, a still WebP). Throws
+    // std::runtime_error when encoding fails.
+    std::span<const std::uint8_t> Encode(const Surface& picture, PictureFormat format, int scale = 1);
+    std::span<const std::uint8_t> EncodeFrames(std::span<const Surface> frames, PictureFormat format,
+                                               int scale = 1);
+
+    // Encodes and writes atomically; throws FileError naming the file.
+    void Write(const fs::path& file, const Surface& picture, PictureFormat format, int scale = 1);
+    void WriteFrames(const fs::path& file, std::span<const Surface> frames, PictureFormat format,
+                     int scale = 1);
+
+    // The level picture of a level file, written to `pictureFile`: GIF and WebP animate its
+    // visible neutral rooms (four frames), still formats show them white. A compressed level
+    // writes nothing. Errors throw FileError naming the file. Touches no state but the picture
+    // file and this writer's buffers. WrittenReduced: written, but fitting needed a picture
+    // smaller than the standard one.
+    SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
+                              const SaveLevelOptions& options);
+
+private:
+    struct Buffers;
+    std::unique_ptr<Buffers> buffers_;
+};
+
+// One-off forms of the writer's calls, for single pictures.
+// BMP (24-bit), PNG, JPEG at quality 100, or a one-frame GIF or WebP.
+QByteArray EncodeStill(const Surface& surface, PictureFormat format);
+// A GIF89a that loops forever, delay 0; see PictureWriter.
+QByteArray EncodeGif(const std::vector<Surface>& frames);
+void WriteStill(const fs::path& file, const Surface& surface, PictureFormat format);
+void WriteGif(const fs::path& file, const std::vector<Surface>& frames);
+void WriteFrames(const fs::path& file, const std::vector<Surface>& frames, PictureFormat format);
 SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                           const SaveLevelOptions& options);
+
+// The frames of a flashing map: the base picture with the neutral rooms in phases 0..3, or the
+// base picture alone when no neutral room is visible under the filter.
+std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter);
+// The same into `frames`, whose buffers are reused; returns how many frames there are (1 or 4).
+std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int playerFilter,
+                            std::vector<Surface>& frames);
+
+// Reads a level into `level` and paints it, neutral rooms white, under the filter.
+ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
+                             const FolderIndex* index = nullptr);
 
 } // namespace gg

@@ -38,4 +38,11 @@ private:
     std::vector<std::uint8_t> pixels_;
 };
 
+// `count` pixels of `bytesPerPixel` bytes from `source`, each written `factor` times in a row
+// to `target` (count * factor * bytesPerPixel bytes).
+void RepeatPixels(const std::uint8_t* source, int count, int bytesPerPixel, int factor, std::uint8_t* target);
+
+// `source` with each pixel as a factor x factor block, into `target`, whose buffer is reused.
+void ScaleSurface(const Surface& source, int factor, Surface& target);
+
 } // namespace gg

@@ -72,7 +72,8 @@ public:
             if (r != static_cast<std::size_t>(-1)) break;
             if (err == E2BIG) continue;
             out += Replacement;
-            if (err == EINVAL) break;
+            // glibc's CP949 can report a bad sequence after taking every byte; nothing is left to skip then.
+            if (err == EINVAL || inLeft == 0) break;
             ++inPtr;
             --inLeft;
         }

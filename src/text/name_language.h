@@ -17,25 +17,6 @@ inline constexpr std::array<std::string_view, LanguageCount> LanguageCodes = {
     "ENG", "FRE", "GER", "ITA", "SPA", "SWE", "POL", "DUT", "JPN",
     "CHI", "CHT", "RUS", "CZE", "KOR", "UKR", "POR", "LAT"};
 
-// English captions of the languages, in the same order.
-inline constexpr std::array<std::string_view, LanguageCount> LanguageNames = {"English",
-                                                                              "French",
-                                                                              "German",
-                                                                              "Italian",
-                                                                              "Spanish",
-                                                                              "Swedish",
-                                                                              "Polish",
-                                                                              "Dutch",
-                                                                              "Japanese",
-                                                                              "Chinese (Simplified)",
-                                                                              "Chinese (Traditional)",
-                                                                              "Russian",
-                                                                              "Czech",
-                                                                              "Korean",
-                                                                              "Ukrainian",
-                                                                              "Portuguese (Brazil)",
-                                                                              "Latin"};
-
 // The code of a language number; empty for numbers above 16.
 std::string_view LanguageCode(std::uint8_t language);
 

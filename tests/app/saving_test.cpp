@@ -79,16 +79,24 @@ Gif ReadGif(const QString& file) {
     GifFileType* gif = DGifOpenFileName(QFile::encodeName(file).constData(), &error);
     if (!gif) return out;
     if (DGifSlurp(gif) == GIF_OK) {
+        // Frames as a viewer shows them: each drawn over the one before, transparent pixels left out.
+        QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_RGB888);
+        canvas.fill(Qt::black);
         for (int i = 0; i < gif->ImageCount; ++i) {
             const SavedImage& image = gif->SavedImages[i];
-            const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-            QImage frame(image.ImageDesc.Width, image.ImageDesc.Height, QImage::Format_RGB888);
-            for (int y = 0; y < frame.height(); ++y)
-                for (int x = 0; x < frame.width(); ++x) {
-                    const GifColorType& c = map->Colors[image.RasterBits[y * frame.width() + x]];
-                    frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+            const GifImageDesc& d = image.ImageDesc;
+            const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+            GraphicsControlBlock gcb{};
+            gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+            DGifSavedExtensionToGCB(gif, i, &gcb);
+            for (int y = 0; y < d.Height; ++y)
+                for (int x = 0; x < d.Width; ++x) {
+                    const int index = image.RasterBits[y * d.Width + x];
+                    if (index == gcb.TransparentColor) continue;
+                    const GifColorType& c = map->Colors[index];
+                    canvas.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
                 }
-            out.Frames << frame;
+            out.Frames << canvas;
         }
         // giflib files the looping block, which precedes the first image, with that image.
         if (gif->ImageCount > 0) {
@@ -104,6 +112,17 @@ Gif ReadGif(const QString& file) {
         }
     }
     DGifCloseFile(gif, &error);
+    return out;
+}
+
+// A WebP's frames as Qt's reader composes them.
+Gif ReadWebp(const QString& file) {
+    Gif out;
+    QImageReader reader(file);
+    const int count = std::max(reader.imageCount(), 1);
+    for (int i = 0; i < count; ++i)
+        out.Frames << reader.read().convertToFormat(QImage::Format_RGB888);
+    out.LoopsForever = reader.loopCount() < 0 || count == 1;
     return out;
 }
 
@@ -155,7 +174,7 @@ class SavingTest : public QObject {
 private slots:
     void initTestCase() { QuietOffscreenWarnings(); }
 
-    void saveDialogOffersFourTypesGifFirst() {
+    void saveDialogOffersFiveTypesGifFirst() {
         WindowFixture f;
         const QString level = f.Level("map");
         TLargePrevForm& w = f.Start();
@@ -170,12 +189,14 @@ private slots:
                  QStringLiteral("Graphics Interchange Format (*.gif);;"
                                 "Portable Network Graphic (*.png);;"
                                 "Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif);;"
-                                "Bitmaps (*.bmp)"));
+                                "Bitmaps (*.bmp);;"
+                                "WebP (*.webp)"));
         QCOMPARE(f.Desktop.SaveSelectedFilter, QStringLiteral("Graphics Interchange Format (*.gif)"));
         // Qt's dialogs split patterns at blanks.
         QCOMPARE(QtNameFilters(f.Desktop.SaveFilter),
                  QStringLiteral("Graphics Interchange Format (*.gif);;Portable Network Graphic (*.png);;"
-                                "Joint Picture Expert Group (*.jpeg *.jpg *.jpe *.jfif);;Bitmaps (*.bmp)"));
+                                "Joint Picture Expert Group (*.jpeg *.jpg *.jpe *.jfif);;Bitmaps (*.bmp);;"
+                                "WebP (*.webp)"));
         QCOMPARE(QtNameFilters(QStringLiteral("Notes; old (*.txt)")), QStringLiteral("Notes; old (*.txt)"));
     }
 
@@ -222,19 +243,30 @@ private slots:
         QVERIFY(f.Desktop.CallsOf("error").isEmpty());
     }
 
-    void gifAnimatesOnlyVisibleFlashingRooms_data() {
+    void animationsShowOnlyVisibleFlashingRooms_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("flash");
         QTest::addColumn<bool>("neutralRooms");
         QTest::addColumn<int>("filter");
         QTest::addColumn<int>("frames");
-        QTest::newRow("flashing") << true << true << gg::AllPlayers << 4;
-        QTest::newRow("flash option off") << false << true << gg::AllPlayers << 1;
-        QTest::newRow("no neutral room") << true << false << gg::AllPlayers << 1;
-        QTest::newRow("rooms hidden by the filter") << true << true << 1 << 1;
-        QTest::newRow("neutral player's view") << true << true << gg::NeutralPlayer << 4;
+        for (const char* name : {"map.gif", "map.webp"})
+            QTest::addRow("%s, %s", "flashing", name) << QString(name) << true << true << gg::AllPlayers << 4;
+        for (const char* name : {"map.gif", "map.webp"})
+            QTest::addRow("%s, %s", "flash option off", name)
+                << QString(name) << false << true << gg::AllPlayers << 1;
+        for (const char* name : {"map.gif", "map.webp"})
+            QTest::addRow("%s, %s", "no neutral room", name)
+                << QString(name) << true << false << gg::AllPlayers << 1;
+        for (const char* name : {"map.gif", "map.webp"})
+            QTest::addRow("%s, %s", "rooms hidden by the filter", name)
+                << QString(name) << true << true << 1 << 1;
+        for (const char* name : {"map.gif", "map.webp"})
+            QTest::addRow("%s, %s", "neutral player\'s view", name)
+                << QString(name) << true << true << gg::NeutralPlayer << 4;
     }
 
-    void gifAnimatesOnlyVisibleFlashingRooms() {
+    void animationsShowOnlyVisibleFlashingRooms() {
+        QFETCH(QString, name);
         QFETCH(bool, flash);
         QFETCH(bool, neutralRooms);
         QFETCH(int, filter);
@@ -248,10 +280,10 @@ private slots:
         if (filter == gg::NeutralPlayer) w.NeutralMenuItem->trigger();
         QVERIFY(w.LoadLevel(level, true));
         const QImage view = MapShot(w);
-        f.Desktop.SaveAnswers << PathIn(out, "map.gif");
+        f.Desktop.SaveAnswers << PathIn(out, name);
         w.ActionSave->trigger();
 
-        const Gif gif = ReadGif(PathIn(out, "map.gif"));
+        const Gif gif = name.endsWith(".gif") ? ReadGif(PathIn(out, name)) : ReadWebp(PathIn(out, name));
         QCOMPARE(gif.Frames.size(), frames);
         QVERIFY(gif.LoopsForever);
         for (int k = 0; k < gif.Frames.size(); ++k) {
@@ -466,30 +498,46 @@ private slots:
 
     void saveAllWithNamesShownUsesSafeNames() {
         WindowFixture f;
-        gg::test::TempDir out;
+        gg::test::TempDir out, selected;
         const QString first = f.Level("a", Named(PlainLevel(), "Dark\\Hall: \"One\"/Two?"));
         f.Level("b", Named(PlainLevel(85, 85), "Twin"));
         f.Level("c", Named(PlainLevel(100, 60), "Twin"));
-        f.Level("d", PlainLevel(40, 30));
+        f.Level("d", Named(PlainLevel(50, 50), "twin"));
+        f.Level("e", PlainLevel(40, 30));
         TLargePrevForm& w = f.Start();
         w.PNGMenuItem->trigger();
         w.OverwriteMenuItem->trigger();
         QVERIFY(w.LoadLevel(first, true));
-        QCOMPARE(w.NameListBox->count(), 4);
+        QCOMPARE(w.NameListBox->count(), 5);
         QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Dark\\Hall: \"One\"/Two?"));
         // A name fill abandoned early: the last level has no name entry.
-        delete w.NameListBox->takeItem(3);
+        delete w.NameListBox->takeItem(4);
+        gg::test::WriteText(out / "Twin.png", "older");
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.QuestionAnswers << true;
         w.ActionSaveAll->trigger();
 
-        QCOMPARE(FilesIn(out), QStringList({"Dark_Hall_ _One__Two_.png", "Twin.png", "d.png"}));
-        // The later level of the same name asks and, answered Yes, is the one left.
+        // Levels of one name (letter case aside) keep apart: the first keeps it, the later
+        // ones are numbered. Only the picture of an earlier run asks.
+        QCOMPARE(FilesIn(out), QStringList({"Dark_Hall_ _One__Two_.png", "Twin (2).png", "Twin.png", "e.png",
+                                            "twin (3).png"}));
         const auto questions = f.Desktop.CallsOf("question");
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions[0].Title, PathIn(out, "Twin.png"));
-        QCOMPARE(ReadStill(PathIn(out, "Twin.png")).size(), QSize(300, 180));
-        QCOMPARE(ReadStill(PathIn(out, "d.png")).size(), QSize(120, 90));
+        QCOMPARE(ReadStill(PathIn(out, "Twin.png")).size(), QSize(255, 255));
+        QCOMPARE(ReadStill(PathIn(out, "Twin (2).png")).size(), QSize(300, 180));
+        QCOMPARE(ReadStill(PathIn(out, "twin (3).png")).size(), QSize(150, 150));
+        QCOMPARE(ReadStill(PathIn(out, "e.png")).size(), QSize(120, 90));
+
+        // Save Selected Maps numbers within its own selection.
+        w.NameListBox->clearSelection();
+        w.NameListBox->item(2)->setSelected(true);
+        w.NameListBox->item(3)->setSelected(true);
+        f.Desktop.FolderAnswers << Text(selected.Path());
+        w.SaveSelectedButton->trigger();
+        QCOMPARE(FilesIn(selected), QStringList({"Twin.png", "twin (2).png"}));
+        QCOMPARE(ReadStill(PathIn(selected, "Twin.png")).size(), QSize(300, 180));
+        QCOMPARE(ReadStill(PathIn(selected, "twin (2).png")).size(), QSize(150, 150));
     }
 
     void saveAllStopsAtTheFirstError_data() {

@@ -32,12 +32,23 @@ Result Export(const std::vector<std::string>& args) {
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-fs::path GoodLevel(const fs::path& base) {
+// Every kind and owner, and a locked door on slab (1, 1).
+test::LevelSpec GoodLayout() {
     test::LevelSpec layout;
-    layout.Kind = [](int x, int y) -> std::uint8_t { return static_cast<std::uint8_t>((x + y) % 61); };
+    layout.Kind = [](int x, int y) -> std::uint8_t {
+        return x == 1 && y == 1 ? 42 : static_cast<std::uint8_t>((x + y) % 61);
+    };
     layout.Owner = [](int x, int) -> std::uint8_t { return static_cast<std::uint8_t>(x % 10); };
     layout.Things = {test::DoorThing(4, 4, true)};
-    return test::WriteLevel(base, layout);
+    return layout;
+}
+
+fs::path GoodLevel(const fs::path& base) {
+    return test::WriteLevel(base, GoodLayout());
+}
+
+QImage Picture(const fs::path& file) {
+    return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB888);
 }
 
 // Every file left in `dir` is a whole picture (no temporary or truncated files).
@@ -58,11 +69,18 @@ void MakeUnreadable(const fs::path& file) {
 }
 
 TEST(ExporterBadInput, LevelFilesTable) {
+    using Layout = std::function<void(test::LevelSpec&)>;
     struct Case {
         const char* label;
         std::function<void(const fs::path& slb)> spoil;
         bool written;            // a picture results
         const char* fileInError; // the file the message must name (suffix), when not written
+        Layout readsAs = {};     // when written: the sound level whose picture it equals
+    };
+    const Layout same = [](test::LevelSpec&) {};
+    const Layout noThings = [](test::LevelSpec& l) { l.Things.clear(); };
+    auto kinds = [](std::function<std::uint8_t(int, int)> kind) {
+        return [kind](test::LevelSpec& l) { l.Kind = kind; };
     };
     auto replace = [](const char* ext, std::vector<std::uint8_t> bytes) {
         return [ext, bytes](const fs::path& slb) {
@@ -78,19 +96,31 @@ TEST(ExporterBadInput, LevelFilesTable) {
     for (std::size_t i = 0; i < junk.size(); ++i)
         junk[i] = static_cast<std::uint8_t>(i * 131 + 7);
     const std::vector<Case> cases = {
-        {"empty .slb", replace(".slb", {}), true, nullptr},
-        {"empty .own", replace(".own", {}), true, nullptr},
-        {"empty .tng", replace(".tng", {}), true, nullptr},
-        {"empty .lof", text(".lof", ""), true, nullptr},
-        {"empty .tngfx", text(".tngfx", ""), true, nullptr},
-        {"truncated .slb", replace(".slb", {42, 0, 16}), true, nullptr},
-        {"truncated .own", replace(".own", std::vector<std::uint8_t>(300, 3)), true, nullptr},
-        {"truncated .tng", replace(".tng", {9, 0, 1, 2, 3}), true, nullptr},
-        {"oversized .slb", replace(".slb", std::vector<std::uint8_t>(4 << 20, 11)), true, nullptr},
-        {"oversized .tng count", replace(".tng", {0xFF, 0xFF}), true, nullptr},
-        {"binary junk .lof", replace(".lof", junk), true, nullptr},
-        {"binary junk .tngfx", replace(".tngfx", junk), true, nullptr},
-        {"binary junk .tng", replace(".tng", junk), true, nullptr},
+        {"empty .slb", replace(".slb", {}), true, nullptr, kinds([](int, int) { return std::uint8_t{0}; })},
+        {"empty .own", replace(".own", {}), true, nullptr,
+         [](test::LevelSpec& l) { l.Owner = [](int, int) { return std::uint8_t{0}; }; }},
+        {"empty .tng", replace(".tng", {}), true, nullptr, noThings},
+        {"empty .lof", text(".lof", ""), true, nullptr, same},
+        // A .tngfx rules the doors; one without doors leaves them unlocked.
+        {"empty .tngfx", text(".tngfx", ""), true, nullptr, noThings},
+        {"truncated .slb", replace(".slb", {42, 0, 16}), true, nullptr,
+         kinds([](int x, int y) -> std::uint8_t { return y > 0    ? 0
+                                                         : x == 0 ? 42
+                                                         : x == 1 ? 16
+                                                                  : 0; })},
+        // 300 bytes hold the centre subtiles of row 0's first 15 slabs (a row of 85 slabs is 256 bytes).
+        {"truncated .own", replace(".own", std::vector<std::uint8_t>(300, 3)), true, nullptr,
+         [](test::LevelSpec& l) {
+             l.Owner = [](int x, int y) -> std::uint8_t { return y == 0 && x < 15 ? 3 : 0; };
+         }},
+        {"truncated .tng", replace(".tng", {9, 0, 1, 2, 3}), true, nullptr, noThings},
+        {"oversized .slb", replace(".slb", std::vector<std::uint8_t>(4 << 20, 11)), true, nullptr,
+         kinds([](int, int) { return std::uint8_t{11}; })},
+        {"oversized .tng count", replace(".tng", {0xFF, 0xFF}), true, nullptr, noThings},
+        {"binary junk .lof", replace(".lof", junk), true, nullptr, same},
+        {"binary junk .tngfx", replace(".tngfx", junk), true, nullptr, noThings},
+        // Its records hold no door on the door's slab.
+        {"binary junk .tng", replace(".tng", junk), true, nullptr, noThings},
         {"map size 0", text(".lof", "MAPSIZE = 0 0\n"), false, ".lof"},
         {"map size 171", text(".lof", "MAPSIZE = 171 85\n"), false, ".lof"},
         {"map size 300", text(".lof", "MAPSIZE = 300 300\n"), false, ".lof"},
@@ -114,7 +144,16 @@ TEST(ExporterBadInput, LevelFilesTable) {
             fs::path picture = out / (std::string("map00001.") + format);
             if (c.written) {
                 EXPECT_EQ(r.status, 0) << r.err;
-                EXPECT_TRUE(fs::exists(picture));
+                TempDir sound, soundOut;
+                test::LevelSpec layout = GoodLayout();
+                c.readsAs(layout);
+                const fs::path soundSlb = test::WriteLevel(sound / "map00001", layout);
+                EXPECT_EQ(
+                    Export({"-q", "-f", format, "-o", soundOut.Path().string(), soundSlb.string()}).status,
+                    0);
+                const QImage expected = Picture(soundOut / picture.filename().string());
+                ASSERT_EQ(expected.size(), QSize(255, 255));
+                EXPECT_TRUE(Picture(picture) == expected);
             } else {
                 EXPECT_EQ(r.status, 1);
                 EXPECT_FALSE(fs::exists(picture));

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 
 namespace gg {
 namespace {
@@ -77,7 +79,7 @@ TEST(CliExport, FormatsFilterAndUsage) {
     TempDir in, out;
     fs::path slb = Level(in.Path(), "Map00007");
     fs::rename(slb, in / "Map00007.SLB");
-    for (const char* format : {"gif", "bmp", "jpg"}) {
+    for (const char* format : {"gif", "bmp", "jpg", "webp"}) {
         ExportRun r =
             Export({"-f", format, "-p", "red", "-o", out.Path().string(), (in / "Map00007.SLB").string()});
         EXPECT_EQ(r.status, 0) << r.err;
@@ -135,6 +137,106 @@ TEST(CliNames, ListAndNamedPictures) {
     EXPECT_TRUE(fs::exists(out / "Lost_ _Halls__.png"));
     EXPECT_TRUE(fs::exists(out / "\u0104r\u00f3d\u0142o.png"));
     EXPECT_EQ(Export({"--name-language", "XX", "a.slb"}).status, 2);
+}
+
+TEST(CliNames, PicturesNeverShareAName) {
+    TempDir in, out;
+    // Three levels of one name, told apart by their sizes; two without a name; a level whose
+    // own name is what a renamed one would get; a name equal but for letter case.
+    const fs::path named = in / "named";
+    fs::create_directory(named);
+    for (auto [file, width] : {std::pair{"map00001", 10}, {"map00002", 20}, {"map00003", 30}}) {
+        Level(named, file, width, 5);
+        test::WriteText(named / (std::string(file) + ".lif"), std::string(file).substr(3) + ", Twin\n");
+    }
+    Level(named, "map00004", 40, 5);
+    test::WriteText(named / "map00004.lif", "4, Twin (2)\n");
+    Level(named, "map00005", 50, 5);
+    test::WriteText(named / "map00005.lif", "5, TWIN\n");
+    // Nothing names these two (a .lof would, even with no name in it): told apart by their rock
+    // and gold.
+    for (auto [file, kind] : {std::pair{"map00006", 0}, {"map00007", 1}}) {
+        test::LevelSpec layout;
+        layout.Kind = [kind = kind](int, int) { return static_cast<std::uint8_t>(kind); };
+        test::WriteLevel(named / file, layout);
+    }
+
+    // Picture name: width, or for the unnamed ones 1000 + the red of their first pixel.
+    const std::map<std::string, int> expected = {{"Twin.png", 30},
+                                                 {"Twin (3).png", 60},
+                                                 {"Twin (4).png", 90},
+                                                 {"Twin (2).png", 120},
+                                                 {"TWIN (5).png", 150},
+                                                 {"Unknown name.png", 1000},
+                                                 {"Unknown name (2).png", 1096}};
+    for (int run = 0; run < 6; ++run) {
+        SCOPED_TRACE(run);
+        fs::remove_all(out.Path());
+        ExportRun r = Export({"--names", "-j", "3", "--game-dir", in.Path().string(), "-o",
+                              out.Path().string(), named.string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::map<std::string, int> pictures;
+        for (const auto& entry : fs::directory_iterator(out.Path())) {
+            const QImage image(QString::fromStdString(entry.path().string()));
+            pictures[entry.path().filename().string()] =
+                image.width() == 255 ? 1000 + qRed(image.pixel(0, 0)) : image.width();
+        }
+        EXPECT_EQ(pictures, expected);
+        EXPECT_NE(r.err.find((named / "map00002.slb").string() + ": written as " +
+                             (out / "Twin (3).png").string() + "\n"),
+                  std::string::npos)
+            << r.err;
+        // One line per renamed picture.
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 4) << r.err;
+    }
+
+    // The same file name in two folders, and an earlier picture in the output folder.
+    TempDir a, b, pics;
+    Level(a.Path(), "map00001", 10, 5);
+    Level(b.Path(), "map00001", 20, 5);
+    test::WriteText(pics / "map00001.png", "older");
+    ExportRun r = Export({"-j", "2", "-o", pics.Path().string(), a.Path().string(), b.Path().string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(QImage(QString::fromStdString((pics / "map00001.png").string())).width(), 30);
+    EXPECT_EQ(QImage(QString::fromStdString((pics / "map00001 (2).png").string())).width(), 60);
+    EXPECT_EQ(r.err,
+              (b / "map00001.slb").string() + ": written as " + (pics / "map00001 (2).png").string() + "\n");
+}
+
+TEST(CliNames, AnUnreadableNameSourceIsAFailureNamingLevelAndFile) {
+    struct Case {
+        const char* label;
+        const char* unreadable; // relative to the game folder; the levels are in "levels"
+    };
+    const Case cases[] = {
+        {"level's .lif", "levels/map00001.lif"},
+        {"pack file", "levels.cfg"},
+        {"game text archive", "DATA/TEXT.DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir game, out;
+        const fs::path levels = game / "levels";
+        fs::create_directory(levels);
+        Level(levels, "map00001");
+        fs::create_directories((game / c.unreadable).parent_path());
+        fs::create_symlink("/proc/self/mem", game / c.unreadable); // reading it fails, for root too
+        const std::string level = (levels / "map00001.slb").string();
+        const std::string file = (game / c.unreadable).string();
+        for (const char* mode : {"--list", "--names"}) {
+            SCOPED_TRACE(mode);
+            ExportRun r = Export(
+                {mode, "--game-dir", game.Path().string(), "-o", out.Path().string(), levels.string()});
+            EXPECT_EQ(r.status, 1) << r.err;
+            bool oneLine = false;
+            std::istringstream lines(r.err);
+            for (std::string line; std::getline(lines, line);)
+                oneLine |= line.rfind(level + ": ", 0) == 0 && line.find(file) != std::string::npos;
+            EXPECT_TRUE(oneLine) << r.err;
+        }
+        // The map itself was fine: its picture is written.
+        EXPECT_EQ(QImage(QString::fromStdString((out / "Unknown name.png").string())).width(), 255);
+    }
 }
 
 TEST(CliExport, UnwritableOutputNamesThePicture) {

@@ -1,23 +1,28 @@
+#include "encoders.h"
 #include "fixtures.h"
 #include "picture_writers.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <csignal>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <webp/demux.h>
 
 namespace gg {
 namespace {
 
 using test::TempDir;
 
-// A decoded GIF: frames as surfaces plus the facts a viewer relies on.
+// A decoded GIF: frames composed as a viewer shows them, plus the facts a viewer relies on.
 struct DecodedGif {
     std::vector<Surface> frames;
     bool loopsForever = false;
-    bool allLocalTables = true;
+    bool globalTableOnly = true;
     bool allDelaysZero = true;
+    bool laterFramesPartial = true; // every frame after the first smaller than the picture
     std::string version;
 };
 
@@ -30,22 +35,27 @@ DecodedGif DecodeGif(const fs::path& file) {
     EXPECT_NE(gif, nullptr);
     if (!gif) return out;
     EXPECT_EQ(DGifSlurp(gif), GIF_OK);
+    Surface canvas(gif->SWidth, gif->SHeight);
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage& image = gif->SavedImages[i];
-        const ColorMapObject* map = image.ImageDesc.ColorMap;
-        if (!map) {
-            out.allLocalTables = false;
-            map = gif->SColorMap;
-        }
+        const GifImageDesc& d = image.ImageDesc;
+        const ColorMapObject* map = d.ColorMap;
+        if (map) out.globalTableOnly = false;
+        if (!map) map = gif->SColorMap;
         GraphicsControlBlock gcb{};
+        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
         if (DGifSavedExtensionToGCB(gif, i, &gcb) == GIF_OK && gcb.DelayTime != 0) out.allDelaysZero = false;
-        Surface frame(image.ImageDesc.Width, image.ImageDesc.Height);
-        for (int y = 0; y < frame.Height(); ++y)
-            for (int x = 0; x < frame.Width(); ++x) {
-                const GifColorType& c = map->Colors[image.RasterBits[y * frame.Width() + x]];
-                frame.SetPixel(x, y, {c.Red, c.Green, c.Blue});
+        EXPECT_NE(gcb.DisposalMode, DISPOSE_BACKGROUND);
+        EXPECT_NE(gcb.DisposalMode, DISPOSE_PREVIOUS);
+        if (i > 0 && d.Width == gif->SWidth && d.Height == gif->SHeight) out.laterFramesPartial = false;
+        for (int y = 0; y < d.Height; ++y)
+            for (int x = 0; x < d.Width; ++x) {
+                const int index = image.RasterBits[y * d.Width + x];
+                if (index == gcb.TransparentColor) continue;
+                const GifColorType& c = map->Colors[index];
+                canvas.SetPixel(d.Left + x, d.Top + y, {c.Red, c.Green, c.Blue});
             }
-        out.frames.push_back(std::move(frame));
+        out.frames.push_back(canvas);
     }
     // The looping block comes before the first image, so giflib files it with that image.
     auto findLoop = [&](const ExtensionBlock* blocks, int count) {
@@ -63,6 +73,60 @@ DecodedGif DecodeGif(const fs::path& file) {
     if (gif->ImageCount > 0)
         findLoop(gif->SavedImages[0].ExtensionBlocks, gif->SavedImages[0].ExtensionBlockCount);
     DGifCloseFile(gif, &error);
+    return out;
+}
+
+// Every frame of a picture through Qt's readers, which compose GIF and WebP frames themselves.
+std::vector<Surface> ReadFramesWithQt(const fs::path& file) {
+    QImageReader reader(QString::fromStdString(file.string()));
+    std::vector<Surface> frames;
+    const int count = std::max(reader.imageCount(), 1);
+    for (int i = 0; i < count; ++i) {
+        QImage frame = reader.read();
+        EXPECT_FALSE(frame.isNull()) << file << ": " << reader.errorString().toStdString();
+        frames.push_back(FromQImage(frame));
+    }
+    return frames;
+}
+
+// A WebP through libwebp's own animation decoder: composed frames, each pixel opaque.
+struct DecodedWebp {
+    std::vector<Surface> frames;
+    bool animated = false;
+    int loopCount = -1;
+    bool opaque = true;
+};
+
+DecodedWebp DecodeWebp(const fs::path& file) {
+    DecodedWebp out;
+    auto bytes = test::ReadBytes(file);
+    WebPData data{bytes.data(), bytes.size()};
+    WebPAnimDecoderOptions options;
+    WebPAnimDecoderOptionsInit(&options);
+    options.color_mode = MODE_RGBA;
+    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
+    EXPECT_NE(decoder, nullptr) << file;
+    if (!decoder) return out;
+    WebPAnimInfo info;
+    WebPAnimDecoderGetInfo(decoder, &info);
+    out.loopCount = static_cast<int>(info.loop_count);
+    WebPDemuxer* demux = WebPDemux(&data);
+    out.animated = (WebPDemuxGetI(demux, WEBP_FF_FORMAT_FLAGS) & ANIMATION_FLAG) != 0;
+    WebPDemuxDelete(demux);
+    while (WebPAnimDecoderHasMoreFrames(decoder)) {
+        std::uint8_t* rgba = nullptr;
+        int timestamp = 0;
+        if (!WebPAnimDecoderGetNext(decoder, &rgba, &timestamp)) break;
+        Surface frame(static_cast<int>(info.canvas_width), static_cast<int>(info.canvas_height));
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x) {
+                const std::uint8_t* p = rgba + 4 * (static_cast<std::size_t>(y) * info.canvas_width + x);
+                if (p[3] != 255) out.opaque = false;
+                frame.SetPixel(x, y, {p[0], p[1], p[2]});
+            }
+        out.frames.push_back(std::move(frame));
+    }
+    WebPAnimDecoderDelete(decoder);
     return out;
 }
 
@@ -89,13 +153,32 @@ fs::path NeutralLevel(const TempDir& dir, const char* name, int width = 100, int
     return test::WriteLevel(dir / name, layout);
 }
 
+TEST(BlockPool, ReusesBlocksAndKeepsContentsWhenGrowing) {
+    BlockPool pool;
+    auto* first = static_cast<std::uint8_t*>(pool.Allocate(100));
+    for (int i = 0; i < 100; ++i)
+        first[i] = static_cast<std::uint8_t>(i);
+    std::vector<void*> others;
+    for (int i = 0; i < 20; ++i) // enough blocks for the pool's own list to move
+        others.push_back(pool.Allocate(64));
+    auto* grown = static_cast<std::uint8_t*>(pool.Reallocate(first, 5000));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(grown[i], i);
+    EXPECT_EQ(pool.Reallocate(grown, 4000), grown); // big enough already
+    pool.Release(grown);
+    EXPECT_EQ(pool.Allocate(4096), grown); // kept for the next encoding
+    for (void* block : others)
+        pool.Release(block);
+}
+
 TEST(FormatTable, ExactExtensionsOnly) {
     EXPECT_EQ(FormatForExtension(".bmp"), PictureFormat::Bmp);
     EXPECT_EQ(FormatForExtension(".png"), PictureFormat::Png);
     for (const char* jpg : {".jpg", ".jpeg", ".jpe", ".jfif"})
         EXPECT_EQ(FormatForExtension(jpg), PictureFormat::Jpg);
     EXPECT_EQ(FormatForExtension(".gif"), PictureFormat::Gif);
-    for (const char* none : {".PNG", "", ".tif", "png"})
+    EXPECT_EQ(FormatForExtension(".webp"), PictureFormat::Webp);
+    for (const char* none : {".PNG", "", ".tif", "png", ".WEBP"})
         EXPECT_FALSE(FormatForExtension(none)) << none;
 }
 
@@ -127,30 +210,192 @@ TEST(StillPictures, BmpAndPngArePixelExactJpegIsClose) {
     EXPECT_GT(q100, q75.size());
 }
 
-TEST(Gif, LoopsForeverWithLocalTablesAndNoDelay) {
+// Each pixel as a factor x factor block, the plain way.
+Surface NaiveScaled(const Surface& s, int factor) {
+    Surface out(s.Width() * factor, s.Height() * factor);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x)
+            out.SetPixel(x, y, s.Pixel(x / factor, y / factor));
+    return out;
+}
+
+// A picture of `colours` colours (at most 256 * 256), `width` wide.
+Surface ManyColours(int colours, int width, int height) {
+    Surface s(width, height);
+    for (int i = 0; i < width * height; ++i) {
+        const int c = i % colours;
+        s.SetPixel(i % width, i / width,
+                   {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>(c >> 8), 77});
+    }
+    return s;
+}
+
+TEST(Png, IndexedAtTheSmallestDepthRgbPastAPalette) {
     TempDir dir;
-    Surface a(9, 6, {1, 2, 3}), b(9, 6, {4, 5, 6});
+    struct Case {
+        int colours;
+        int depth;      // of the file's header
+        int colourType; // 3: palette, 2: RGB
+    };
+    const Case cases[] = {{1, 1, 3},  {2, 1, 3},  {3, 2, 3},   {5, 4, 3},
+                          {16, 4, 3}, {17, 8, 3}, {256, 8, 3}, {257, 8, 2}};
+    PictureWriter writer;
+    for (const Case& c : cases)
+        for (int width : {1, 7, 30})
+            for (int scale : {1, 3}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.colours << " colours, width " << width << ", scale " << scale);
+                const Surface picture =
+                    ManyColours(c.colours, width, std::max(1, (c.colours + width - 1) / width));
+                const fs::path file = dir / "p.png";
+                writer.Write(file, picture, PictureFormat::Png, scale);
+                auto bytes = test::ReadBytes(file);
+                ASSERT_GT(bytes.size(), 26u);
+                EXPECT_EQ(bytes[24], c.depth);
+                EXPECT_EQ(bytes[25], c.colourType);
+                EXPECT_EQ(ReadStill(file), NaiveScaled(picture, scale));
+            }
+}
+
+TEST(Gif, OnePaletteChangedAreasTransparencyAndLoop) {
+    TempDir dir;
+    Surface a(9, 6, {1, 2, 3}), b = a, c = a;
     b.SetPixel(8, 5, {7, 8, 9});
+    c.SetPixel(2, 1, {7, 8, 9});
+    c.SetPixel(3, 4, {1, 2, 3});
+    // Frames as a viewer composes them; a frame that changes nothing is still a frame.
+    for (const std::vector<Surface>& frames :
+         {std::vector<Surface>{a, b, c, c}, std::vector<Surface>{a}, std::vector<Surface>{b, a}}) {
+        for (int scale : {1, 2}) {
+            PictureWriter().WriteFrames(dir / "x.gif", frames, PictureFormat::Gif, scale);
+            DecodedGif gif = DecodeGif(dir / "x.gif");
+            EXPECT_EQ(gif.version, "GIF89a");
+            ASSERT_EQ(gif.frames.size(), frames.size());
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                EXPECT_EQ(gif.frames[i], NaiveScaled(frames[i], scale)) << i;
+            EXPECT_EQ(ReadFramesWithQt(dir / "x.gif").size(), frames.size());
+            EXPECT_TRUE(gif.loopsForever);
+            EXPECT_TRUE(gif.globalTableOnly);
+            EXPECT_TRUE(gif.laterFramesPartial);
+            EXPECT_TRUE(gif.allDelaysZero);
+        }
+    }
+}
+
+TEST(Gif, TooManyColoursForOnePaletteKeepsEveryFrameWhole) {
+    TempDir dir;
+    // 200 colours each, 400 together: every frame whole and exact with its own table.
+    Surface a = ManyColours(200, 20, 10), b = a;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 10; ++y)
+            b.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 200});
     WriteGif(dir / "x.gif", {a, b});
     DecodedGif gif = DecodeGif(dir / "x.gif");
-    EXPECT_EQ(gif.version, "GIF89a");
     ASSERT_EQ(gif.frames.size(), 2u);
     EXPECT_EQ(gif.frames[0], a);
     EXPECT_EQ(gif.frames[1], b);
-    EXPECT_TRUE(gif.loopsForever);
-    EXPECT_TRUE(gif.allLocalTables);
-    EXPECT_TRUE(gif.allDelaysZero);
+    EXPECT_FALSE(gif.globalTableOnly);
+    EXPECT_FALSE(gif.laterFramesPartial);
 
-    WriteGif(dir / "one.gif", {a});
-    EXPECT_TRUE(DecodeGif(dir / "one.gif").loopsForever);
-
-    // More than 256 colours still gives a valid picture.
-    Surface many(40, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            many.SetPixel(x, y, {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 6), 77});
+    // Past 256 in one frame: 3-3-2 bits per channel.
+    Surface many = ManyColours(1600, 40, 40);
     WriteGif(dir / "many.gif", {many});
-    EXPECT_EQ(DecodeGif(dir / "many.gif").frames.size(), 1u);
+    DecodedGif reduced = DecodeGif(dir / "many.gif");
+    ASSERT_EQ(reduced.frames.size(), 1u);
+    const Rgb in = many.Pixel(37, 29), out = reduced.frames[0].Pixel(37, 29);
+    EXPECT_EQ(out.R, (in.R >> 5) * 255 / 7);
+    EXPECT_EQ(out.G, (in.G >> 5) * 255 / 7);
+    EXPECT_EQ(out.B, (in.B >> 6) * 255 / 3);
+}
+
+TEST(Webp, LosslessStillAndAnimationThatLoops) {
+    TempDir dir;
+    Surface a = ManyColours(300, 21, 13), b = a;
+    b.SetPixel(3, 5, {255, 0, 0}); // an odd column and row: offsets are even
+    for (int scale : {1, 3}) {
+        PictureWriter().WriteFrames(dir / "x.webp", std::vector<Surface>{a}, PictureFormat::Webp, scale);
+        DecodedWebp still = DecodeWebp(dir / "x.webp");
+        EXPECT_FALSE(still.animated);
+        ASSERT_EQ(still.frames.size(), 1u);
+        EXPECT_EQ(still.frames[0], NaiveScaled(a, scale));
+
+        PictureWriter().WriteFrames(dir / "y.webp", std::vector<Surface>{a, b, b, a}, PictureFormat::Webp,
+                                    scale);
+        DecodedWebp anim = DecodeWebp(dir / "y.webp");
+        EXPECT_TRUE(anim.animated);
+        EXPECT_EQ(anim.loopCount, 0);
+        EXPECT_TRUE(anim.opaque);
+        ASSERT_EQ(anim.frames.size(), 4u);
+        EXPECT_EQ(anim.frames[0], NaiveScaled(a, scale));
+        EXPECT_EQ(anim.frames[1], NaiveScaled(b, scale));
+        EXPECT_EQ(anim.frames[2], NaiveScaled(b, scale));
+        EXPECT_EQ(anim.frames[3], NaiveScaled(a, scale));
+    }
+    // Past the format's 16383 pixels a side: an error naming the file, and no file.
+    EXPECT_THROW(WriteStill(dir / "wide.webp", Surface(16384, 1), PictureFormat::Webp), FileError);
+    EXPECT_FALSE(fs::exists(dir / "wide.webp"));
+}
+
+// A small level whose neutral rooms sit on odd slabs, with rooms of another player and doors.
+fs::path OddLevel(const TempDir& dir) {
+    test::LevelSpec layout;
+    layout.Width = 11;
+    layout.Height = 7;
+    layout.Kind = [](int x, int y) -> std::uint8_t {
+        if ((x == 3 && y == 1) || (x == 7 && y == 5) || (x == 8 && y == 5)) return 18; // libraries
+        if (x == 5 && y == 3) return 16;                                               // treasure room
+        if (x == 6 && y == 3) return 42;                                               // door
+        return (x + y) % 3 == 0 ? 1 : 2;
+    };
+    layout.Owner = [](int x, int y) -> std::uint8_t {
+        if (x == 5 || x == 6) return 1;
+        return (x == 3 || y == 5) ? 5 : static_cast<std::uint8_t>(x % 4);
+    };
+    layout.Things = {test::DoorThing(19, 10, true)};
+    return test::WriteLevel(dir / "odd", layout);
+}
+
+TEST(SaveLevel, EveryFormatFilterAndScaleDecodesToThePaintedPixels) {
+    TempDir dir;
+    const fs::path slb = OddLevel(dir);
+    LevelData level;
+    ReadLevel(slb, level);
+    const LevelView view = ViewOf(level);
+    PictureWriter shared; // reused from case to case, as a worker does
+    for (int filter : {AllPlayers, 1, NeutralPlayer}) {
+        // Today's pixels: the painter's picture and the flashing on top of it.
+        Surface painted(3 * level.MapWidth, 3 * level.MapHeight);
+        LoadColours(painted, view, DoorLookup::ForLevel(false, {}, level.ThingList), filter);
+        std::vector<Surface> phases;
+        for (Surface frame = painted;
+             UpdateColours(frame, view, static_cast<int>(phases.size()), filter) && phases.size() < 4;)
+            phases.push_back(frame);
+        if (phases.empty()) phases.push_back(painted);
+        EXPECT_EQ(phases.size(), filter == 1 ? 1u : 4u);
+        for (int scale : {1, 2, 3, 16})
+            for (PictureFormat format :
+                 {PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Gif, PictureFormat::Webp}) {
+                SCOPED_TRACE(testing::Message() << "filter " << filter << ", scale " << scale << ", "
+                                                << DefaultExtension(format));
+                const fs::path file = dir / (std::string("out") + DefaultExtension(format));
+                const fs::path fresh = dir / (std::string("fresh") + DefaultExtension(format));
+                ASSERT_EQ(shared.SaveLevel(slb, file, {format, filter, scale}), SaveLevelResult::Written);
+                SaveLevel(slb, fresh, {format, filter, scale});
+                EXPECT_EQ(test::ReadBytes(file), test::ReadBytes(fresh));
+                std::vector<Surface> expected;
+                if (IsAnimatedFormat(format))
+                    for (const Surface& phase : phases)
+                        expected.push_back(NaiveScaled(phase, scale));
+                else
+                    expected.push_back(NaiveScaled(painted, scale));
+                EXPECT_EQ(ReadFramesWithQt(file), expected);
+                if (format == PictureFormat::Gif) {
+                    EXPECT_EQ(DecodeGif(file).frames, expected);
+                } else if (format == PictureFormat::Webp) {
+                    EXPECT_EQ(DecodeWebp(file).frames, expected);
+                }
+            }
+    }
 }
 
 TEST(SaveLevel, GifAnimatesVisibleNeutralRoomsInPhaseOrder) {
@@ -191,6 +436,28 @@ TEST(SaveLevel, StillsShowNeutralRoomsWhiteAndScale) {
     EXPECT_EQ(big, png.Scaled(2));
 }
 
+// Files this process writes may grow to `bytes` only; writing past that fails (also for root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 TEST(SaveLevel, CompressedWritesNothingAndErrorsNameTheFile) {
     TempDir dir;
     fs::path slb = NeutralLevel(dir, "map00003");
@@ -215,7 +482,17 @@ TEST(SaveLevel, CompressedWritesNothingAndErrorsNameTheFile) {
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos);
     }
-    // An existing picture survives a failed write whole: /dev/full refuses every byte.
+    // A write that fails part way leaves the existing picture whole and nothing else behind.
+    const std::vector<std::uint8_t> older = {'o', 'l', 'd', 'e', 'r'};
+    test::WriteBytes(dir / "old.png", older);
+    {
+        FileSizeLimit limit(64);
+        EXPECT_THROW(SaveLevel(good, dir / "old.png", {}), FileError);
+    }
+    EXPECT_EQ(test::ReadBytes(dir / "old.png"), older);
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    // A device is written in place: /dev/full refuses every byte.
     if (fs::exists("/dev/full")) {
         EXPECT_THROW(SaveLevel(good, "/dev/full", {}), FileError);
     }

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "level_files.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -203,23 +204,65 @@ TEST(ReadLevel, CompressedMissingAndBrokenFiles) {
 
 TEST(Readers, AreTotalOnRandomBytes) {
     std::mt19937 rng(7);
-    Grid grid{};
     for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
         Bytes data(rng() % 3000);
         for (auto& b : data)
-            b = static_cast<std::uint8_t>(rng());
+            b = static_cast<std::uint8_t>(rng() | 1); // no zero byte, so a cell read as 0 was missing
         auto w = static_cast<std::uint8_t>(rng() % 171), h = static_cast<std::uint8_t>(rng() % 171);
-        LoadSlb(data, grid, w, h);
-        LoadOwn(data, grid, w, h);
-        (void)LoadThings(data);
-        (void)IsRNC(data);
+
+        // The grids' cells outside the level keep what they held; inside, every cell comes from
+        // the data or, past its end, is 0.
+        for (auto load : {&LoadSlb, &LoadOwn}) {
+            Grid grid;
+            grid.fill(0xEE);
+            load(data, grid, w, h);
+            std::size_t zeros = 0;
+            for (int y = 0; y < MaxMapSize; ++y)
+                for (int x = 0; x < MaxMapSize; ++x) {
+                    const std::uint8_t cell = Cell(grid, x, y);
+                    if (x >= w || y >= h) {
+                        ASSERT_EQ(cell, 0xEE) << x << "," << y;
+                    } else {
+                        ASSERT_TRUE(cell == 0 || std::find(data.begin(), data.end(), cell) != data.end());
+                        zeros += cell == 0;
+                    }
+                }
+            // Two bytes a slab: the slabs the data reaches are read, the rest are 0.
+            if (load == &LoadSlb) {
+                const std::size_t cells = std::size_t(w) * h;
+                EXPECT_EQ(zeros, cells - std::min(cells, (data.size() + 1) / 2));
+            }
+        }
+
+        // Whole records only, never more than the count says, each the bytes of the file.
+        const auto things = LoadThings(data);
+        if (data.size() < 2) {
+            EXPECT_TRUE(things.empty());
+        } else {
+            const std::size_t count = data[0] | std::size_t(data[1]) << 8;
+            EXPECT_EQ(things.size(), std::min(count, (data.size() - 2) / 21));
+            for (std::size_t i = 0; i < things.size(); ++i)
+                ASSERT_TRUE(
+                    std::equal(things[i].Bytes.begin(), things[i].Bytes.end(), data.begin() + 2 + 21 * i));
+        }
+        EXPECT_EQ(IsRNC(data), data.size() >= 3 && data[0] == 'R' && data[1] == 'N' && data[2] == 'C');
+
+        // A size is within 1..170, or refused with an error naming the file.
         std::string text(data.begin(), data.end());
-        try {
-            (void)LevelSizeFromLof("MAPSIZE = " + text, "x.lof");
-        } catch (const FileError&) {
+        for (const std::string& lof :
+             {"MAPSIZE = " + text, "MAPSIZE = " + std::to_string(rng() % 400) + " " + text}) {
+            try {
+                LevelSize size = LevelSizeFromLof(lof, "x.lof");
+                EXPECT_GE(size.Width, 1);
+                EXPECT_LE(size.Width, MaxMapSize);
+                EXPECT_GE(size.Height, 1);
+                EXPECT_LE(size.Height, MaxMapSize);
+            } catch (const FileError& e) {
+                EXPECT_NE(std::string(e.what()).find("x.lof"), std::string::npos);
+            }
         }
     }
-    SUCCEED();
 }
 
 } // namespace

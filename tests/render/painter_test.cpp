@@ -1,5 +1,6 @@
 #include "painter.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace gg {
@@ -44,9 +45,21 @@ TEST(Painter, DrawsThreeByThreeBlocksAndHidesUnderAFilter) {
 }
 
 TEST(Painter, NeverWritesOutsideASmallSurfaceOrTheGrids) {
+    // Neutral rooms everywhere, so that every slab is drawn and flashes.
     Fixture f(170, 170);
-    Surface small(10, 10);
-    LoadColours(small, f.View(), {}, AllPlayers);
+    for (int y = 0; y < 170; ++y)
+        for (int x = 0; x < 170; ++x)
+            f.Set(x, y, 16, NeutralPlayer);
+    for (auto [w, h] : {std::pair{10, 10}, {5, 4}, {1, 1}}) {
+        SCOPED_TRACE(w);
+        Surface small(w, h);
+        LoadColours(small, f.View(), {}, AllPlayers);
+        EXPECT_EQ(small, Surface(w, h, WhiteColour));
+        EXPECT_TRUE(UpdateColours(small, f.View(), 2, AllPlayers));
+        EXPECT_EQ(small, Surface(w, h, FlashColour(2)));
+        WhitenNeutralRooms(small, f.View(), AllPlayers);
+        EXPECT_EQ(small, Surface(w, h, WhiteColour));
+    }
     Fixture odd(200, -3);
     Surface s(30, 30);
     LoadColours(s, odd.View(), {}, 0);
@@ -94,6 +107,28 @@ TEST(Flashing, NeutralRoomsCycleThroughFourPhases) {
 
     Fixture none(10, 10);
     EXPECT_FALSE(UpdateColours(s, none.View(), 0, AllPlayers));
+}
+
+TEST(Surface, FillSlabClipsToTheSurface) {
+    struct Case {
+        int sx, sy;
+        int x0, y0, x1, y1; // the pixels filled: [x0, x1) x [y0, y1)
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 3, 3},  {1, 0, 3, 0, 5, 3},     {1, 1, 3, 3, 5, 4},       {0, 1, 0, 3, 3, 4},
+        {2, 0, 0, 0, 0, 0},  {2, 1, 0, 0, 0, 0},     {0, 2, 0, 0, 0, 0},       {-1, 0, 0, 0, 0, 0},
+        {0, -1, 0, 0, 0, 0}, {169, 169, 0, 0, 0, 0}, {INT_MAX, 1, 0, 0, 0, 0}, {1, INT_MIN, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sx << ", " << c.sy);
+        Surface s(5, 4, {1, 2, 3});
+        s.FillSlab(c.sx, c.sy, {9, 9, 9});
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const bool filled = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                ASSERT_EQ(s.Pixel(x, y), (filled ? Rgb{9, 9, 9} : Rgb{1, 2, 3})) << x << "," << y;
+            }
+    }
 }
 
 TEST(Surface, ScaledRepeatsEachPixel) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gg {
 namespace {
@@ -86,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, DecodeTest, testing::Values(
     // B0 B1 A1, read as the pair B0 B1 and a lone A1.
     DecodeCase{"Korean pair rule ignores character boundaries", KOR, "\xB0\xCA\x44", "갚" + Fffd},
     DecodeCase{"Korean lone CA at the end", KOR, "x\xCA", "x" + Fffd},
+    // glibc reports this last pair as bad after taking both bytes: decoding must stop there.
+    DecodeCase{"Korean bad pair at the very end", KOR, "\xBD\x44\xBD\xA2\xA2\xE8", "폛숱" + Fffd},
     DecodeCase{"Japanese hiragana a", JPN, "\x82\xA0", "あ"},
     DecodeCase{"Japanese half-width katakana", JPN, "\xB1", "ｱ"},
     DecodeCase{"Japanese undefined byte", JPN, "a\x80" "b", "a" + Fffd + "b"},
@@ -107,17 +111,33 @@ TEST(Decode, EmptyAndPlainAsciiInEveryLanguage) {
 }
 
 TEST(Decode, SingleByteLanguagesDefineEveryByte) {
+    // Bytes of the published code pages 850, 865 and 852, and of the game's own tables on top
+    // of 852 (Polish, Czech) and 850 (Russian, Ukrainian).
+    using Bytes = std::vector<std::pair<unsigned char, const char*>>;
+    const Bytes cp850 = {{0x01, "\x01"}, {0x7F, "\x7F"}, {0x80, "Ç"},     {0x9B, "ø"},
+                         {0x9E, "×"},    {0x9F, "ƒ"},    {0xB0, "░"},     {0xD5, "ı"},
+                         {0xEE, "¯"},    {0xFE, "■"},    {0xFF, "\u00A0"}};
+    const Bytes cp865 = {{0x9B, "ø"}, {0x9D, "Ø"}, {0x9E, "₧"}, {0xAF, "¤"},
+                         {0xB5, "╡"}, {0xE1, "ß"}, {0xEE, "ε"}, {0xFF, "\u00A0"}};
+    const Bytes lat2 = {{0x85, "ů"}, {0x9F, "č"}, {0xA5, "ą"}, {0xB0, "░"}, {0xD8, "ě"},     {0xE0, "Ó"},
+                        {0xED, "Ý"}, {0xEE, "ą"}, {0xFD, "Ż"}, {0xFE, "■"}, {0xFF, "\u00A0"}};
+    const Bytes russ = {{0x01, "\x01"}, {0x62, "Ъ"}, {0x80, "Ç"}, {0x9F, "л"},
+                        {0xB0, "я"},    {0xD5, "з"}, {0xEE, "¯"}, {0xFF, "\u00A0"}};
+    const std::vector<std::pair<std::uint8_t, const Bytes*>> languages = {
+        {ENG, &cp850}, {FRE, &cp850}, {GER, &cp850}, {ITA, &cp850}, {SPA, &cp850},
+        {SWE, &cp865}, {POL, &lat2},  {DUT, &cp850}, {RUS, &russ},  {CZE, &lat2},
+        {UKR, &russ},  {POR, &cp850}, {LAT, &cp850}};
+
     std::string all;
     for (int b = 1; b < 256; ++b)
         all.push_back(static_cast<char>(b));
-    for (std::uint8_t lang = 0; lang < LanguageCount; ++lang) {
+    for (const auto& [lang, table] : languages) {
+        SCOPED_TRACE(LanguageCodes[lang]);
         std::string out = DKToUTF8(all, lang);
-        if (lang == JPN || lang == CHI || lang == CHT || lang == KOR) {
-            EXPECT_GT(test::CountCodePoints(out), 0) << int(lang);
-        } else {
-            EXPECT_EQ(test::CountCodePoints(out), 255) << int(lang);
-            EXPECT_EQ(out.find(Fffd), std::string::npos) << int(lang);
-        }
+        EXPECT_EQ(test::CountCodePoints(out), 255);
+        EXPECT_EQ(out.find(Fffd), std::string::npos);
+        for (const auto& [byte, text] : *table)
+            EXPECT_EQ(DKToUTF8(std::string(1, static_cast<char>(byte)), lang), text) << int(byte);
     }
 }
 
