@@ -20,7 +20,8 @@ class QThreadPool;
 class TOverviewModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    static constexpr qsizetype CacheBytes = 64 * 1024 * 1024;
+    // 48 MiB of pictures: with the cache's own upkeep the overview stays under 64 MiB.
+    static constexpr qsizetype CacheBytes = 48 * 1024 * 1024;
     enum Role { FileRole = Qt::UserRole + 1, NameRole, ReadyRole };
 
     explicit TOverviewModel(QObject* parent = nullptr);
