@@ -33,6 +33,21 @@ int main(int argc, char** argv) {
         layout.Things = {gg::test::DoorThing(4, 4, i % 2 == 0)};
         char name[32];
         std::snprintf(name, sizeof name, "map%05d", i);
+        // Every fourth level keeps its things in a .tngfx, as KeeperFX writes them.
+        if (i % 4 == 0) {
+            layout.TngFx = "[common]\nThingsCount = 24\n";
+            for (int n = 0; n < 24; ++n)
+                layout.TngFx += "[thing" + std::to_string(n) + "]\nThingType = \"" +
+                                (n % 3 == 0 ? "Object\"\nSubtype = 5" : "Creature\"\nSubtype = 23") +
+                                "\nOwnership = " + std::to_string(n % 6) + "\nSubtileX = [" +
+                                std::to_string(10 * n + 1) + ", 128]\nSubtileY = [" +
+                                std::to_string(7 * n + 4) + ", 128]\nSubtileZ = [0, 0]\nCreatureLevel = 3\n";
+            gg::test::WriteText(dir / (std::string(name) + ".aptfx"),
+                                "[common]\nActionPointsCount = 1\n[actionpoint0]\nPointNumber = 1\n"
+                                "SubtileX = [40, 0]\nSubtileY = [40, 0]\n");
+        } else {
+            layout.TngFx.clear();
+        }
         gg::test::WriteLevel(dir / name, layout);
     }
     if (argc == 4) {

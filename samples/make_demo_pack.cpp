@@ -1,6 +1,7 @@
 // Writes the demo level pack that `scripts/run` opens: a handful of levels of our own making
 // that show every kind of slab, every player, doors locked and open in .tng and .tngfx files,
-// flashing neutral rooms, and one compressed level.
+// flashing neutral rooms, things (hearts, creatures, traps, boxes, hero gates) and action points,
+// and one compressed level.
 #include "level_model.h"
 
 #include <algorithm>
@@ -59,6 +60,34 @@ constexpr std::uint8_t Neutral = 5;
 struct Door {
     int x, y;
     bool locked;
+    std::uint8_t kind, owner;
+};
+
+// Thing classes and models of the game's files.
+enum ThingClass : std::uint8_t { ObjectClass = 1, CreatureClass = 5, TrapClass = 8, DoorClass = 9 };
+enum Model : std::uint8_t {
+    HeartObject = 5,
+    HeroGateObject = 49,
+    RevealMapBox = 86,
+    SpellBookImp = 12,
+    Wizard = 1,
+    Barbarian = 2,
+    Archer = 3,
+    Knight = 6,
+    Dragon = 17,
+    Warlock = 21,
+    BileDemon = 22,
+    Imp = 23,
+    Vampire = 25,
+    BoulderTrap = 1,
+    AlarmTrap = 2,
+    LightningTrap = 4,
+};
+
+struct Thing {
+    std::uint8_t cls, model, owner;
+    int sx, sy;         // subtile
+    std::uint8_t param; // creature level - 1, hero gate number, box kind
 };
 
 class Map {
@@ -86,8 +115,14 @@ public:
     }
     void Door(int x, int y, std::uint8_t kind, std::uint8_t owner, bool locked) {
         Set(x, y, kind, owner);
-        doors_.push_back({x, y, locked});
+        doors_.push_back({x, y, locked, kind, owner});
     }
+    // A thing on the centre subtile of slab (x, y), or on subtile (dx, dy) of it.
+    void Put(std::uint8_t cls, std::uint8_t model, std::uint8_t owner, int x, int y, std::uint8_t param = 0,
+             int dx = 1, int dy = 1) {
+        things_.push_back({cls, model, owner, 3 * x + dx, 3 * y + dy, param});
+    }
+    void ActionPoint(int x, int y) { points_.push_back({x, y}); }
     // A vein of slabs along a wobbly line.
     void Vein(int x0, int y0, int x1, int y1, std::uint8_t kind, int thickness) {
         int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
@@ -111,6 +146,16 @@ public:
             Rect(x, y, x + 2, y + 2, rooms[(i + player) % 8], player);
         }
         Set(cx - 8, cy - 2, RoomWall, player);
+        Put(ObjectClass, HeartObject, player, cx, cy);
+        // Imps at work, a few of the keeper's creatures in the lair and a trap in the corridor.
+        for (int i = 0; i < 4; ++i)
+            Put(CreatureClass, Imp, player, cx - 6 + 3 * i, cy + 6, static_cast<std::uint8_t>(i % 3), i % 3,
+                1);
+        const std::uint8_t creatures[] = {Dragon, BileDemon, Warlock, Vampire};
+        for (int i = 0; i < 3; ++i)
+            Put(CreatureClass, creatures[(player + i) % 4], player, cx + 4 + i % 2, cy - 5 + i / 2,
+                static_cast<std::uint8_t>(2 + i));
+        Put(TrapClass, player % 2 ? LightningTrap : BoulderTrap, player, cx, cy - 7);
         Door(cx, cy - 8, WoodDoor, player, lockedDoors);
         Door(cx + 8, cy, IronDoor, player, !lockedDoors);
         Door(cx, cy + 8, BracedDoor, player, lockedDoors);
@@ -123,6 +168,15 @@ public:
             if (Kind(x1, y) == Earth || Kind(x1, y) == Gold) Set(x1, y, kind, owner);
     }
     std::uint8_t Kind(int x, int y) const { return kind_[static_cast<std::size_t>(y * w_ + x)]; }
+
+    // Heroes waiting behind their gate: a gate and a party of heroes (player 4, White).
+    void HeroParty(int x, int y, std::uint8_t gate, int size) {
+        Put(ObjectClass, HeroGateObject, 4, x, y, gate);
+        const std::uint8_t heroes[] = {Knight, Wizard, Archer, Barbarian};
+        for (int i = 0; i < size; ++i)
+            Put(CreatureClass, heroes[i % 4], 4, x - 1 + i % 3, y + 1 + i / 3,
+                static_cast<std::uint8_t>(i % 10), i % 3, 1);
+    }
 
     void Write(const fs::path& base, bool tng, bool tngfx, const std::string& lofExtra, bool lof) const {
         std::vector<std::uint8_t> slb(static_cast<std::size_t>(w_ * h_ * 2));
@@ -137,33 +191,105 @@ public:
             }
         WriteFile(base.string() + ".slb", slb);
         WriteFile(base.string() + ".own", own);
+        // Doors first, then the other things, as one list.
+        std::vector<Thing> all;
+        for (const auto& d : doors_)
+            all.push_back({DoorClass, DoorModel(d.kind), d.owner, 3 * d.x + 1, 3 * d.y + 1,
+                           static_cast<std::uint8_t>(d.locked ? 1 : 0)});
+        all.insert(all.end(), things_.begin(), things_.end());
         if (tng) {
-            std::vector<std::uint8_t> data{static_cast<std::uint8_t>(doors_.size() & 0xFF),
-                                           static_cast<std::uint8_t>(doors_.size() >> 8)};
-            for (const auto& d : doors_) {
+            std::vector<std::uint8_t> data{static_cast<std::uint8_t>(all.size() & 0xFF),
+                                           static_cast<std::uint8_t>(all.size() >> 8)};
+            for (const auto& thing : all) {
                 TThing t;
-                t.Bytes[1] = static_cast<std::uint8_t>(3 * d.x + 1);
-                t.Bytes[3] = static_cast<std::uint8_t>(3 * d.y + 1);
-                t.Bytes[6] = TThing::DoorClass;
-                t.Bytes[14] = d.locked ? 1 : 0;
+                t.Bytes[0] = t.Bytes[2] = 128; // the middle of the subtile
+                t.Bytes[1] = static_cast<std::uint8_t>(thing.sx);
+                t.Bytes[3] = static_cast<std::uint8_t>(thing.sy);
+                t.Bytes[6] = thing.cls;
+                t.Bytes[7] = thing.model;
+                t.Bytes[8] = thing.owner;
+                const int parent = thing.cls == CreatureClass ? 0 : (thing.sy / 3) * w_ + thing.sx / 3;
+                t.Bytes[11] = static_cast<std::uint8_t>(parent & 0xFF);
+                t.Bytes[12] = static_cast<std::uint8_t>(parent >> 8);
+                t.Bytes[14] = thing.param;
                 data.insert(data.end(), t.Bytes.begin(), t.Bytes.end());
             }
             WriteFile(base.string() + ".tng", data);
-        }
-        if (tngfx) {
-            std::string text = "[common]\nThingsCount = " + std::to_string(doors_.size()) + "\n";
-            for (std::size_t i = 0; i < doors_.size(); ++i) {
-                const auto& d = doors_[i];
-                text += "\n[thing" + std::to_string(i) + "]\nThingType = \"Door\"\nSubtype = 1\n";
-                text += "SubtileX = [" + std::to_string(3 * d.x + 1) + ", 128]\n";
-                text += "SubtileY = [" + std::to_string(3 * d.y + 1) + ", 128]\n";
-                text += std::string("DoorLocked = ") + (d.locked ? "1" : "0") + "\n";
+            std::vector<std::uint8_t> apt{static_cast<std::uint8_t>(points_.size()), 0, 0, 0};
+            for (std::size_t i = 0; i < points_.size(); ++i) {
+                const int x = (3 * points_[i].first + 1) * 256 + 128,
+                          y = (3 * points_[i].second + 1) * 256 + 128;
+                for (int v : {x, y, 5 * 256, static_cast<int>(i + 1)}) {
+                    apt.push_back(static_cast<std::uint8_t>(v & 0xFF));
+                    apt.push_back(static_cast<std::uint8_t>(v >> 8));
+                }
             }
-            WriteText(base.string() + ".tngfx", text);
+            if (!points_.empty()) WriteFile(base.string() + ".apt", apt);
         }
+        if (tngfx) WriteKfxThings(base, all);
         if (lof)
             WriteText(base.string() + ".lof", "; level overview\nMAPSIZE = " + std::to_string(w_) + " " +
                                                   std::to_string(h_) + "\n" + lofExtra);
+    }
+
+    static std::uint8_t DoorModel(std::uint8_t slab) {
+        switch (slab) {
+        case BracedDoor:
+            return 2;
+        case IronDoor:
+            return 3;
+        case MagicDoor:
+            return 4;
+        case SecretDoor:
+            return 5;
+        case MidasDoor:
+            return 6;
+        default:
+            return 1;
+        }
+    }
+
+    // The KeeperFX set, as the game writes it: things, action points and the lights file whose
+    // presence makes the game read the other two.
+    void WriteKfxThings(const fs::path& base, const std::vector<Thing>& all) const {
+        auto coordinate = [](int subtile) { return "[" + std::to_string(subtile) + ", 128]"; };
+        std::string text = "[common]\nThingsCount = " + std::to_string(all.size()) + "\n";
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Thing& t = all[i];
+            const char* type = t.cls == ObjectClass     ? "Object"
+                               : t.cls == CreatureClass ? "Creature"
+                               : t.cls == TrapClass     ? "Trap"
+                                                        : "Door";
+            text += "\n[thing" + std::to_string(i) + "]\nThingType = \"" + type + "\"\n";
+            text += "Subtype = " + std::to_string(t.model) + "\n";
+            text += "Ownership = " + std::to_string(t.owner) + "\n";
+            text += "SubtileX = " + coordinate(t.sx) + "\nSubtileY = " + coordinate(t.sy) + "\n";
+            text += "SubtileZ = [1, 0]\n";
+            const int parent = (t.sy / 3) * w_ + t.sx / 3;
+            switch (t.cls) {
+            case ObjectClass:
+                text += "ParentTile = " + std::to_string(parent) + "\nOrientation = 0\n";
+                if (t.model == HeroGateObject) text += "HerogateNumber = " + std::to_string(t.param) + "\n";
+                break;
+            case CreatureClass:
+                text += "Orientation = 0\nCreatureLevel = " + std::to_string(t.param + 1) + "\n";
+                break;
+            case TrapClass:
+                text += "ParentTile = " + std::to_string(parent) + "\nOrientation = 0\n";
+                break;
+            default:
+                text += "DoorOrientation = 0\nDoorLocked = " + std::to_string(t.param) + "\n";
+                break;
+            }
+        }
+        WriteText(base.string() + ".tngfx", text);
+        std::string points = "[common]\nActionPointsCount = " + std::to_string(points_.size()) + "\n";
+        for (std::size_t i = 0; i < points_.size(); ++i)
+            points += "\n[actionpoint" + std::to_string(i) + "]\nPointNumber = " + std::to_string(i + 1) +
+                      "\nSubtileX = " + coordinate(3 * points_[i].first + 1) +
+                      "\nSubtileY = " + coordinate(3 * points_[i].second + 1) + "\nPointRange = [5, 0]\n";
+        WriteText(base.string() + ".aptfx", points);
+        WriteText(base.string() + ".lgtfx", "[common]\nLightsCount = 0\n");
     }
 
     static void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& data) {
@@ -179,6 +305,8 @@ private:
     int w_, h_;
     std::vector<std::uint8_t> kind_, owner_;
     std::vector<::Door> doors_;
+    std::vector<Thing> things_;
+    std::vector<std::pair<int, int>> points_;
 };
 
 void NeutralRooms(Map& m, int x, int y) {
@@ -220,6 +348,11 @@ int main(int argc, char** argv) {
         one.Path(62, 14, 45, 37);
         one.Path(23, 70, 41, 46);
         one.Path(70, 61, 46, 45, Claimed, 3);
+        one.Put(ObjectClass, RevealMapBox, Neutral, 41, 41);
+        one.Put(ObjectClass, SpellBookImp, Neutral, 39, 43);
+        one.Put(TrapClass, AlarmTrap, 1, 50, 30);
+        one.ActionPoint(42, 42);
+        one.ActionPoint(30, 14);
         one.Write(dir / "map00001", true, false, "", false);
 
         // 2: a wide 100 x 60 level whose doors live in a .tngfx file, named in its .lof.
@@ -231,7 +364,16 @@ int main(int argc, char** argv) {
         NeutralRooms(two, 46, 26);
         two.Path(23, 15, 40, 30);
         two.Path(76, 44, 60, 30, PurplePath, Neutral);
-        two.Write(dir / "map00002", false, true, "NAME_TEXT = The Sunken Causeway\n", true);
+        // The White keeper guards the causeway; heroes wait behind two gates.
+        two.HeroParty(50, 10, 1, 6);
+        two.HeroParty(92, 8, 2, 4);
+        two.Put(ObjectClass, RevealMapBox, Neutral, 52, 33);
+        two.ActionPoint(50, 30);
+        two.ActionPoint(10, 50);
+        two.Write(dir / "map00002", false, true,
+                  "NAME_TEXT = The Sunken Causeway\nAUTHOR = Gloomglass demo\nDESCRIPTION = Two keepers and "
+                  "two hero gates over a causeway of neutral rooms\nDATE = 2026-12-16\nKIND = FREE\n",
+                  true);
 
         // 3: the largest map, 170 x 170, with eight keepers.
         Map three(170, 170);
@@ -244,7 +386,12 @@ int main(int argc, char** argv) {
         NeutralRooms(three, 80, 80);
         for (int i = 0; i < 8; ++i)
             three.Path(spots[i][0], spots[i][1] + 9, 84, 84);
-        three.Write(dir / "map00003", true, false, "NAME_TEXT = The Eightfold Deep\n", true);
+        three.HeroParty(60, 60, 1, 9);
+        three.HeroParty(110, 110, 2, 9);
+        three.HeroParty(60, 110, 3, 9);
+        three.ActionPoint(84, 84);
+        three.Write(dir / "map00003", false, true,
+                    "NAME_TEXT = The Eightfold Deep\nAUTHOR = Gloomglass demo\nKIND = MULTI\n", true);
 
         // 4: a packed level; the viewer only recognises it.
         Map::WriteFile(dir / "map00004.slb", {'R', 'N', 'C', 1, 0, 0, 0x38, 0x12, 0, 0, 0, 0});

@@ -431,6 +431,298 @@
         <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
     </message>
     <message>
+        <source>Hero Gate</source>
+        <translation>Porte des héros</translation>
+    </message>
+    <message>
+        <source>Hero Gate %1</source>
+        <translation>Porte des héros %1</translation>
+    </message>
+    <message>
+        <source>Special Box</source>
+        <translation>Boîte spéciale</translation>
+    </message>
+    <message>
+        <source>Spell Book</source>
+        <translation>Livre de sort</translation>
+    </message>
+    <message>
+        <source>Workshop Box</source>
+        <translation>Caisse d&apos;atelier</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, level %2 (%3)</source>
+        <translation>%1, niveau %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1, locked (%2)</source>
+        <translation>%1, verrouillée (%2)</translation>
+    </message>
+    <message>
+        <source>%1, kind %2 (%3)</source>
+        <translation>%1, type %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Action Point %1</source>
+        <translation>Point d&apos;action %1</translation>
+    </message>
+    <message>
+        <source>Object %1</source>
+        <translation>Objet %1</translation>
+    </message>
+    <message>
+        <source>Creature %1</source>
+        <translation>Créature %1</translation>
+    </message>
+    <message>
+        <source>Trap %1</source>
+        <translation>Piège %1</translation>
+    </message>
+    <message>
+        <source>Door %1</source>
+        <translation>Porte %1</translation>
+    </message>
+    <message>
+        <source>Thing of class %1</source>
+        <translation>Chose de classe %1</translation>
+    </message>
+    <message>
+        <source>Unknown thing</source>
+        <translation>Chose inconnue</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Magicien</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbare</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Monk</source>
+        <translation>Moine</translation>
+    </message>
+    <message>
+        <source>Dwarf</source>
+        <translation>Nain</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Chevalier</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>Tunneller</source>
+        <translation>Tunnelier</translation>
+    </message>
+    <message>
+        <source>Witch</source>
+        <translation>Sorcière</translation>
+    </message>
+    <message>
+        <source>Giant</source>
+        <translation>Géant</translation>
+    </message>
+    <message>
+        <source>Fairy</source>
+        <translation>Fée</translation>
+    </message>
+    <message>
+        <source>Thief</source>
+        <translation>Voleur</translation>
+    </message>
+    <message>
+        <source>Samurai</source>
+        <translation>Samouraï</translation>
+    </message>
+    <message>
+        <source>Horned Reaper</source>
+        <translation>Faucheur cornu</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Squelette</translation>
+    </message>
+    <message>
+        <source>Troll</source>
+        <translation>Troll</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Demon Spawn</source>
+        <translation>Rejeton démoniaque</translation>
+    </message>
+    <message>
+        <source>Fly</source>
+        <translation>Mouche</translation>
+    </message>
+    <message>
+        <source>Dark Mistress</source>
+        <translation>Maîtresse noire</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Sorcier</translation>
+    </message>
+    <message>
+        <source>Bile Demon</source>
+        <translation>Démon biliaire</translation>
+    </message>
+    <message>
+        <source>Imp</source>
+        <translation>Diablotin</translation>
+    </message>
+    <message>
+        <source>Beetle</source>
+        <translation>Scarabée</translation>
+    </message>
+    <message>
+        <source>Vampire</source>
+        <translation>Vampire</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Araignée</translation>
+    </message>
+    <message>
+        <source>Hell Hound</source>
+        <translation>Chien de l&apos;enfer</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Fantôme</translation>
+    </message>
+    <message>
+        <source>Tentacle</source>
+        <translation>Tentacule</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <translation>Orque</translation>
+    </message>
+    <message>
+        <source>Floating Spirit</source>
+        <translation>Esprit flottant</translation>
+    </message>
+    <message>
+        <source>Time Mage</source>
+        <translation>Mage du temps</translation>
+    </message>
+    <message>
+        <source>Druid</source>
+        <translation>Druide</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Oiseau</translation>
+    </message>
+    <message>
+        <source>Maiden</source>
+        <translation>Demoiselle</translation>
+    </message>
+    <message>
+        <source>Spiderling</source>
+        <translation>Araignée naine</translation>
+    </message>
+    <message>
+        <source>Boulder Trap</source>
+        <translation>Piège à rocher</translation>
+    </message>
+    <message>
+        <source>Alarm Trap</source>
+        <translation>Piège d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Poison Gas Trap</source>
+        <translation>Piège à gaz toxique</translation>
+    </message>
+    <message>
+        <source>Lightning Trap</source>
+        <translation>Piège à éclairs</translation>
+    </message>
+    <message>
+        <source>Word of Power Trap</source>
+        <translation>Piège du Mot de pouvoir</translation>
+    </message>
+    <message>
+        <source>Lava Trap</source>
+        <translation>Piège à lave</translation>
+    </message>
+    <message>
+        <source>Demolition Trap</source>
+        <translation>Piège de démolition</translation>
+    </message>
+    <message>
+        <source>Sentry Trap</source>
+        <translation>Piège sentinelle</translation>
+    </message>
+    <message>
+        <source>Ballista Trap</source>
+        <translation>Piège baliste</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Keepers: %1</source>
+        <translation>Gardiens : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Hero gates: %1</source>
+        <translation>Portes des héros : %1</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>Créatures : %1</translation>
+    </message>
+    <message>
+        <source>Special boxes: %1</source>
+        <translation>Boîtes spéciales : %1</translation>
+    </message>
+    <message>
+        <source>Gold slabs: %1, gem slabs: %2</source>
+        <translation>Filons d&apos;or : %1, filons de gemmes : %2</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Auteur : %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>Taille : %1 x %2</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Description : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>Genre : %1</translation>
+    </message>
+    <message>
         <source>Open Folder</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -461,6 +753,10 @@
     <message>
         <source>View</source>
         <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Show Things</source>
+        <translation>Afficher les objets</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -505,6 +801,10 @@
     <message>
         <source>Thumbnail size</source>
         <translation>Taille des vignettes</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
     </message>
 </context>
 </TS>

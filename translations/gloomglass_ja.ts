@@ -432,6 +432,298 @@
         <translation>レベル「%1」を「%2」として保存できませんでした。これより後のレベルは保存されていません。</translation>
     </message>
     <message>
+        <source>Hero Gate</source>
+        <translation>ヒーローゲート</translation>
+    </message>
+    <message>
+        <source>Hero Gate %1</source>
+        <translation>ヒーローゲート %1</translation>
+    </message>
+    <message>
+        <source>Special Box</source>
+        <translation>特殊ボックス</translation>
+    </message>
+    <message>
+        <source>Spell Book</source>
+        <translation>呪文書</translation>
+    </message>
+    <message>
+        <source>Workshop Box</source>
+        <translation>工房の箱</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1, level %2 (%3)</source>
+        <translation>%1、レベル %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1, locked (%2)</source>
+        <translation>%1、施錠（%2）</translation>
+    </message>
+    <message>
+        <source>%1, kind %2 (%3)</source>
+        <translation>%1、種類 %2（%3）</translation>
+    </message>
+    <message>
+        <source>Action Point %1</source>
+        <translation>アクションポイント %1</translation>
+    </message>
+    <message>
+        <source>Object %1</source>
+        <translation>オブジェクト %1</translation>
+    </message>
+    <message>
+        <source>Creature %1</source>
+        <translation>クリーチャー %1</translation>
+    </message>
+    <message>
+        <source>Trap %1</source>
+        <translation>罠 %1</translation>
+    </message>
+    <message>
+        <source>Door %1</source>
+        <translation>扉 %1</translation>
+    </message>
+    <message>
+        <source>Thing of class %1</source>
+        <translation>クラス %1 の物</translation>
+    </message>
+    <message>
+        <source>Unknown thing</source>
+        <translation>不明な物</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>ウィザード</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>バーバリアン</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>アーチャー</translation>
+    </message>
+    <message>
+        <source>Monk</source>
+        <translation>モンク</translation>
+    </message>
+    <message>
+        <source>Dwarf</source>
+        <translation>ドワーフ</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>ナイト</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>アバター</translation>
+    </message>
+    <message>
+        <source>Tunneller</source>
+        <translation>トンネラー</translation>
+    </message>
+    <message>
+        <source>Witch</source>
+        <translation>ウィッチ</translation>
+    </message>
+    <message>
+        <source>Giant</source>
+        <translation>ジャイアント</translation>
+    </message>
+    <message>
+        <source>Fairy</source>
+        <translation>フェアリー</translation>
+    </message>
+    <message>
+        <source>Thief</source>
+        <translation>シーフ</translation>
+    </message>
+    <message>
+        <source>Samurai</source>
+        <translation>サムライ</translation>
+    </message>
+    <message>
+        <source>Horned Reaper</source>
+        <translation>ホーンドリーパー</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>スケルトン</translation>
+    </message>
+    <message>
+        <source>Troll</source>
+        <translation>トロール</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>ドラゴン</translation>
+    </message>
+    <message>
+        <source>Demon Spawn</source>
+        <translation>デーモンスポーン</translation>
+    </message>
+    <message>
+        <source>Fly</source>
+        <translation>フライ</translation>
+    </message>
+    <message>
+        <source>Dark Mistress</source>
+        <translation>ダークミストレス</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>ウォーロック</translation>
+    </message>
+    <message>
+        <source>Bile Demon</source>
+        <translation>バイルデーモン</translation>
+    </message>
+    <message>
+        <source>Imp</source>
+        <translation>インプ</translation>
+    </message>
+    <message>
+        <source>Beetle</source>
+        <translation>ビートル</translation>
+    </message>
+    <message>
+        <source>Vampire</source>
+        <translation>ヴァンパイア</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>スパイダー</translation>
+    </message>
+    <message>
+        <source>Hell Hound</source>
+        <translation>ヘルハウンド</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>ゴースト</translation>
+    </message>
+    <message>
+        <source>Tentacle</source>
+        <translation>テンタクル</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <translation>オーク</translation>
+    </message>
+    <message>
+        <source>Floating Spirit</source>
+        <translation>フローティングスピリット</translation>
+    </message>
+    <message>
+        <source>Time Mage</source>
+        <translation>タイムメイジ</translation>
+    </message>
+    <message>
+        <source>Druid</source>
+        <translation>ドルイド</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>バード</translation>
+    </message>
+    <message>
+        <source>Maiden</source>
+        <translation>メイデン</translation>
+    </message>
+    <message>
+        <source>Spiderling</source>
+        <translation>スパイダーリング</translation>
+    </message>
+    <message>
+        <source>Boulder Trap</source>
+        <translation>岩の罠</translation>
+    </message>
+    <message>
+        <source>Alarm Trap</source>
+        <translation>警報の罠</translation>
+    </message>
+    <message>
+        <source>Poison Gas Trap</source>
+        <translation>毒ガスの罠</translation>
+    </message>
+    <message>
+        <source>Lightning Trap</source>
+        <translation>稲妻の罠</translation>
+    </message>
+    <message>
+        <source>Word of Power Trap</source>
+        <translation>力の言葉の罠</translation>
+    </message>
+    <message>
+        <source>Lava Trap</source>
+        <translation>溶岩の罠</translation>
+    </message>
+    <message>
+        <source>Demolition Trap</source>
+        <translation>爆破の罠</translation>
+    </message>
+    <message>
+        <source>Sentry Trap</source>
+        <translation>見張りの罠</translation>
+    </message>
+    <message>
+        <source>Ballista Trap</source>
+        <translation>バリスタの罠</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Keepers: %1</source>
+        <translation>キーパー: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Hero gates: %1</source>
+        <translation>ヒーローゲート: %1</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>クリーチャー: %1</translation>
+    </message>
+    <message>
+        <source>Special boxes: %1</source>
+        <translation>特殊ボックス: %1</translation>
+    </message>
+    <message>
+        <source>Gold slabs: %1, gem slabs: %2</source>
+        <translation>金鉱: %1、宝石鉱: %2</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>作者: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>サイズ: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>説明: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日付: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>種類: %1</translation>
+    </message>
+    <message>
         <source>Open Folder</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -462,6 +754,10 @@
     <message>
         <source>View</source>
         <translation>表示</translation>
+    </message>
+    <message>
+        <source>Show Things</source>
+        <translation>物を表示</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -506,6 +802,10 @@
     <message>
         <source>Thumbnail size</source>
         <translation>サムネイルの大きさ</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
-// The English texts the core hands to the window: slab kind and player names. They are translated
+// The English texts the core hands to the window: slab kind and player names, and the words for
+// things. They are translated
 // where they are shown, in the "largeprevunit" context; this list lets the catalogues cover them.
 #include <span>
 

@@ -91,6 +91,7 @@ void TLargePrevForm::ConnectHandlers() {
     on(FrenchMenuItem, &TLargePrevForm::FrenchMenuItemClick);
     on(AboutMenuItem, &TLargePrevForm::AboutMenuItemClick);
     on(SaveSelectedButton, &TLargePrevForm::SaveSelectedButtonClick);
+    on(ShowThingsMenuItem, &TLargePrevForm::ShowThingsMenuItemClick);
     on(OpenFolderMenuItem, &TLargePrevForm::OpenFolderMenuItemClick);
     on(RefreshMenuItem, &TLargePrevForm::RefreshMenuItemClick);
     on(ZoomInMenuItem, &TLargePrevForm::ZoomInMenuItemClick);
@@ -133,6 +134,8 @@ void TLargePrevForm::ConnectHandlers() {
     connect(LevelBoxLarge, &TLevelBox::MouseLeft, this, &TLargePrevForm::LevelBoxLargeMouseLeave);
     connect(LevelBoxLarge, &TLevelBox::Clicked, this, &TLargePrevForm::LevelBoxLargeClick);
     Panel->installEventFilter(this);
+    FileListBox->viewport()->installEventFilter(this);
+    NameListBox->viewport()->installEventFilter(this);
 
     for (QListWidget* list : {FileListBox, NameListBox})
         connect(list, &QWidget::customContextMenuRequested, this,
@@ -219,6 +222,7 @@ void TLargePrevForm::FormShow() {
 
     OverwriteMenuItem->setChecked(settings_.ReadBool("BatchOverwrite", true));
     CycleMenuItem->setChecked(settings_.ReadBool("RotateColours", true));
+    ShowThingsMenuItem->setChecked(settings_.ReadBool("ShowThings", false));
 
     for (const QString& argument : arguments_) {
         if (!QFileInfo(argument).isFile()) continue;
@@ -246,8 +250,9 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     // Read into a level of its own first: a level that cannot be read changes nothing.
     gg::LevelData data;
     gg::ReadOutcome outcome;
+    gg::ThingNames names = ThingNamesFor(path);
     try {
-        outcome = gg::ReadLevel(ToPath(path), data);
+        outcome = gg::ReadLevel(ToPath(path), data, nullptr, &names);
     } catch (const std::exception& e) {
         if (!quietErrors_) ReportError(QString::fromUtf8(e.what()));
         // The lists go back to the level still on screen.
@@ -263,11 +268,13 @@ bool TLargePrevForm::LoadLevel(const QString& fileName, bool select) {
     if (!model.Compressed) {
         gg::LevelData& shown = model;
         shown = std::move(data);
+        state_.ThingNames = std::move(names);
     }
 
     // Show step.
     const Generation::Ticket load = levelLoads_.Start();
     state_.LevelFile = path;
+    TakeThingsOfLevel(path);
     StatusPanel0->SetFullText(path);
     UpdateCommandStates();
     const QString folder = FolderOf(path);
@@ -423,6 +430,9 @@ void TLargePrevForm::dropEvent(QDropEvent* event) {
 bool TLargePrevForm::eventFilter(QObject* watched, QEvent* event) {
     // The panel behind the lists passes its clicks on to the name list.
     if (watched == Panel && event->type() == QEvent::MouseButtonRelease) NameListBoxClick();
+    for (QListWidget* list : {FileListBox, NameListBox})
+        if (watched == list->viewport() && event->type() == QEvent::ToolTip && ListToolTip(list, event))
+            return true;
     if (watched == LevelNameLabel && event->type() == QEvent::Resize) FitLevelNameFont();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -440,6 +450,10 @@ void TLargePrevForm::PaintLevel() {
     picture.Resize(3 * m.MapWidth, 3 * m.MapHeight);
     const gg::DoorLookup doors = gg::DoorLookup::ForLevel(m.HasTngFx, m.TngFxFileName, m.ThingList);
     gg::LoadColours(picture, View(), doors, state_.PlayerFilter);
+    if (ShowingThings()) {
+        mapWithoutThings_ = picture;
+        ShowMapWithThings();
+    }
 }
 
 void TLargePrevForm::ReDraw() {
@@ -520,7 +534,12 @@ void TLargePrevForm::FastPaintMenuItemClick() {
 
 void TLargePrevForm::CycleTimerTimer() {
     gg::LevelModel& m = state_.LevelModel;
-    gg::UpdateColours(LevelBoxLarge->Picture(), View(), m.FlashCounter, state_.PlayerFilter);
+    if (ShowingThings()) {
+        gg::UpdateColours(mapWithoutThings_, View(), m.FlashCounter, state_.PlayerFilter);
+        ShowMapWithThings();
+    } else {
+        gg::UpdateColours(LevelBoxLarge->Picture(), View(), m.FlashCounter, state_.PlayerFilter);
+    }
     // Wraps instead of overflowing after a very long run; only the lowest two bits matter.
     m.FlashCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(m.FlashCounter) + 1u);
     LevelBoxLarge->update();
@@ -583,22 +602,38 @@ void TLargePrevForm::LevelBoxLargeMouseMove(int x, int y) {
         InfoLabel->clear();
         return;
     }
-    InfoLabel->setText(QStringLiteral("%1, %2 (%3, %4): ")
-                           .arg(readout->SubtileX)
-                           .arg(readout->SubtileY)
-                           .arg(readout->SlabX)
-                           .arg(readout->SlabY) +
-                       LargePrevFormUi::tr(gg::SlabKindName(readout->Kind)) + QStringLiteral(", ") +
-                       LargePrevFormUi::tr(gg::PlayerName(readout->Owner)));
+    QString text = QStringLiteral("%1, %2 (%3, %4): ")
+                       .arg(readout->SubtileX)
+                       .arg(readout->SubtileY)
+                       .arg(readout->SlabX)
+                       .arg(readout->SlabY) +
+                   LargePrevFormUi::tr(gg::SlabKindName(readout->Kind)) + QStringLiteral(", ") +
+                   LargePrevFormUi::tr(gg::PlayerName(readout->Owner));
+    // The things on the slab follow; the label shows the first few, a click shows them all.
+    readoutThings_ = ThingsOnSlab(readout->SlabX, readout->SlabY);
+    constexpr int Shown = 3;
+    if (!readoutThings_.isEmpty()) {
+        text += QStringLiteral("; ") + QStringList(readoutThings_.mid(0, Shown)).join(QStringLiteral(", "));
+        if (readoutThings_.size() > Shown)
+            text +=
+                QStringLiteral(" ") + LargePrevFormUi::tr("and %1 more").arg(readoutThings_.size() - Shown);
+    }
+    InfoLabel->setText(text);
 }
 
 void TLargePrevForm::LevelBoxLargeMouseLeave() {
     InfoLabel->clear();
+    readoutThings_.clear();
 }
 
 void TLargePrevForm::LevelBoxLargeClick() {
-    const QString text = InfoLabel->text();
-    if (!text.isEmpty()) desktop_.Information(this, QString(), text);
+    QString text = InfoLabel->text();
+    if (text.isEmpty()) return;
+    // The whole list of things, one a line, below the slab's own text.
+    if (!readoutThings_.isEmpty())
+        text = text.left(text.indexOf(QStringLiteral("; "))) + QStringLiteral("\n\n") +
+               readoutThings_.join(QLatin1Char('\n'));
+    desktop_.Information(this, QString(), text);
 }
 
 // ---------------------------------------------------------------------------------------------

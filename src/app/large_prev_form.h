@@ -3,10 +3,12 @@
 // model and the painter.
 #include "generation.h"
 #include "large_prev_form_ui.h"
+#include "level_facts.h"
 #include "level_model.h"
 #include "painter.h"
 #include "picture_writers.h"
 #include "settings_file.h"
+#include "thing_marks.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -33,6 +35,10 @@ struct AppState {
     int PlayerFilter = gg::AllPlayers; // -1 all players, 0..5 one player
     QString GameDir;
     int NameLanguage = 0; // position in the Name Language menu, 0..16
+    // What the things of the level on screen are called, their marks and the level's facts.
+    gg::ThingNames ThingNames = gg::ThingNames::BuiltIn();
+    std::vector<gg::ThingMark> ThingMarks;
+    gg::LevelFacts Facts;
 };
 
 // One level of a batch save: its file and the picture name to give it.
@@ -103,6 +109,17 @@ public:
     void CycleTimerTimer();
     // After a modal dialog: flash again when the option is on and the level can be shown.
     void RestartFlashing();
+
+    // Things: View > Show Things draws them over the map; the read-out lists them.
+    void ShowThingsMenuItemClick();
+    bool ShowingThings() const;
+    // The names of a level's things, from the game folder's, the campaign's and the level's files.
+    gg::ThingNames ThingNamesFor(const QString& levelFile) const;
+    // The facts of the level on screen in one line, and of any level in a few lines.
+    QString FactsLine(const gg::LevelFacts& facts) const;
+    QString FactsText(const gg::LevelFacts& facts) const;
+    // The entries of the things on slab (sx, sy) of the level on screen.
+    QStringList ThingsOnSlab(int sx, int sy) const;
 
     // Hover and click on the map.
     void LevelBoxLargeMouseMove(int x, int y);
@@ -202,6 +219,13 @@ protected:
 private:
     void ConnectHandlers();
     void PaintLevel();
+    // After a level is taken on screen: its marks, its facts and the facts line.
+    void TakeThingsOfLevel(const QString& path);
+    void ShowFacts(); // the facts line and its tooltip, in the interface language
+    // The map without things is kept apart while things are shown, so that the marks always
+    // frame the map as it is beneath them: the picture = the map + the marks.
+    void ShowMapWithThings();
+    bool ListToolTip(QListWidget* list, QEvent* event);
     void FillFileList(QListWidget* list, const QString& dir, const char* extension);
     void SetListRows(int row);
     void StoreSetting(const char* key, const QString& value);
@@ -244,7 +268,9 @@ private:
     QString openDialogDir_;
     QString saveAllDialogDir_;
     bool formShown_ = false;
-    bool redrawPending_ = true; // the first paint draws the start level
+    bool redrawPending_ = true;    // the first paint draws the start level
+    gg::Surface mapWithoutThings_; // while things are shown
+    QStringList readoutThings_;    // every thing under the pointer, for the click
 
     // Nested event handling. These handlers let events run, so that any handler may run inside
     // them: FillLevelNames (between two names, under ChangeDirectory, AutoDetectNameLanguage and

@@ -16,6 +16,7 @@ void TLargePrevForm::SwitchLanguage(const QString& code) {
     if (!found.isEmpty()) {
         RetranslateUi();
         if (AboutForm) AboutForm->RetranslateUi();
+        ShowFacts();
         // Texts of another length: the least size and, unless it is the user's, the size follow.
         if (formShown_) SizeWindowToMap();
     }

@@ -66,10 +66,12 @@ std::vector<BatchEntry> Batch(const TLargePrevForm& form, const QString& levelFo
 gg::Surface TLargePrevForm::ViewPicture(bool still) {
     // A redraw asked for but not yet painted is what the box shows next: make it now.
     LevelBoxLargePaint();
-    gg::Surface picture = LevelBoxLarge->Picture();
+    const bool things = ShowingThings() && !state_.LevelModel.Compressed;
+    gg::Surface picture = things ? mapWithoutThings_ : LevelBoxLarge->Picture();
     // The view may be caught in any flash phase; a still picture shows the resting white.
     if (still && CycleMenuItem->isChecked() && !state_.LevelModel.Compressed)
         gg::WhitenNeutralRooms(picture, View(), state_.PlayerFilter);
+    if (things && still) gg::DrawThings(picture, View(), state_.ThingMarks, state_.PlayerFilter);
     return picture;
 }
 
@@ -94,11 +96,18 @@ void TLargePrevForm::SaveWebP(const QString& fileName) {
 }
 
 void TLargePrevForm::SaveAnimation(const QString& fileName, gg::PictureFormat format) {
+    // With things shown the picture is the map without them; each frame gets the marks.
     const gg::Surface picture = ViewPicture(false);
-    if (CycleMenuItem->isChecked() && !state_.LevelModel.Compressed)
-        gg::WriteFrames(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter), format);
-    else
-        gg::WriteFrames(ToPath(fileName), {picture}, format);
+    const bool things = ShowingThings() && !state_.LevelModel.Compressed;
+    const std::vector<gg::ThingMark>* marks = things ? &state_.ThingMarks : nullptr;
+    if (CycleMenuItem->isChecked() && !state_.LevelModel.Compressed) {
+        gg::WriteFrames(ToPath(fileName), gg::FlashFrames(picture, View(), state_.PlayerFilter, marks),
+                        format);
+    } else {
+        gg::Surface still = picture;
+        if (things) gg::DrawThings(still, View(), *marks, state_.PlayerFilter);
+        gg::WriteFrames(ToPath(fileName), {still}, format);
+    }
 }
 
 void TLargePrevForm::ActionSaveExecute() {
@@ -247,6 +256,11 @@ QString TLargePrevForm::SaveBatchPicture(const QString& levelFile, const QString
         options.Format = format;
         options.PlayerFilter = state_.PlayerFilter;
         options.Index = &levelFolder;
+        gg::ThingNames names;
+        if (ShowingThings()) {
+            names = ThingNamesFor(levelFile);
+            options.Things = &names;
+        }
         if (gg::SaveLevel(ToPath(levelFile), ToPath(pictureFile), options) == gg::SaveLevelResult::Compressed)
             ++tally.Compressed;
         else

@@ -153,6 +153,10 @@ void LargePrevFormUi::CreateActions(QMainWindow& form) {
     ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
     ActionSaveAll->setIcon(ThemeIcon("document-save-all", "document-save-as", ToolPicture::SaveAll));
     ActionCopy->setIcon(ThemeIcon("edit-copy", nullptr, ToolPicture::Copy));
+
+    ShowThingsMenuItem = make("ShowThingsMenuItem", QKeySequence());
+    ShowThingsMenuItem->setCheckable(true);
+    ShowThingsMenuItem->setIcon(ToolIcon(ToolPicture::Things));
 }
 
 void LargePrevFormUi::CreateMenus(QMainWindow& form) {
@@ -177,6 +181,7 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     ViewMenuItem->addAction(ActualSizeMenuItem);
     ViewMenuItem->addAction(FitToWindowMenuItem);
     Separator5 = AddSeparator(ViewMenuItem, "Separator5");
+    ViewMenuItem->addAction(ShowThingsMenuItem);
     ViewMenuItem->addAction(PackOverviewMenuItem);
 
     OptionsMenuItem = bar->addMenu(QString());
@@ -245,6 +250,8 @@ void LargePrevFormUi::CreateToolBar(QMainWindow& form) {
     SaveAllButton = button(ActionSaveAll, "SaveAllButton");
     ToolBar1->addSeparator();
     CopyButton = button(ActionCopy, "CopyButton");
+    ToolBar1->addSeparator();
+    ShowThingsButton = button(ShowThingsMenuItem, "ShowThingsButton");
 }
 
 void LargePrevFormUi::CreateControls(QMainWindow& form) {
@@ -312,6 +319,16 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     // Its width comes from the longest read-out (SetReadoutWidth), not from the text of the moment.
     InfoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     grid->addWidget(InfoLabel, 2, 0);
+
+    FactsLabel = new QLabel(central);
+    FactsLabel->setObjectName(QStringLiteral("FactsLabel"));
+    FactsLabel->setFont(infoFont);
+    FactsLabel->setWordWrap(true);
+    FactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines whatever the facts; the whole of them is in its tooltip.
+    FactsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FactsLabel->setFixedHeight(2 * InfoHeight);
+    grid->addWidget(FactsLabel, 3, 0, 1, 2);
 
     PackNameLabel = new QLabel(central);
     PackNameLabel->setObjectName(QStringLiteral("PackNameLabel"));
@@ -403,6 +420,8 @@ void LargePrevFormUi::RetranslateUi() {
     ActionSaveAll->setToolTip(tr("Save All"));
     ActionCopy->setText(tr("Copy"));
     ActionCopy->setToolTip(tr("Copy"));
+    ShowThingsMenuItem->setText(tr("Show Things"));
+    ShowThingsMenuItem->setToolTip(tr("Show Things"));
 
     auto mirror = [](QAction* item, QAction* action) {
         QString text = action->text();

@@ -37,11 +37,13 @@ public:
     QToolButton* SaveButton = nullptr;
     QToolButton* SaveAllButton = nullptr;
     QToolButton* CopyButton = nullptr;
+    QToolButton* ShowThingsButton = nullptr;
     QLabel* LevelNameLabel = nullptr;
     TMapArea* MapArea = nullptr; // scrolls and centres the map box
     TLevelBox* LevelBoxLarge = nullptr;
     TPackOverview* PackOverview = nullptr; // in the map's place while "Pack Overview" is on
     QLabel* InfoLabel = nullptr;
+    QLabel* FactsLabel = nullptr; // the facts of the level on screen, under the read-out
     QFrame* Panel = nullptr;
     QListWidget* FileListBox = nullptr;
     QListWidget* NameListBox = nullptr;
@@ -61,6 +63,7 @@ public:
     QAction* ActionSaveAll = nullptr;
     QAction* ActionCopy = nullptr;
     QAction* ActionNewLang = nullptr;
+    QAction* ShowThingsMenuItem = nullptr; // View > Show Things, and its tool button
 
     QMenu* FileMenuItem = nullptr;
     QAction* SetDirectoryMenuItem = nullptr;

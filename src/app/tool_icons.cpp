@@ -86,6 +86,25 @@ void Draw(QPainter& p, ToolPicture picture, qreal size) {
         Page(p, QRectF(3 * s, 2 * s, 17 * s, 21 * s));
         Page(p, QRectF(12 * s, 9 * s, 17 * s, 21 * s));
         break;
+    case ToolPicture::Things: {
+        // A patch of map with a keeper's heart and two creatures on it.
+        p.setPen(QPen(Outline, 1.2 * s));
+        p.setBrush(QColor(52, 36, 4));
+        p.drawRect(QRectF(2 * s, 2 * s, 28 * s, 28 * s));
+        p.setBrush(QColor(156, 48, 0));
+        p.drawRect(QRectF(6 * s, 6 * s, 14 * s, 14 * s));
+        p.setPen(QPen(Qt::white, 2 * s));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(8.5 * s, 8.5 * s, 9 * s, 9 * s));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(12 * s, 12 * s, 2 * s, 2 * s));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(160, 136, 180));
+        p.drawEllipse(QPointF(24 * s, 23 * s), 3 * s, 3 * s);
+        p.setBrush(QColor(228, 212, 0));
+        p.drawEllipse(QPointF(11 * s, 25 * s), 3 * s, 3 * s);
+        break;
+    }
     }
 }
 

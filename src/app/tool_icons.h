@@ -3,6 +3,6 @@
 // asked for, so they stay sharp on every screen and cost nothing until they are shown.
 #include <QIcon>
 
-enum class ToolPicture { Open, Save, SaveAll, Copy };
+enum class ToolPicture { Open, Save, SaveAll, Copy, Things };
 
 QIcon ToolIcon(ToolPicture picture);

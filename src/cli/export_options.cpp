@@ -33,7 +33,11 @@ std::string UsageText() {
            "                       JPN, CHI, CHT, RUS, CZE, KOR, UKR, POR, LAT, or AUTO to take it from\n"
            "                       keeperfx.cfg in the game folder (default: AUTO)\n"
            "      --names          name each picture after its level's name\n"
+           "      --things         draw the things (creatures, traps, boxes, hearts, hero gates)\n"
+           "                       and the action points over the map\n"
            "      --list           write no pictures; print PATH<TAB>SIZE<TAB>NAME per level\n"
+           "      --info           write no pictures; print each level's facts and things as one\n"
+           "                       JSON object per line\n"
            "  -q, --quiet          no progress line\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -96,7 +100,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         auto missing = [&] { return ParseResult{std::nullopt, "option " + arg + " needs a value"}; };
 
         const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" ||
-                          arg == "--quiet" || arg == "--list" || arg == "--names";
+                          arg == "--quiet" || arg == "--list" || arg == "--names" || arg == "--things" ||
+                          arg == "--info";
         if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
         if (arg == "-h" || arg == "--help") {
             options.Help = true;
@@ -108,6 +113,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.List = true;
         } else if (arg == "--names") {
             options.Names = true;
+        } else if (arg == "--things") {
+            options.Things = true;
+        } else if (arg == "--info") {
+            options.Info = true;
         } else if (arg == "--game-dir") {
             auto v = value();
             if (!v) return missing();
@@ -175,6 +184,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + args[i]};
         }
     }
+    if (options.List && options.Info) return {std::nullopt, "--list and --info cannot be used together"};
     if (options.Fit > 0 && scaleGiven) return {std::nullopt, "--fit and --scale cannot be used together"};
     if (backgroundGiven && options.Fit == 0) return {std::nullopt, "--background needs --fit"};
     if (!options.Help && !options.Version && options.Inputs.empty())

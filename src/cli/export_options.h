@@ -21,8 +21,10 @@ struct Options {
     // Level names: the game folder and the name language (a code, or AUTO from keeperfx.cfg).
     fs::path GameDir = ".";
     std::string NameLanguage = "AUTO";
-    bool List = false;  // print PATH, SIZE and NAME of each level instead of writing pictures
-    bool Names = false; // name pictures after the levels' names
+    bool List = false;   // print PATH, SIZE and NAME of each level instead of writing pictures
+    bool Names = false;  // name pictures after the levels' names
+    bool Things = false; // draw things and action points over the map
+    bool Info = false;   // print each level's facts as a line of JSON instead of writing pictures
     bool Help = false;
     bool Version = false;
 };

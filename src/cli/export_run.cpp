@@ -1,5 +1,6 @@
 #include "export_run.h"
 
+#include "export_info.h"
 #include "level_names.h"
 #include "name_language.h"
 #include "picture_names.h"
@@ -67,24 +68,6 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
 
 namespace {
 
-// The folders of a batch, each listed once before the work starts.
-class FolderIndexes {
-public:
-    explicit FolderIndexes(const std::vector<fs::path>& levels) {
-        for (const fs::path& level : levels) {
-            fs::path folder = level.parent_path();
-            if (!indexes_.count(folder)) indexes_.emplace(folder, std::make_unique<FolderIndex>(folder));
-        }
-    }
-    const FolderIndex* For(const fs::path& level) const {
-        auto it = indexes_.find(level.parent_path());
-        return it == indexes_.end() ? nullptr : it->second.get();
-    }
-
-private:
-    std::map<fs::path, std::unique_ptr<FolderIndex>> indexes_;
-};
-
 int ListLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
     int failed = list.Failed;
     const std::uint8_t language = ResolveNameLanguage(options, err, failed);
@@ -114,6 +97,7 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
 int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
     LevelList list = CollectLevels(options.Inputs, err);
     if (options.List) return ListLevels(list, options, out, err);
+    if (options.Info) return InfoLevels(list, options, out, err);
     if (list.Levels.empty()) return list.Failed > 0 ? 1 : 0;
 
     // Picture names are worked out first, in the run's order, so that they never depend on
@@ -141,6 +125,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     }
 
     const FolderIndexes indexes(list.Levels);
+    ThingNamesCache thingNames(options.GameDir);
     const std::size_t total = list.Levels.size();
     std::atomic<std::size_t> next = 0;
     std::size_t done = 0;
@@ -161,8 +146,14 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
             const fs::path& level = list.Levels[i];
             const fs::path picture = options.OutputDir / pictures[i].Name;
             try {
-                const SaveLevelOptions save{options.Format,     options.PlayerFilter, options.Scale,
-                                            indexes.For(level), options.Fit,          options.Background};
+                const SaveLevelOptions save{options.Format,
+                                            options.PlayerFilter,
+                                            options.Scale,
+                                            indexes.For(level),
+                                            options.Fit,
+                                            options.Background,
+                                            options.Things ? &thingNames.For(level, indexes.For(level)).Names
+                                                           : nullptr};
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
                 if (result == SaveLevelResult::Compressed) {
                     report(level.string() + ": compressed, skipped");

@@ -2,6 +2,8 @@
 #include "export_options.h"
 
 #include <iosfwd>
+#include <map>
+#include <memory>
 
 namespace gg::cli {
 
@@ -23,6 +25,24 @@ std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err, int&
 // naming that file, and counted in `failed`; its name is "Unknown name".
 std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const fs::path& gameDir,
                                     std::uint8_t language, std::ostream& err, int& failed);
+
+// The folders of a batch, each listed once before the work starts.
+class FolderIndexes {
+public:
+    explicit FolderIndexes(const std::vector<fs::path>& levels) {
+        for (const fs::path& level : levels) {
+            fs::path folder = level.parent_path();
+            if (!indexes_.count(folder)) indexes_.emplace(folder, std::make_unique<FolderIndex>(folder));
+        }
+    }
+    const FolderIndex* For(const fs::path& level) const {
+        auto it = indexes_.find(level.parent_path());
+        return it == indexes_.end() ? nullptr : it->second.get();
+    }
+
+private:
+    std::map<fs::path, std::unique_ptr<FolderIndex>> indexes_;
+};
 
 // Exports every level, or lists them with --list; returns the exit status (0 all written or
 // compressed, 1 any failed, its name included). Pictures are named by BatchPictureNames; each

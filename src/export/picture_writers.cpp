@@ -145,14 +145,22 @@ void PictureWriter::WriteFrames(const fs::path& file, std::span<const Surface> f
 SaveLevelResult PictureWriter::SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                                          const SaveLevelOptions& options) {
     Buffers& b = *buffers_;
-    if (DrawLevelPicture(slbFile, options.PlayerFilter, b.Level, b.Picture, options.Index) ==
+    if (DrawLevelPicture(slbFile, options.PlayerFilter, b.Level, b.Picture, options.Index, options.Things) ==
         ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
+    const LevelView view = ViewOf(b.Level);
+    std::vector<ThingMark> marks;
+    if (options.Things)
+        marks = MakeThingMarks(b.Level.Things, b.Level.ActionPoints, *options.Things, b.Level.MapWidth,
+                               b.Level.MapHeight);
+    const std::vector<ThingMark>* drawn = options.Things ? &marks : nullptr;
     std::size_t count = 1;
     Surface* frames = &b.Picture;
     if (IsAnimatedFormat(options.Format)) {
-        count = FlashFramesInto(b.Picture, ViewOf(b.Level), options.PlayerFilter, b.Frames);
+        count = FlashFramesInto(b.Picture, view, options.PlayerFilter, b.Frames, drawn);
         frames = b.Frames.data();
+    } else if (drawn) {
+        DrawThings(b.Picture, view, marks, options.PlayerFilter);
     }
     if (options.Fit > 0) {
         // A fitted picture is its own size: it is placed on its canvas, then written as it is.
@@ -198,7 +206,7 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
 }
 
 std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int playerFilter,
-                            std::vector<Surface>& frames) {
+                            std::vector<Surface>& frames, const std::vector<ThingMark>* marks) {
     if (frames.size() < 4) frames.resize(4);
     frames[0] = base;
     std::size_t count = 0;
@@ -209,20 +217,25 @@ std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int pla
     }
     if (count == 0) {
         frames[0] = base;
-        return 1;
+        count = 1;
     }
+    // Marks go on last: the rooms under them flash, the marks stay.
+    if (marks)
+        for (std::size_t i = 0; i < count; ++i)
+            DrawThings(frames[i], level, *marks, playerFilter);
     return count;
 }
 
-std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter) {
+std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter,
+                                 const std::vector<ThingMark>* marks) {
     std::vector<Surface> frames;
-    frames.resize(FlashFramesInto(base, level, playerFilter, frames));
+    frames.resize(FlashFramesInto(base, level, playerFilter, frames, marks));
     return frames;
 }
 
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index) {
-    if (ReadLevel(slbFile, level, index) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
+                             const FolderIndex* index, const ThingNames* names) {
+    if (ReadLevel(slbFile, level, index, names) == ReadOutcome::Compressed) return ReadOutcome::Compressed;
     // The painter covers every pixel: a picture of the same size is painted over as it is.
     if (picture.Width() != 3 * level.MapWidth || picture.Height() != 3 * level.MapHeight)
         picture.Resize(3 * level.MapWidth, 3 * level.MapHeight);

@@ -6,6 +6,7 @@
 #include "fit.h"
 #include "level_files.h"
 #include "painter.h"
+#include "thing_marks.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -39,6 +40,7 @@ struct SaveLevelOptions {
     const FolderIndex* Index = nullptr; // the level folder's index, for batches over one folder
     int Fit = 0;                        // when set, an N x N picture (FitPicture); Scale is not used
     Rgb Background = RockColour;        // around a fitted map
+    const ThingNames* Things = nullptr; // draw the things, known by these names (nullptr: no things)
 };
 
 // Writes pictures and keeps its level, picture and encoder buffers from one picture to the
@@ -88,14 +90,17 @@ SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                           const SaveLevelOptions& options);
 
 // The frames of a flashing map: the base picture with the neutral rooms in phases 0..3, or the
-// base picture alone when no neutral room is visible under the filter.
-std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter);
+// base picture alone when no neutral room is visible under the filter. The base is the map
+// without things; the marks, when given, are drawn over each frame.
+std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter,
+                                 const std::vector<ThingMark>* marks = nullptr);
 // The same into `frames`, whose buffers are reused; returns how many frames there are (1 or 4).
 std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int playerFilter,
-                            std::vector<Surface>& frames);
+                            std::vector<Surface>& frames, const std::vector<ThingMark>* marks = nullptr);
 
-// Reads a level into `level` and paints it, neutral rooms white, under the filter.
+// Reads a level into `level` and paints it, neutral rooms white, under the filter. With names, its
+// things and action points are read too (not drawn).
 ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index = nullptr);
+                             const FolderIndex* index = nullptr, const ThingNames* names = nullptr);
 
 } // namespace gg

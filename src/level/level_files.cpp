@@ -73,7 +73,48 @@ fs::path CompanionFile(const fs::path& slbFile, std::string_view ext, const Fold
     return found.empty() ? exact : found;
 }
 
-ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index) {
+namespace {
+
+std::string ReadTextOrWarn(const fs::path& file, std::vector<std::string>& warnings, bool& ok) {
+    ok = false;
+    try {
+        Bytes bytes = ReadWholeFile(file);
+        if (IsRNC(bytes)) {
+            warnings.push_back(file.string() + ": compressed; not read");
+            return {};
+        }
+        ok = true;
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const FileError& e) {
+        warnings.emplace_back(e.what());
+        return {};
+    }
+}
+
+// The KeeperFX files win over the classic ones, as for the door colours.
+void ReadThingsAndActionPoints(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
+                               const ThingNames& names) {
+    bool ok = false;
+    if (out.HasTngFx) {
+        std::string text = ReadTextOrWarn(out.TngFxFileName, out.Warnings, ok);
+        if (ok)
+            out.Things = ThingsFromTngFx(text, names, out.TngFxFileName.filename().string(), out.Warnings);
+    }
+    if (fs::path aptFx = FindFile(WithExtension(slbFile, ".aptfx"), index); !aptFx.empty()) {
+        std::string text = ReadTextOrWarn(aptFx, out.Warnings, ok);
+        if (ok) out.ActionPoints = ActionPointsFromAptFx(text, aptFx.filename().string(), out.Warnings);
+    } else if (fs::path apt = FindFile(WithExtension(slbFile, ".apt"), index); !apt.empty()) {
+        std::string text = ReadTextOrWarn(apt, out.Warnings, ok);
+        if (ok)
+            out.ActionPoints = ActionPointsFromApt(
+                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+}
+
+} // namespace
+
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
+                      const ThingNames* names) {
     Bytes slb = ReadWholeFile(slbFile);
     if (IsRNC(slb)) return ReadOutcome::Compressed;
 
@@ -92,14 +133,20 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     out.HasTngFx = !tngFx.empty();
     out.TngFxFileName = tngFx;
     out.ThingList.clear();
-    fs::path tng = FindFile(WithExtension(slbFile, ".tng"), index);
-    if (!tng.empty()) {
-        Bytes things = ReadWholeFile(tng);
-        if (!IsRNC(things))
+    out.Things.clear();
+    out.ActionPoints.clear();
+    out.Warnings.clear();
+    // The .tngfx is the level's thing source; a .tng beside it is not used, so not read.
+    if (!out.HasTngFx) {
+        fs::path tng = FindFile(WithExtension(slbFile, ".tng"), index);
+        if (!tng.empty()) {
+            Bytes things = ReadWholeFile(tng);
+            if (IsRNC(things)) return ReadOutcome::Compressed;
             out.ThingList = LoadThings(things);
-        else if (!out.HasTngFx)
-            return ReadOutcome::Compressed;
+            if (names) out.Things = ThingsFromTng(things, *names);
+        }
     }
+    if (names) ReadThingsAndActionPoints(slbFile, out, index, *names);
     return ReadOutcome::Read;
 }
 

@@ -41,8 +41,11 @@ enum class ReadOutcome { Read, Compressed };
 
 // Reads a level by its .slb path. Compressed .slb or .own, or a compressed .tng without a
 // .tngfx beside it, give Compressed and leave `out` unspecified. A missing or unreadable .slb
-// or .own, or a bad map size, throws FileError naming the file. A missing .tng means no things.
+// or .own, or a bad map size, throws FileError naming the file. A missing .tng means no things;
+// with a .tngfx beside it the .tng is not read at all. With `names`, things and action points are
+// read too; those files never make the level fail (their troubles become warnings).
 // A batch over one folder passes that folder's index to spare a listing per companion file.
-ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index = nullptr);
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index = nullptr,
+                      const ThingNames* names = nullptr);
 
 } // namespace gg

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "things.h"
+
 namespace gg {
 
 constexpr int MaxMapSize = 170;
@@ -41,9 +43,14 @@ struct LevelData {
     Grid OwnerMap{};
     std::uint8_t MapWidth = DefaultMapSize;
     std::uint8_t MapHeight = DefaultMapSize;
-    std::vector<TThing> ThingList;
+    std::vector<TThing> ThingList; // the .tng records, for the door colours; empty with a .tngfx
     bool HasTngFx = false;
     std::filesystem::path TngFxFileName;
+    // Read only when ReadLevel is given names: the things of the .tngfx (or else the .tng), the
+    // action points of the .aptfx (or else the .apt), and why some of them could not be read.
+    std::vector<Thing> Things;
+    std::vector<ActionPoint> ActionPoints;
+    std::vector<std::string> Warnings;
 };
 
 // The level on screen: the last level read, and what the window adds to it.

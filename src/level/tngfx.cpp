@@ -2,6 +2,7 @@
 
 #include "text_util.h"
 
+#include <limits>
 #include <map>
 
 namespace gg {
@@ -26,6 +27,17 @@ std::optional<std::int64_t> ThingSectionIndex(std::string_view name) {
     for (char c : digits)
         if (c < '0' || c > '9') return std::nullopt;
     return ParseWholeNumber(digits);
+}
+
+// ThingsCount: a whole number, 1 when it is none. A number too large for any type still counts
+// every section present, and a too small one none.
+std::int64_t ThingsCount(std::string_view value) {
+    if (auto n = ParseInt32(value)) return *n;
+    std::string_view digits = TrimBlanks(value);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return 1;
+    return negative ? 0 : std::numeric_limits<std::int64_t>::max();
 }
 
 } // namespace
@@ -75,7 +87,7 @@ std::vector<TngFxDoor> ParseTngFxDoors(std::string_view text) {
             take(current->locked);
     }
 
-    std::int64_t count = countValue ? ParseInt32(*countValue).value_or(1) : 1;
+    std::int64_t count = countValue ? ThingsCount(*countValue) : 1;
     std::vector<TngFxDoor> doors;
     for (const auto& [index, section] : things) {
         if (index >= count) break;

@@ -19,6 +19,7 @@ std::unique_ptr<QObject> MakeLanguageTest();
 std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
 std::unique_ptr<QObject> MakeOverviewTest();
+std::unique_ptr<QObject> MakeThingsTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeBadInputTest());
     tests.push_back(MakeComfortTest());
     tests.push_back(MakeOverviewTest());
+    tests.push_back(MakeThingsTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

@@ -328,7 +328,15 @@ std::vector<FileCase> MakeFileCases() {
         Refused("unreadable .slb", Unreadable(At(".slb")), "error|map00001.slb"),
         Refused("unreadable .own", Unreadable(At(".own")), "error|map00001.own"),
         Refused("unreadable .lof", Unreadable(At(".lof")), "error|map00001.lof"),
-        Refused("unreadable .tng", Unreadable(At(".tng")), "error|map00001.tng"),
+        // The level has a .tngfx, so its .tng is not used: unreadable or not, the level is shown.
+        Shown("unreadable .tng beside a .tngfx", Unreadable(At(".tng"))),
+        Refused(
+            "unreadable .tng alone",
+            [](World& w) {
+                fs::remove(w.Level(".tngfx"));
+                Unreadable(At(".tng"))(w);
+            },
+            "error|map00001.tng"),
 
         // Name sources: whatever they hold, the level is shown and every file gets a name.
         Named("empty .lif", Put(At(".lif"), ""), {"", "Pack Text", "Game Three"}),

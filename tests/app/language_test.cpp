@@ -6,6 +6,7 @@
 #include "core_texts.h"
 #include "interface_language.h"
 #include "slab_kinds.h"
+#include "thing_text.h"
 #include "version.h"
 #include "window_fixture.h"
 
@@ -398,8 +399,11 @@ private slots:
             used.insert(gg::SlabKindName(static_cast<std::uint8_t>(i)));
             used.insert(gg::PlayerName(static_cast<std::uint8_t>(i)));
         }
+        for (const char* text : gg::ThingTexts())
+            used.insert(text);
         QCOMPARE(used, listed);
-        QCOMPARE(listed.size(), std::size_t{47}); // 37 kinds, 9 players and "Unknown"
+        // 37 kinds, 9 players and "Unknown"; 36 creatures, 9 traps and 16 other words for things.
+        QCOMPARE(listed.size(), std::size_t{108});
         for (const char* code : {"ja", "fr"}) {
             QTranslator catalogue;
             QVERIFY(catalogue.load(QStringLiteral("gloomglass_%1").arg(code),

@@ -244,7 +244,8 @@ private slots:
         QTest::newRow("right subtile") << QPoint(101, 32) << "101, 32 (33, 10): Claimed Path, Red";
         QTest::newRow("next slab") << QPoint(102, 30) << "102, 30 (34, 10): Earth, Blue";
         QTest::newRow("unknown kind and owner") << QPoint(151, 152) << "151, 152 (50, 50): Unknown, Unknown";
-        QTest::newRow("door") << QPoint(120, 122) << "120, 122 (40, 40): Wooden Door, Red";
+        QTest::newRow("door") << QPoint(120, 122)
+                              << "120, 122 (40, 40): Wooden Door, Red; Wooden Door, locked (Red)";
         QTest::newRow("last pixel") << QPoint(254, 254) << "254, 254 (84, 84): Gem Seam, Blue";
     }
 

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <map>
@@ -246,6 +249,86 @@ TEST(CliExport, UnwritableOutputNamesThePicture) {
     ExportRun r = Export({"-o", (in / "file").string(), in.Path().string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find((in / "file").string()), std::string::npos) << r.err;
+}
+
+TEST(CliInfo, OneJsonObjectPerLevelWithItsFactsAndThings) {
+    TempDir game, in;
+    fs::path pack = in / "pack";
+    fs::create_directories(pack);
+    fs::path a = Level(pack, "map00001", 20, 10);
+    test::WriteText(pack / "map00001.lof",
+                    "NAME_TEXT = First\nMAPSIZE = 20 10\nAUTHOR =  \xA2 Someone \n"
+                    "DESCRIPTION = Two keepers\nDATE = 2026-01-02\nKIND = SINGLE FREE\n");
+    test::WriteText(
+        pack / "map00001.tngfx",
+        "[common]\nThingsCount = 4\n"
+        "[thing0]\nThingType = \"Object\"\nSubtype = 5\nOwnership = 2\nSubtileX = [4, 0]\nSubtileY = [4, 0]\n"
+        "[thing1]\nThingType = \"Creature\"\nSubtypeStringID = \"WIZARD\"\nOwnership = 4\n"
+        "CreatureLevel = 4\nSubtileX = [70, 0]\nSubtileY = [5, 0]\n"
+        "[thing2]\nThingType = \"Object\"\nSubtype = 49\nOwnership = 4\nSubtileX = [9, 0]\nSubtileY = [9, "
+        "0]\n"
+        "[thing3]\nThingType = \"Door\"\nSubtype = 1\nOwnership = 0\nDoorLocked = 1\nSubtileX = [1, 0]\n"
+        "SubtileY = [1, 0]\n");
+    test::WriteText(pack / "map00001.aptfx",
+                    "[common]\nActionPointsCount = 1\n[actionpoint0]\nPointNumber = 3\n"
+                    "SubtileX = [7, 0]\nSubtileY = [8, 0]\n");
+    // Unreadable things: the level is listed with a warning. Then a level that cannot be read.
+    Level(pack, "map00002");
+    test::WriteText(pack / "map00002.tngfx", "[common\n");
+    Level(pack, "map00003");
+    fs::remove(pack / "map00003.own");
+    test::WriteText(game / "keeperfx.cfg", "LANGUAGE=FRE\n");
+
+    ExportRun r =
+        Export({"--info", "-o", (in / "out").string(), "--game-dir", game.Path().string(), pack.string()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_FALSE(fs::exists(in / "out"));
+    EXPECT_NE(r.err.find("map00003.own"), std::string::npos) << r.err;
+    QStringList lines = QString::fromStdString(r.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << r.out;
+    auto object = [&](int i) { return QJsonDocument::fromJson(lines[i].toUtf8()).object(); };
+
+    QJsonObject first = object(0);
+    EXPECT_EQ(first.keys(),
+              QStringList({"action_points", "author", "compressed", "date", "description", "height",
+                           "keepers", "kind", "name", "path", "things", "warnings", "width"}));
+    EXPECT_EQ(first["path"].toString().toStdString(), a.string());
+    EXPECT_EQ(first["name"].toString(), "First");
+    EXPECT_EQ(first["width"].toInt(), 20);
+    EXPECT_EQ(first["height"].toInt(), 10);
+    EXPECT_EQ(first["compressed"], QJsonValue(false));
+    EXPECT_EQ(first["author"].toString(), QString::fromUtf8("\u00f3 Someone")); // code page 850 for French
+    EXPECT_EQ(first["kind"].toString(), "SINGLE FREE");
+    EXPECT_EQ(first["date"].toString(), "2026-01-02");
+    EXPECT_EQ(first["keepers"].toArray(), QJsonArray({2}));
+    const QJsonArray things = first["things"].toArray();
+    ASSERT_EQ(things.size(), 4);
+    EXPECT_EQ(
+        things[0].toObject(),
+        QJsonObject(
+            {{"class", 1}, {"model", 5}, {"owner", 2}, {"subtile", QJsonArray{4, 4}}, {"outside", false}}));
+    EXPECT_EQ(things[1].toObject(), QJsonObject({{"class", 5},
+                                                 {"model", 1},
+                                                 {"owner", 4},
+                                                 {"subtile", QJsonArray{70, 5}},
+                                                 {"outside", true},
+                                                 {"level", 4}}));
+    EXPECT_EQ(things[2].toObject()["gate"], QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(things[3].toObject()["locked"], QJsonValue(true));
+    EXPECT_EQ(first["action_points"].toArray(),
+              QJsonArray({QJsonObject{{"number", 3}, {"subtile", QJsonArray{7, 8}}}}));
+    EXPECT_TRUE(first["warnings"].toArray().isEmpty());
+
+    QJsonObject second = object(1);
+    EXPECT_TRUE(second["things"].toArray().isEmpty());
+    ASSERT_EQ(second["warnings"].toArray().size(), 1);
+    EXPECT_TRUE(second["warnings"][0].toString().contains("map00002.tngfx"));
+    QJsonObject third = object(2);
+    EXPECT_EQ(third.keys(), QStringList({"error", "path"}));
+    EXPECT_TRUE(third["error"].toString().contains("map00003.own"));
+
+    EXPECT_EQ(Export({"--info", "--list", "a.slb"}).status, 2);
+    EXPECT_NE(Export({"--help"}).out.find("--things"), std::string::npos);
 }
 
 } // namespace

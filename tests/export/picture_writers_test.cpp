@@ -2,6 +2,7 @@
 #include "fixtures.h"
 #include "picture_writers.h"
 
+#include "thing_boxes.h"
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -514,6 +515,72 @@ TEST(SaveLevel, TngFxDoorsAreReadFromTheFileAtDrawingTime) {
     // No .tng at all is fine.
     fs::remove(dir / "fx.tng");
     EXPECT_EQ(SaveLevel(slb, dir / "fx.png", {}), SaveLevelResult::Written);
+}
+
+TEST(SaveLevel, ThingsChangeOnlyTheirBoxesInEveryFormatFrameScaleAndFilter) {
+    TempDir dir;
+    test::LevelSpec layout;
+    layout.Width = 30;
+    layout.Height = 20;
+    layout.Kind = [](int x, int y) -> std::uint8_t { return y == 0 ? 1 : x < 10 ? 16 : x < 20 ? 18 : 2; };
+    layout.Owner = [](int x, int) -> std::uint8_t { return x < 10 ? 0 : 5; };
+    layout.WriteTng = false;
+    // A red imp and heart on red ground, two neutral imps on a flashing neutral room, a box, a gate
+    // and a torch (not drawn), one imp beyond the map.
+    const struct {
+        const char* type;
+        int model, owner, x, y;
+    } things[] = {{"Creature", 23, 0, 4, 4},   {"Object", 5, 0, 7, 7},    {"Creature", 23, 5, 40, 10},
+                  {"Creature", 23, 5, 40, 10}, {"Object", 86, 5, 16, 16}, {"Object", 49, 4, 50, 50},
+                  {"Object", 2, 0, 20, 20},    {"Creature", 23, 0, 95, 5}};
+    layout.TngFx = "[common]\nThingsCount = 8\n";
+    for (const auto& t : things)
+        layout.TngFx += "[thing" + std::to_string(&t - things) + "]\nThingType = \"" + t.type +
+                        "\"\nSubtype = " + std::to_string(t.model) +
+                        "\nOwnership = " + std::to_string(t.owner) + "\nSubtileX = [" + std::to_string(t.x) +
+                        ", 0]\nSubtileY = [" + std::to_string(t.y) + ", 0]\n";
+    fs::path slb = test::WriteLevel(dir / "map00001", layout);
+    test::WriteText(dir / "map00001.aptfx",
+                    "[common]\nActionPointsCount = 1\n[actionpoint0]\nPointNumber = 1\n"
+                    "SubtileX = [80, 0]\nSubtileY = [3, 0]\n");
+    const std::vector<test::ThingBox> boxes = {{4, 4, 1},   {7, 7, 3},   {40, 10, 1},
+                                               {40, 10, 1}, {16, 16, 1}, {50, 50, 3}};
+    const test::ThingBox actionPoint{80, 3, 3};
+    const ThingNames& names = ThingNames::BuiltIn();
+    LevelData level;
+    ReadLevel(slb, level);
+
+    for (int filter : {AllPlayers, 0, 5}) {
+        std::vector<test::ThingBox> seen{actionPoint}; // under every filter
+        for (const auto& b : boxes)
+            if (SlabIsVisible(filter, b.SubtileX / 3, b.SubtileY / 3, level.SlabMap, level.OwnerMap, 30, 20))
+                seen.push_back(b);
+        EXPECT_GT(seen.size(), 2u);
+        for (int scale : {1, 2}) {
+            for (PictureFormat format : {PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Gif}) {
+                const std::string ext = DefaultExtension(format);
+                const std::string tag = std::to_string(filter) + " x" + std::to_string(scale) + ext;
+                SaveLevel(slb, dir / ("off" + ext),
+                          {.Format = format, .PlayerFilter = filter, .Scale = scale});
+                SaveLevel(slb, dir / ("on" + ext),
+                          {.Format = format, .PlayerFilter = filter, .Scale = scale, .Things = &names});
+                if (format == PictureFormat::Gif) {
+                    auto off = DecodeGif(dir / ("off" + ext)).frames,
+                         on = DecodeGif(dir / ("on" + ext)).frames;
+                    ASSERT_EQ(off.size(), on.size()) << tag;
+                    EXPECT_EQ(on.size(), 4u) << tag; // neutral rooms flash under each of these filters
+                    for (std::size_t k = 0; k < on.size(); ++k)
+                        EXPECT_EQ(test::BoxRuleViolation(off[k], on[k], seen, scale), "")
+                            << tag << " frame " << k;
+                } else {
+                    EXPECT_EQ(test::BoxRuleViolation(ReadStill(dir / ("off" + ext)),
+                                                     ReadStill(dir / ("on" + ext)), seen, scale),
+                              "")
+                        << tag;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -171,6 +171,11 @@ TEST(ReadLevel, CompressedMissingAndBrokenFiles) {
     EXPECT_EQ(ReadLevel(c, level), ReadOutcome::Read);
     EXPECT_TRUE(level.HasTngFx);
     EXPECT_EQ(level.TngFxFileName, dir / "c.tngfx");
+    // So is an unreadable one (reading /proc/self/mem fails, for root too): it is not used.
+    fs::remove(dir / "c.tng");
+    fs::create_symlink("/proc/self/mem", dir / "c.tng");
+    EXPECT_EQ(ReadLevel(c, level), ReadOutcome::Read);
+    EXPECT_TRUE(level.ThingList.empty());
 
     // No .tng: no things, not the things of the level read before.
     fs::path d = fresh("d");

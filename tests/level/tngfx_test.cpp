@@ -54,5 +54,14 @@ TEST(TngFx, HugeCountIsCheap) {
     EXPECT_EQ(doors.size(), 1u);
 }
 
+TEST(TngFx, CountBeyondEveryNumberTypeTakesAllSections) {
+    const std::string sections = "[thing0]\nThingType=\"Door\"\n[thing1]\nThingType=\"Door\"\nDoorLocked=1\n";
+    for (const char* count : {"4294967297", "2147483648", "99999999999999999999999", "+18446744073709551617"})
+        EXPECT_EQ(ParseTngFxDoors(std::string("[common]\nThingsCount = ") + count + "\n" + sections).size(),
+                  2u)
+            << count;
+    EXPECT_TRUE(ParseTngFxDoors("[common]\nThingsCount = -4294967297\n" + sections).empty());
+}
+
 } // namespace
 } // namespace gg

@@ -82,6 +82,7 @@ TThing DoorThing(int subtileX, int subtileY, bool locked) {
     t.Bytes[1] = static_cast<std::uint8_t>(subtileX);
     t.Bytes[3] = static_cast<std::uint8_t>(subtileY);
     t.Bytes[6] = TThing::DoorClass;
+    t.Bytes[7] = 1; // a wooden door
     t.Bytes[14] = locked ? 1 : 0;
     return t;
 }

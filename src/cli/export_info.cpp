@@ -1,0 +1,127 @@
+#include "export_info.h"
+
+#include "encodings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <atomic>
+#include <ostream>
+#include <thread>
+
+namespace gg::cli {
+
+namespace {
+
+QString Text(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QJsonValue Number(const std::optional<std::int64_t>& n) {
+    return n ? QJsonValue(static_cast<qint64>(*n)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray Subtile(std::int64_t x, std::int64_t y) {
+    return QJsonArray{static_cast<qint64>(x), static_cast<qint64>(y)};
+}
+
+std::string Line(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+std::string InfoLine(const LevelFacts& facts, const std::string& name) {
+    QJsonObject o;
+    o["path"] = Text(facts.Path.string());
+    o["name"] = Text(name);
+    o["width"] = facts.Width;
+    o["height"] = facts.Height;
+    o["compressed"] = facts.Compressed;
+    o["author"] = Text(facts.Lof.Author);
+    o["description"] = Text(facts.Lof.Description);
+    o["date"] = Text(facts.Lof.Date);
+    o["kind"] = Text(facts.Lof.Kind);
+    QJsonArray keepers;
+    for (int k : facts.Keepers)
+        keepers.append(k);
+    o["keepers"] = keepers;
+    QJsonArray things;
+    for (const Thing& t : facts.Things) {
+        QJsonObject thing;
+        thing["class"] = t.Class ? QJsonValue(*t.Class) : QJsonValue(QJsonValue::Null);
+        thing["model"] = Number(t.Model);
+        thing["owner"] = Number(t.Owner);
+        thing["subtile"] = Subtile(t.SubtileX, t.SubtileY);
+        thing["outside"] = !t.OnMap(facts.Width, facts.Height);
+        if (t.HeroGate) thing["gate"] = Number(t.Gate);
+        if (t.IsClass(thing_class::Creature)) thing["level"] = t.Level;
+        if (t.IsClass(thing_class::Door)) thing["locked"] = t.Locked;
+        things.append(thing);
+    }
+    o["things"] = things;
+    QJsonArray points;
+    for (const ActionPoint& p : facts.ActionPoints)
+        points.append(QJsonObject{{"number", static_cast<qint64>(p.Number)},
+                                  {"subtile", Subtile(p.SubtileX, p.SubtileY)}});
+    o["action_points"] = points;
+    QJsonArray warnings;
+    for (const std::string& w : facts.Warnings)
+        warnings.append(Text(w));
+    o["warnings"] = warnings;
+    return Line(o);
+}
+
+std::string InfoErrorLine(const fs::path& level, const std::string& error) {
+    return Line(QJsonObject{{"path", Text(level.string())}, {"error", Text(error)}});
+}
+
+int InfoLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
+    // A name source that cannot be read fails the run, as for --list.
+    int failed = list.Failed;
+    const std::uint8_t language = ResolveNameLanguage(options, err, failed);
+    const auto names = LevelNames(list.Levels, options.GameDir, language, err, failed);
+    const FolderIndexes indexes(list.Levels);
+    ThingNamesCache thingNames(options.GameDir);
+    const TextDecoder decode = [language](std::string_view s) { return DKToUTF8(s, language); };
+
+    const std::size_t total = list.Levels.size();
+    std::vector<std::string> lines(total);
+    std::vector<std::string> errors(total);
+    std::atomic<std::size_t> next = 0;
+    auto worker = [&] {
+        for (std::size_t i = next++; i < total; i = next++) {
+            const fs::path& level = list.Levels[i];
+            try {
+                const auto& entry = thingNames.For(level, indexes.For(level));
+                LevelFacts facts = ReadLevelFacts(level, entry.Names, decode, indexes.For(level));
+                facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
+                lines[i] = InfoLine(facts, names[i]);
+            } catch (const std::exception& e) {
+                lines[i] = InfoErrorLine(level, e.what());
+                errors[i] = e.what();
+            }
+        }
+    };
+    unsigned jobs =
+        options.Jobs > 0 ? static_cast<unsigned>(options.Jobs) : std::thread::hardware_concurrency();
+    jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<std::size_t>(total, 1))));
+    std::vector<std::thread> threads;
+    for (unsigned j = 1; j < jobs; ++j)
+        threads.emplace_back(worker);
+    worker();
+    for (auto& t : threads)
+        t.join();
+
+    for (std::size_t i = 0; i < total; ++i) {
+        out << lines[i] << '\n';
+        if (!errors[i].empty()) {
+            err << list.Levels[i].string() << ": " << errors[i] << "\n";
+            ++failed;
+        }
+    }
+    out.flush();
+    return failed > 0 ? 1 : 0;
+}
+
+} // namespace gg::cli
