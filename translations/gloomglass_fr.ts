@@ -890,6 +890,26 @@
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>Pack Overview</source>
+        <translation>Vue d’ensemble du pack</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation>Filtrer par nom</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Taille des vignettes</translation>
+    </message>
+    <message>
         <source>Warning: %1</source>
         <translation>Avertissement : %1</translation>
     </message>

@@ -891,6 +891,26 @@
         <translation>閉じる</translation>
     </message>
     <message>
+        <source>Pack Overview</source>
+        <translation>パック一覧</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation>名前で絞り込む</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>サムネイルの大きさ</translation>
+    </message>
+    <message>
         <source>Warning: %1</source>
         <translation>警告: %1</translation>
     </message>

@@ -213,6 +213,10 @@ public:
     // The start bar's "Set Game Directory…".
     void StartBarButtonClick();
 
+    // The pack overview in the map's place: a click selects, a double click or Enter opens.
+    void PackOverviewMenuItemClick();
+    void PackOverviewRowOpened(int row);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -270,6 +274,8 @@ private:
     void FolderChanged();
     void RefreshLists();
     bool ReloadLevel(bool reportErrors);
+    // The overview's levels: the lists' entries, in their order.
+    void UpdateOverview();
 
     Desktop& desktop_;
     SettingsFile settings_;

@@ -100,6 +100,7 @@ bool TLargePrevForm::FillLevelNames(const QString& earlierError) {
             ShowLevelName(NameListBox->item(row)->text());
         }
     }
+    if (current) UpdateOverview();
     QString error = earlierError;
     if (error.isEmpty() && current && names.FirstError())
         error = QString::fromUtf8(names.FirstError()->what());

@@ -64,7 +64,14 @@ void TLargePrevForm::WatchLevelFiles() {
     QStringList wanted;
     if (!state_.LevelFile.isEmpty() && QFileInfo(state_.LevelFile).isFile())
         wanted = LevelFiles(state_.LevelFile);
-    if (!state_.LevelFolder.isEmpty() && QFileInfo(state_.LevelFolder).isDir()) wanted << state_.LevelFolder;
+    if (!state_.LevelFolder.isEmpty() && QFileInfo(state_.LevelFolder).isDir()) {
+        wanted << state_.LevelFolder;
+        // With the overview open, an editor's save of any level of the folder redraws its cell.
+        if (PackOverviewMenuItem->isChecked())
+            for (int i = 0; i < FileListBox->count(); ++i)
+                wanted << QDir(state_.LevelFolder).filePath(FileListBox->item(i)->text());
+    }
+    wanted.removeDuplicates();
     if (!wanted.isEmpty()) watcher_->addPaths(wanted);
 }
 
@@ -86,6 +93,7 @@ void TLargePrevForm::LevelFilesChanged() {
         return;
     }
     missingRetries_ = 0;
+    if (PackOverviewMenuItem->isChecked()) PackOverview->Model->Recheck();
     // An error of a half-written save is not shown: the next change reads the level again.
     ReloadLevel(false);
     // A file replaced by renaming is no longer watched: watch the new one.
@@ -101,6 +109,8 @@ void TLargePrevForm::FolderChanged() {
     const QString& folder = state_.LevelFolder;
     if (Texts(OrderLevels(folder, gg::ListFilesWithExtension(ToPath(folder), ".slb"))) != listed)
         RefreshLists();
+    else if (PackOverviewMenuItem->isChecked())
+        PackOverview->Model->Recheck();
     // A level file renamed over shows here too: its watch was lost with the old file.
     const QStringList watched = watcher_->files();
     if (!state_.LevelFile.isEmpty()) {
@@ -154,4 +164,44 @@ void TLargePrevForm::StartBarButtonClick() {
     // The language is detected again in the new game folder, as Auto Detect does.
     AutoDetectMenuItem->setChecked(true);
     AutoDetectMenuItemClick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pack overview
+
+void TLargePrevForm::UpdateOverview() {
+    if (!PackOverviewMenuItem->isChecked()) return;
+    QStringList files, names;
+    for (int i = 0; i < FileListBox->count(); ++i) {
+        files << QDir(state_.LevelFolder).filePath(FileListBox->item(i)->text());
+        names << (i < NameListBox->count() ? NameListBox->item(i)->text() : FileListBox->item(i)->text());
+    }
+    PackOverview->Model->SetPlayerFilter(state_.PlayerFilter);
+    PackOverview->Model->SetLevels(files, names);
+    PackOverview->SetCurrentRow(FileListBox->currentRow());
+}
+
+void TLargePrevForm::PackOverviewMenuItemClick() {
+    const bool on = PackOverviewMenuItem->isChecked();
+    MapArea->setVisible(!on);
+    InfoLabel->setVisible(!on);
+    PackOverview->setVisible(on);
+    if (on) {
+        UpdateOverview();
+        PackOverview->OverviewGrid->setFocus();
+    } else {
+        PackOverview->Model->SetLevels({}, {});
+    }
+    WatchLevelFiles();
+}
+
+void TLargePrevForm::PackOverviewRowOpened(int row) {
+    if (row < 0 || row >= FileListBox->count()) return;
+    const QString file = QDir(state_.LevelFolder).filePath(FileListBox->item(row)->text());
+    PackOverviewMenuItem->setChecked(false);
+    PackOverviewMenuItemClick();
+    // The lists may already show it selected: the map view shows it in any case.
+    reloading_ = true;
+    LoadLevel(file, true);
+    reloading_ = false;
 }

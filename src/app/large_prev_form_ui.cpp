@@ -146,6 +146,8 @@ void LargePrevFormUi::CreateActions(QMainWindow& form) {
     ActualSizeMenuItem = make("ActualSizeMenuItem", QKeySequence(Qt::CTRL | Qt::Key_0));
     FitToWindowMenuItem = make("FitToWindowMenuItem", QKeySequence());
     FitToWindowMenuItem->setCheckable(true);
+    PackOverviewMenuItem = make("PackOverviewMenuItem", QKeySequence(Qt::CTRL | Qt::Key_G));
+    PackOverviewMenuItem->setCheckable(true);
 
     ActionOpen->setIcon(ThemeIcon("document-open", nullptr, ToolPicture::Open));
     ActionSave->setIcon(ThemeIcon("document-save", nullptr, ToolPicture::Save));
@@ -179,8 +181,9 @@ void LargePrevFormUi::CreateMenus(QMainWindow& form) {
     ViewMenuItem->addAction(ZoomOutMenuItem);
     ViewMenuItem->addAction(ActualSizeMenuItem);
     ViewMenuItem->addAction(FitToWindowMenuItem);
-    ViewMenuItem->addSeparator();
+    Separator5 = AddSeparator(ViewMenuItem, "Separator5");
     ViewMenuItem->addAction(ShowThingsMenuItem);
+    ViewMenuItem->addAction(PackOverviewMenuItem);
     Separator5 = AddSeparator(ViewMenuItem, "Separator5");
     SortLevelsMenuItem = AddSubmenu(ViewMenuItem, "SortLevelsMenuItem");
     SortLevelsGroup = new QActionGroup(&form);
@@ -311,6 +314,9 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     LevelBoxLarge->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
     MapArea->setWidget(LevelBoxLarge);
     grid->addWidget(MapArea, 1, 0);
+    PackOverview = new TPackOverview(central);
+    PackOverview->hide();
+    grid->addWidget(PackOverview, 1, 0, 2, 1);
 
     InfoLabel = new QLabel(central);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
@@ -480,6 +486,8 @@ void LargePrevFormUi::RetranslateUi() {
     ZoomOutMenuItem->setText(tr("Zoom Out"));
     ActualSizeMenuItem->setText(tr("Actual Size"));
     FitToWindowMenuItem->setText(tr("Fit to Window"));
+    PackOverviewMenuItem->setText(tr("Pack Overview"));
+    PackOverview->RetranslateUi();
     StartBarLabel->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     StartBarButton->setText(tr("Set Game Directory…"));
     StartBarClose->setToolTip(tr("Close"));

@@ -8,6 +8,7 @@
 #include "elided_label.h"
 #include "level_box.h"
 #include "map_area.h"
+#include "pack_overview.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -40,6 +41,7 @@ public:
     QLabel* LevelNameLabel = nullptr;
     TMapArea* MapArea = nullptr; // scrolls and centres the map box
     TLevelBox* LevelBoxLarge = nullptr;
+    TPackOverview* PackOverview = nullptr; // in the map's place while "Pack Overview" is on
     QLabel* InfoLabel = nullptr;
     QLabel* FactsLabel = nullptr; // the facts of the level on screen, under the read-out
     QFrame* Panel = nullptr;
@@ -82,6 +84,7 @@ public:
     QMenu* SortLevelsMenuItem = nullptr;
     QAction* ByFileNameMenuItem = nullptr;
     QAction* InGameOrderMenuItem = nullptr;
+    QAction* PackOverviewMenuItem = nullptr; // Ctrl+G
     QMenu* OptionsMenuItem = nullptr;
     QAction* CycleMenuItem = nullptr;
     QMenu* PlayerMenu = nullptr;

@@ -19,6 +19,7 @@ std::unique_ptr<QObject> MakeGalleryTest();
 std::unique_ptr<QObject> MakeLanguageTest();
 std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
+std::unique_ptr<QObject> MakeOverviewTest();
 std::unique_ptr<QObject> MakeThingsTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeLanguageTest());
     tests.push_back(MakeBadInputTest());
     tests.push_back(MakeComfortTest());
+    tests.push_back(MakeOverviewTest());
     tests.push_back(MakeThingsTest());
     tests.push_back(MakeGameContentTest());
 

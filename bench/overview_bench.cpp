@@ -1,0 +1,109 @@
+// The pack overview against painting alone. "first-screen FOLDER": the cells of a 1280 x 1024
+// window at 128 pixels, drawn by the overview's workers while the event loop runs, against the
+// same levels painted and fitted one after the other on one thread; and the longest pause of
+// the event loop meanwhile. "scroll FOLDER": every cell asked for in turn, as a scroll from top to
+// bottom does, for a peak memory measured from outside.
+#include "fit.h"
+#include "pack_overview.h"
+#include "picture_writers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QStringList Levels(const QString& folder) {
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.slb")}, QDir::Files, QDir::Name))
+        files << QDir(folder).filePath(name);
+    return files;
+}
+
+// Runs the event loop until `done`, and returns the longest gap between two 2 ms ticks.
+qint64 RunUntil(const std::function<bool()>& done) {
+    QElapsedTimer gap;
+    gap.start();
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(2);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, gap.restart());
+        if (done()) QCoreApplication::exit();
+    });
+    tick.start();
+    QCoreApplication::exec();
+    return longest;
+}
+
+bool Ready(TOverviewModel& model, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex cell = model.index(row);
+        model.data(cell, Qt::DecorationRole); // as the view asks while painting
+        if (!model.data(cell, TOverviewModel::ReadyRole).toBool()) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: overview-bench first-screen|scroll FOLDER\n");
+        return 2;
+    }
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QStringList files = Levels(QString::fromLocal8Bit(argv[2]));
+    TOverviewModel model;
+    model.SetThumbnailSize(128);
+    model.SetLevels(files, files);
+
+    if (mode == QLatin1String("scroll")) {
+        // One screen at a time, as a scroll asks for the cells that come into view.
+        constexpr int Screen = 48;
+        for (int first = 0; first < model.rowCount(); first += Screen) {
+            const int last = std::min(model.rowCount(), first + Screen);
+            RunUntil([&] {
+                for (int row = first; row < last; ++row)
+                    model.data(model.index(row), Qt::DecorationRole);
+                for (int row = first; row < last; ++row)
+                    if (!model.data(model.index(row), TOverviewModel::ReadyRole).toBool()) return false;
+                return true;
+            });
+        }
+        std::printf("scrolled %d cells\n", model.rowCount());
+        return 0;
+    }
+
+    // 8 columns of 144 and 6 rows of cells in a 1280 x 1024 window.
+    const int rows = std::min<int>(48, model.rowCount());
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 pause = RunUntil([&] { return Ready(model, rows); });
+    const double overview = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+
+    clock.restart();
+    for (int row = 0; row < rows; ++row) {
+        auto level = std::make_unique<gg::LevelData>();
+        gg::Surface picture;
+        gg::DrawLevelPicture(gg::fs::path(files[row].toStdString()), gg::AllPlayers, *level, picture);
+        const gg::Surface fitted = gg::FitPicture(picture, 128, gg::RockColour);
+        if (fitted.Width() != 128) return 1;
+    }
+    const double alone = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    std::printf("first screen (%d cells): overview %.3fs, painting alone %.3fs, longest pause %lldms\n", rows,
+                overview, alone, static_cast<long long>(pause));
+    std::printf("RATIO %-60s %6.2f x  target <= 3 x  %s\n",
+                "overview first screen / painting alone, one thread", overview / alone,
+                overview / alone <= 3 ? "met" : "NOT MET");
+    std::printf("RATIO %-60s %6.2f x  target <= 1 x  %s\n", "overview longest event-loop pause / 50 ms",
+                static_cast<double>(pause) / 50.0, pause <= 50 ? "met" : "NOT MET");
+    return 0;
+}

@@ -1,0 +1,323 @@
+#include "pack_overview.h"
+
+#include "app_paths.h"
+#include "fit.h"
+#include "level_files.h"
+#include "picture_writers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPointer>
+#include <QSlider>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QThread>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+enum class Outcome { Drawn, Compressed, Unreadable };
+
+// The newest change of the files a level is drawn from.
+QDateTime Stamp(const QString& slbFile) {
+    QDateTime newest = QFileInfo(slbFile).lastModified();
+    for (const char* extension : {".own", ".lof", ".tng", ".tngfx"}) {
+        const QFileInfo companion(FromPath(gg::CompanionFile(ToPath(slbFile), extension)));
+        if (companion.exists()) newest = std::max(newest, companion.lastModified());
+    }
+    return newest;
+}
+
+// A cell: the thumbnail at its own size, never scaled, so that the screen shows the exporter's
+// picture; the name and size under it.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        const int size = option.decorationSize.width();
+        return QSize(size + 12, size + 2 * option.fontMetrics.lineSpacing() + 12);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) painter->fillRect(option.rect, option.palette.highlight());
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(option.palette.color(QPalette::Highlight));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        const QImage image = index.data(Qt::DecorationRole).value<QImage>();
+        const QPoint at = TPackOverview::ThumbnailAt(option.rect, image.isNull() ? 0 : image.width());
+        if (!image.isNull()) painter->drawImage(at, image);
+        const int top = at.y() + (image.isNull() ? 0 : image.height()) + 2;
+        const QRect text(option.rect.left() + 2, top, option.rect.width() - 4, option.rect.bottom() - top);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                          index.data(Qt::DisplayRole).toString());
+    }
+};
+
+} // namespace
+
+QPoint TPackOverview::ThumbnailAt(const QRect& cell, int size) {
+    return QPoint(cell.left() + (cell.width() - size) / 2, cell.top() + 4);
+}
+
+struct TOverviewModel::Drawn {
+    Outcome Result = Outcome::Unreadable;
+    QImage Image;
+    int Width = 0, Height = 0; // in slabs
+    QDateTime Stamp;
+};
+
+TOverviewModel::TOverviewModel(QObject* parent) : QAbstractListModel(parent), pool_(new QThreadPool(this)) {
+    cache_.setMaxCost(CacheBytes);
+    // One core stays free for the window.
+    pool_->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+}
+
+TOverviewModel::~TOverviewModel() {
+    WaitForDrawings();
+}
+
+void TOverviewModel::WaitForDrawings() {
+    pool_->clear();
+    pool_->waitForDone();
+}
+
+void TOverviewModel::Invalidate() {
+    ++generation_;
+    pool_->clear(); // drawings not yet started are not wanted any more
+    cache_.clear();
+    for (Level& level : levels_)
+        level.Drawing = false;
+}
+
+void TOverviewModel::SetLevels(const QStringList& files, const QStringList& names) {
+    beginResetModel();
+    Invalidate();
+    levels_.clear();
+    for (qsizetype i = 0; i < files.size(); ++i)
+        levels_.push_back(
+            {files[i], i < names.size() ? names[i] : QFileInfo(files[i]).fileName(), {}, {}, false, false});
+    endResetModel();
+}
+
+void TOverviewModel::SetThumbnailSize(int size) {
+    if (size == size_) return;
+    beginResetModel();
+    size_ = size;
+    Invalidate();
+    endResetModel();
+}
+
+void TOverviewModel::SetPlayerFilter(int filter) {
+    if (filter == playerFilter_) return;
+    playerFilter_ = filter;
+    Invalidate();
+    if (!levels_.empty()) emit dataChanged(index(0), index(static_cast<int>(levels_.size()) - 1));
+}
+
+void TOverviewModel::Recheck() {
+    for (std::size_t row = 0; row < levels_.size(); ++row) {
+        Level& level = levels_[row];
+        if (level.Stamp.isValid() && Stamp(level.File) != level.Stamp) {
+            cache_.remove(level.File);
+            level.Stamp = QDateTime();
+            const QModelIndex changed = index(static_cast<int>(row));
+            emit dataChanged(changed, changed);
+        }
+    }
+}
+
+int TOverviewModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(levels_.size());
+}
+
+QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Level& level = levels_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return level.Note.isEmpty() ? level.Name : level.Name + QLatin1Char('\n') + level.Note;
+    case Qt::ToolTipRole:
+        return level.Name + QLatin1Char('\n') + QFileInfo(level.File).fileName();
+    case Qt::DecorationRole:
+        if (const QImage* image = cache_.object(level.File)) return *image;
+        // Not drawn yet, or dropped from the cache: drawn now that the view shows the cell.
+        if (!level.Stamp.isValid() || level.Pictured) Draw(index.row());
+        return {};
+    case FileRole:
+        return level.File;
+    case NameRole: // what the filter searches
+        return level.Name + QLatin1Char('\n') + QFileInfo(level.File).fileName();
+    case ReadyRole:
+        return cache_.contains(level.File) || (level.Stamp.isValid() && !level.Drawing);
+    default:
+        return {};
+    }
+}
+
+void TOverviewModel::Draw(int row) const {
+    auto* self = const_cast<TOverviewModel*>(this);
+    Level& level = self->levels_[static_cast<std::size_t>(row)];
+    if (level.Drawing) return;
+    level.Drawing = true;
+    const QString file = level.File;
+    const int size = size_, filter = playerFilter_;
+    const unsigned generation = generation_;
+    pool_->start([self, file, size, filter, generation, row] {
+        Drawn drawn;
+        drawn.Stamp = Stamp(file);
+        try {
+            // The grids are large; keep them off the worker's stack.
+            auto read = std::make_unique<gg::LevelData>();
+            gg::Surface picture;
+            if (gg::DrawLevelPicture(ToPath(file), filter, *read, picture) == gg::ReadOutcome::Compressed) {
+                drawn.Result = Outcome::Compressed;
+            } else {
+                drawn.Result = Outcome::Drawn;
+                drawn.Width = read->MapWidth;
+                drawn.Height = read->MapHeight;
+                // The exporter's --fit, on its own background.
+                drawn.Image = gg::ToQImage(gg::FitPicture(picture, size, gg::RockColour));
+            }
+        } catch (const std::exception&) {
+            drawn.Result = Outcome::Unreadable;
+        }
+        QMetaObject::invokeMethod(
+            self, [self, generation, row, drawn] { self->Finished(generation, row, drawn); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TOverviewModel::Finished(unsigned generation, int row, const Drawn& drawn) {
+    if (generation != generation_ || row >= rowCount()) return;
+    Level& level = levels_[static_cast<std::size_t>(row)];
+    level.Drawing = false;
+    level.Stamp = drawn.Stamp;
+    level.Pictured = drawn.Result == Outcome::Drawn;
+    switch (drawn.Result) {
+    case Outcome::Drawn:
+        level.Note = QStringLiteral("%1 x %2").arg(drawn.Width).arg(drawn.Height);
+        cache_.insert(level.File, new QImage(drawn.Image), static_cast<qsizetype>(drawn.Image.sizeInBytes()));
+        break;
+    case Outcome::Compressed:
+        level.Note = QCoreApplication::translate("largeprevunit", "Compressed");
+        break;
+    case Outcome::Unreadable:
+        level.Note = QCoreApplication::translate("largeprevunit", "Unreadable");
+        break;
+    }
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TPackOverview::TPackOverview(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PackOverview"));
+    OverviewFilter = new QLineEdit(this);
+    OverviewFilter->setObjectName(QStringLiteral("OverviewFilter"));
+    OverviewFilter->setClearButtonEnabled(true);
+    ThumbnailSlider = new QSlider(Qt::Horizontal, this);
+    ThumbnailSlider->setObjectName(QStringLiteral("ThumbnailSlider"));
+    ThumbnailSlider->setRange(MinSize, MaxSize);
+    ThumbnailSlider->setSingleStep(16);
+    ThumbnailSlider->setPageStep(64);
+    ThumbnailSlider->setMaximumWidth(160);
+    OverviewGrid = new QListView(this);
+    OverviewGrid->setObjectName(QStringLiteral("OverviewGrid"));
+    OverviewGrid->setViewMode(QListView::IconMode);
+    OverviewGrid->setResizeMode(QListView::Adjust);
+    OverviewGrid->setMovement(QListView::Static);
+    OverviewGrid->setUniformItemSizes(true);
+    OverviewGrid->setWordWrap(true);
+    OverviewGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    OverviewGrid->viewport()->installEventFilter(this);
+    OverviewGrid->setItemDelegate(new CellPainter(OverviewGrid));
+
+    Model = new TOverviewModel(this);
+    filter_ = new QSortFilterProxyModel(this);
+    filter_->setSourceModel(Model);
+    filter_->setFilterRole(TOverviewModel::NameRole);
+    filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    OverviewGrid->setModel(filter_);
+    connect(OverviewFilter, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(OverviewFilter, 1);
+    top->addWidget(ThumbnailSlider);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(top);
+    column->addWidget(OverviewGrid, 1);
+
+    auto sourceRow = [this](const QModelIndex& index) { return filter_->mapToSource(index).row(); };
+    connect(OverviewGrid, &QListView::clicked, this,
+            [this, sourceRow](const QModelIndex& index) { emit RowChosen(sourceRow(index)); });
+    connect(OverviewGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, sourceRow](const QModelIndex& index) {
+                if (index.isValid()) emit RowChosen(sourceRow(index));
+            });
+    // A double click, or Enter on the current cell.
+    connect(OverviewGrid, &QListView::activated, this,
+            [this, sourceRow](const QModelIndex& index) { emit RowOpened(sourceRow(index)); });
+    connect(ThumbnailSlider, &QSlider::valueChanged, this, &TPackOverview::ApplySize);
+
+    ApplySize(Model->ThumbnailSize());
+    RetranslateUi();
+}
+
+void TPackOverview::RetranslateUi() {
+    OverviewFilter->setPlaceholderText(QCoreApplication::translate("largeprevunit", "Filter by name"));
+    ThumbnailSlider->setToolTip(QCoreApplication::translate("largeprevunit", "Thumbnail size"));
+}
+
+void TPackOverview::SetThumbnailSize(int size) {
+    ApplySize(size);
+}
+
+void TPackOverview::ApplySize(int size) {
+    size = std::clamp(size, MinSize, MaxSize);
+    if (ThumbnailSlider->value() != size) ThumbnailSlider->setValue(size); // comes back here
+    const bool changed = size != Model->ThumbnailSize();
+    Model->SetThumbnailSize(size);
+    OverviewGrid->setIconSize(QSize(size, size));
+    // Room for the picture and two lines of text under it.
+    OverviewGrid->setGridSize(QSize(size + 16, size + 2 * fontMetrics().lineSpacing() + 16));
+    if (changed) emit SizeChanged(size);
+}
+
+void TPackOverview::SetCurrentRow(int row) {
+    const QModelIndex index = filter_->mapFromSource(Model->index(row));
+    QSignalBlocker quiet(OverviewGrid->selectionModel());
+    OverviewGrid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (index.isValid()) OverviewGrid->scrollTo(index);
+}
+
+bool TPackOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == OverviewGrid->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int notches = wheel->angleDelta().y() / 120;
+            if (notches != 0) ApplySize(Model->ThumbnailSize() + 32 * notches);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

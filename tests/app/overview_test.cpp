@@ -1,0 +1,179 @@
+// The pack overview: thumbnails as the exporter's --fit draws them, selecting, opening,
+// filtering, the thumbnail size and thumbnails drawn again when a level changes on disk.
+#include "picture_writers.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QSortFilterProxyModel>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+namespace fs = gg::fs;
+
+gg::test::LevelSpec Level(int width, int height, std::uint8_t kind) {
+    gg::test::LevelSpec layout;
+    layout.Width = width;
+    layout.Height = height;
+    layout.Kind = [kind](int x, int y) { return static_cast<std::uint8_t>((x + y) % 3 == 0 ? kind : 2); };
+    layout.Owner = [](int x, int) { return static_cast<std::uint8_t>(x % 6); };
+    return layout;
+}
+
+QImage ExporterFit(const QString& level, int n, const gg::test::TempDir& out) {
+    const fs::path file = out / ("fit" + std::to_string(n) + ".png");
+    gg::SaveLevelOptions options;
+    options.Format = gg::PictureFormat::Png;
+    options.Fit = n;
+    gg::SaveLevel(fs::path(level.toStdString()), file, options);
+    return QImage(Text(file)).convertToFormat(QImage::Format_RGB888);
+}
+
+QAbstractItemModel* Cells(TLargePrevForm& w) {
+    return w.PackOverview->OverviewGrid->model();
+}
+
+bool AllReady(TLargePrevForm& w) {
+    QAbstractItemModel* cells = Cells(w);
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        const QModelIndex cell = cells->index(row, 0);
+        cells->data(cell, Qt::DecorationRole); // as the view asks
+        if (!cells->data(cell, TOverviewModel::ReadyRole).toBool()) return false;
+    }
+    return true;
+}
+
+QImage Thumbnail(TLargePrevForm& w, int row) {
+    return Cells(w)->data(Cells(w)->index(row, 0), Qt::DecorationRole).value<QImage>();
+}
+
+} // namespace
+
+class OverviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    void thumbnailsAreTheExportersFitPictures() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString wide = f.Level("map00001", Level(120, 40, 11));
+        const QString small = f.Level("map00002", Level(20, 30, 16));
+        gg::test::WriteBytes(f.Levels / "map00003.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
+        gg::test::WriteText(f.Levels / "map00001.lif", "1, Wide Level");
+        TLargePrevForm& w = f.Start({small});
+        QCOMPARE(w.PackOverviewMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        w.PackOverviewMenuItem->trigger();
+        QVERIFY(w.PackOverview->isVisible() && !w.MapArea->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
+        QCOMPARE(Cells(w)->rowCount(), 3);
+        QCOMPARE(Thumbnail(w, 0), ExporterFit(wide, 128, out));
+        QCOMPARE(Thumbnail(w, 1), ExporterFit(small, 128, out));
+        // On screen, pixel for pixel.
+        QListView* grid = w.PackOverview->OverviewGrid;
+        w.resize(900, 700);
+        grid->scrollToTop();
+        QCoreApplication::processEvents();
+        const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+        const QImage shown = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(shown.copy(QRect(TPackOverview::ThumbnailAt(cell, 128), QSize(128, 128))),
+                 ExporterFit(wide, 128, out));
+        QCOMPARE(Cells(w)->data(Cells(w)->index(0, 0)).toString(), QStringLiteral("Wide Level\n120 x 40"));
+        QVERIFY(Thumbnail(w, 2).isNull());
+        QVERIFY(Cells(w)->data(Cells(w)->index(2, 0)).toString().endsWith(QStringLiteral("\nCompressed")));
+        // The current cell is the level on screen.
+        QCOMPARE(w.PackOverview->OverviewGrid->currentIndex().row(), 1);
+
+        // The player filter applies.
+        w.RedMenuItem->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
+        QVERIFY(Thumbnail(w, 0) != ExporterFit(wide, 128, out));
+
+        // Ctrl + wheel makes them larger; the size is stored.
+        w.AllMenuItem->trigger();
+        QWidget* cells = grid->viewport();
+        const QPointF at(5, 5);
+        QWheelEvent wheel(at, cells->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cells, &wheel);
+        QCOMPARE(f.Setting("ThumbnailSize"), std::optional<std::string>("160"));
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
+        QCOMPARE(Thumbnail(w, 0), ExporterFit(wide, 160, out));
+    }
+
+    void clickSelectsAndDoubleClickOpens() {
+        WindowFixture f;
+        const QString first = f.Level("a");
+        const QString second = f.Level("b", Level(40, 40, 11));
+        f.Level("c");
+        TLargePrevForm& w = f.Start({first});
+        w.PackOverviewMenuItem->trigger();
+        QListView* grid = w.PackOverview->OverviewGrid;
+        QCoreApplication::processEvents();
+        const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(w.FileListBox->currentRow(), 1);
+        QCOMPARE(w.NameListBox->currentRow(), 1);
+        QCOMPARE(w.StatusPanel0->text(), first); // selected, not opened
+        QVERIFY(w.PackOverview->isVisible());
+
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(w.StatusPanel0->text(), second);
+        QVERIFY(!w.PackOverviewMenuItem->isChecked());
+        QVERIFY(!w.PackOverview->isVisible() && w.MapArea->isVisible());
+
+        // Arrow keys move through the grid; Enter opens.
+        w.PackOverviewMenuItem->trigger();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(w.FileListBox->currentRow(), 2);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(w.StatusPanel0->text(), f.LevelFolder() + "/c.slb");
+    }
+
+    void filterByNameOrFileName() {
+        WindowFixture f;
+        const QString first = f.Level("map00001");
+        f.Level("map00002");
+        f.Level("other");
+        gg::test::WriteText(f.Levels / "map00002.lif", "2, Ember Halls");
+        TLargePrevForm& w = f.Start({first});
+        w.PackOverviewMenuItem->trigger();
+        w.PackOverview->OverviewFilter->setText(QStringLiteral("ember"));
+        QCOMPARE(Cells(w)->rowCount(), 1);
+        QCOMPARE(Cells(w)->data(Cells(w)->index(0, 0), TOverviewModel::FileRole).toString(),
+                 f.LevelFolder() + "/map00002.slb");
+        w.PackOverview->OverviewFilter->setText(QStringLiteral("OTHER.slb"));
+        QCOMPARE(Cells(w)->rowCount(), 1);
+        w.PackOverview->OverviewFilter->clear();
+        QCOMPARE(Cells(w)->rowCount(), 3);
+    }
+
+    void changedLevelIsDrawnAgain() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString first = f.Level("a");
+        const QString second = f.Level("b", Level(30, 30, 11));
+        TLargePrevForm& w = f.Start({first});
+        w.PackOverviewMenuItem->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
+        const QImage before = Thumbnail(w, 1);
+        // An editor saves the level that is not on screen.
+        QTest::qWait(1100); // a new modification time
+        gg::test::WriteLevel(f.Levels / "b", Level(30, 30, 52));
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w) && Thumbnail(w, 1) != before, 3000);
+        QCOMPARE(Thumbnail(w, 1), ExporterFit(second, 128, out));
+    }
+};
+
+std::unique_ptr<QObject> MakeOverviewTest() {
+    return std::make_unique<OverviewTest>();
+}
+
+#include "overview_test.moc"
