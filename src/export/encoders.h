@@ -61,6 +61,9 @@ struct ChangedArea {
     int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
     bool Empty() const { return X0 >= X1 || Y0 >= Y1; }
 };
+// Over two pictures of `height` rows of `width` pixels of `pixelBytes` bytes, `stride` bytes apart.
+ChangedArea FindChangedArea(const std::uint8_t* before, const std::uint8_t* after, std::size_t stride,
+                            int width, int height, std::size_t pixelBytes);
 ChangedArea FindChangedArea(const IndexedPicture& before, const IndexedPicture& after);
 
 } // namespace gg

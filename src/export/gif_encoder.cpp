@@ -1,23 +1,30 @@
 // GIF89a through giflib, which takes a frame row by row, so scaled frames are never held whole.
 #include "encoders.h"
 
+#include <algorithm>
 #include <gif_lib.h>
 #include <stdexcept>
 #include <string>
 
 namespace gg {
 
-ChangedArea FindChangedArea(const IndexedPicture& before, const IndexedPicture& after) {
-    ChangedArea area{after.Width, after.Height, 0, 0};
-    for (int y = 0; y < after.Height; ++y) {
-        const std::uint8_t* a = before.Row(y);
-        const std::uint8_t* b = after.Row(y);
+ChangedArea FindChangedArea(const std::uint8_t* before, const std::uint8_t* after, std::size_t stride,
+                            int width, int height, std::size_t pixelBytes) {
+    ChangedArea area{width, height, 0, 0};
+    const std::size_t line = static_cast<std::size_t>(width) * pixelBytes;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* a = before + static_cast<std::size_t>(y) * stride;
+        const std::uint8_t* b = after + static_cast<std::size_t>(y) * stride;
+        if (std::equal(a, a + line, b)) continue;
+        auto same = [&](int x) {
+            const std::size_t at = static_cast<std::size_t>(x) * pixelBytes;
+            return std::equal(a + at, a + at + pixelBytes, b + at);
+        };
         int x = 0;
-        while (x < after.Width && a[x] == b[x])
+        while (same(x))
             ++x;
-        if (x == after.Width) continue;
-        int last = after.Width - 1;
-        while (a[last] == b[last])
+        int last = width - 1;
+        while (same(last))
             --last;
         area.X0 = std::min(area.X0, x);
         area.X1 = std::max(area.X1, last + 1);
@@ -26,6 +33,11 @@ ChangedArea FindChangedArea(const IndexedPicture& before, const IndexedPicture& 
     }
     if (area.Empty()) return {};
     return area;
+}
+
+ChangedArea FindChangedArea(const IndexedPicture& before, const IndexedPicture& after) {
+    return FindChangedArea(before.Row(0), after.Row(0), static_cast<std::size_t>(after.Width), after.Width,
+                           after.Height, 1);
 }
 
 namespace {

@@ -84,29 +84,6 @@ void CheckMux(WebPMuxError error, const char* what) {
         throw std::runtime_error(std::string("cannot put the WebP animation together (") + what + ")");
 }
 
-// Where two frames differ, the way the frame buffers of the encoders compare them.
-ChangedArea ChangedPixels(const Surface& before, const Surface& after) {
-    ChangedArea area{after.Width(), after.Height(), 0, 0};
-    const auto line = static_cast<std::size_t>(after.BytesPerLine());
-    for (int y = 0; y < after.Height(); ++y) {
-        const std::uint8_t* a = before.Data() + static_cast<std::size_t>(y) * line;
-        const std::uint8_t* b = after.Data() + static_cast<std::size_t>(y) * line;
-        if (std::equal(a, a + line, b)) continue;
-        int x = 0;
-        while (std::equal(a + 3 * x, a + 3 * x + 3, b + 3 * x))
-            ++x;
-        int last = after.Width() - 1;
-        while (std::equal(a + 3 * last, a + 3 * last + 3, b + 3 * last))
-            --last;
-        area.X0 = std::min(area.X0, x);
-        area.X1 = std::max(area.X1, last + 1);
-        area.Y0 = std::min(area.Y0, y);
-        area.Y1 = y + 1;
-    }
-    if (area.Empty()) return {};
-    return area;
-}
-
 } // namespace
 
 void EncodeWebp(std::span<const Surface> frames, int scale, EncoderBuffers& buffers,
@@ -139,7 +116,9 @@ void EncodeWebp(std::span<const Surface> frames, int scale, EncoderBuffers& buff
         if (i > 0) {
             const Surface& before = frames[i - 1];
             const Surface& after = frames[i];
-            area = ChangedPixels(before, after);
+            area =
+                FindChangedArea(before.Data(), after.Data(), static_cast<std::size_t>(after.BytesPerLine()),
+                                after.Width(), after.Height(), 3);
             if (area.Empty()) area = {0, 0, 1, 1};
             // Frame offsets are stored halved: start the rectangle on an even scaled pixel. The
             // column or row taken in front is compared like the rest.

@@ -27,12 +27,12 @@ struct CampaignWorld {
     TempDir dir;
     fs::path Level(const std::string& folder, const std::string& name, int w, int h, bool lof) {
         fs::create_directories(dir / folder);
-        test::LevelSpec spec;
-        spec.Width = w;
-        spec.Height = h;
-        spec.WriteLof = lof;
-        spec.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x * 7 + y) % 61); };
-        return test::WriteLevel(dir / folder / name, spec);
+        test::LevelSpec layout;
+        layout.Width = w;
+        layout.Height = h;
+        layout.WriteLof = lof;
+        layout.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x * 7 + y) % 61); };
+        return test::WriteLevel(dir / folder / name, layout);
     }
 };
 
