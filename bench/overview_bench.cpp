@@ -3,7 +3,6 @@
 // same levels painted and fitted one after the other on one thread; and the longest pause of
 // the event loop meanwhile. "scroll FOLDER": every cell asked for in turn, as a scroll from top to
 // bottom does, for a peak memory measured from outside.
-#include "fit.h"
 #include "pack_overview.h"
 #include "picture_writers.h"
 
@@ -91,10 +90,13 @@ int main(int argc, char** argv) {
 
     clock.restart();
     for (int row = 0; row < rows; ++row) {
+        // What `gloomglass-export --fit 128 --game-dir .` draws, the overview's drawing.
         auto level = std::make_unique<gg::LevelData>();
-        gg::Surface picture;
-        gg::DrawLevelPicture(gg::fs::path(files[row].toStdString()), gg::AllPlayers, *level, picture);
-        const gg::Surface fitted = gg::FitPicture(picture, 128, gg::RockColour);
+        gg::Surface fitted;
+        gg::SaveLevelOptions options;
+        options.Fit = 128;
+        options.GameDir = gg::fs::path(".");
+        gg::DrawStillPicture(gg::fs::path(files[row].toStdString()), options, *level, fitted);
         if (fitted.Width() != 128) return 1;
     }
     const double alone = static_cast<double>(clock.nsecsElapsed()) / 1e9;

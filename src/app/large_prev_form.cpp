@@ -413,6 +413,7 @@ void TLargePrevForm::SetDirectoryMenuItemClick() {
     state_.GameDir = dir;
     openDialogDir_ = dir;
     StoreSetting("GameDir", dir);
+    PackOverview->Model->SetDrawing(OverviewDrawing()); // its slab kinds and thing names
 }
 
 bool TLargePrevForm::ShowingFileNames() const {
@@ -479,7 +480,7 @@ void TLargePrevForm::ReDraw() {
 }
 
 void TLargePrevForm::DrawLevelLarge() {
-    PackOverview->Model->SetPlayerFilter(state_.PlayerFilter);
+    PackOverview->Model->SetDrawing(OverviewDrawing());
     ReDraw();
 }
 

@@ -5,6 +5,7 @@
 #include "large_prev_form_ui.h"
 #include "level_facts.h"
 #include "level_model.h"
+#include "pack_overview.h"
 #include "painter.h"
 #include "picture_writers.h"
 #include "settings_file.h"
@@ -276,6 +277,7 @@ private:
     bool ReloadLevel(bool reportErrors);
     // The overview's levels: the lists' entries, in their order.
     void UpdateOverview();
+    TOverviewModel::Drawing OverviewDrawing() const; // the thumbnails as the map view draws
 
     Desktop& desktop_;
     SettingsFile settings_;

@@ -169,6 +169,10 @@ void TLargePrevForm::StartBarButtonClick() {
 // ---------------------------------------------------------------------------------------------
 // Pack overview
 
+TOverviewModel::Drawing TLargePrevForm::OverviewDrawing() const {
+    return {state_.PlayerFilter, ShowingThings(), state_.GameDir};
+}
+
 void TLargePrevForm::UpdateOverview() {
     if (!PackOverviewMenuItem->isChecked()) return;
     QStringList files, names;
@@ -176,7 +180,7 @@ void TLargePrevForm::UpdateOverview() {
         files << QDir(state_.LevelFolder).filePath(FileListBox->item(i)->text());
         names << (i < NameListBox->count() ? NameListBox->item(i)->text() : FileListBox->item(i)->text());
     }
-    PackOverview->Model->SetPlayerFilter(state_.PlayerFilter);
+    PackOverview->Model->SetDrawing(OverviewDrawing());
     PackOverview->Model->SetLevels(files, names);
     PackOverview->SetCurrentRow(FileListBox->currentRow());
 }

@@ -4,6 +4,7 @@
 #include "fit.h"
 #include "level_files.h"
 #include "picture_writers.h"
+#include "thing_names.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ enum class Outcome { Drawn, Compressed, Unreadable };
 // The newest change of the files a level is drawn from.
 QDateTime Stamp(const QString& slbFile) {
     QDateTime newest = QFileInfo(slbFile).lastModified();
-    for (const char* extension : {".own", ".lof", ".tng", ".tngfx"}) {
+    for (const char* extension : {".own", ".lof", ".tng", ".tngfx", ".apt", ".aptfx"}) {
         const QFileInfo companion(FromPath(gg::CompanionFile(ToPath(slbFile), extension)));
         if (companion.exists()) newest = std::max(newest, companion.lastModified());
     }
@@ -83,7 +84,10 @@ struct TOverviewModel::Drawn {
     QDateTime Stamp;
 };
 
-TOverviewModel::TOverviewModel(QObject* parent) : QAbstractListModel(parent), pool_(new QThreadPool(this)) {
+TOverviewModel::TOverviewModel(QObject* parent)
+    : QAbstractListModel(parent),
+      thingNames_(std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir))),
+      pool_(new QThreadPool(this)) {
     cache_.setMaxCost(CacheBytes);
     // One core stays free for the window.
     pool_->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
@@ -124,9 +128,11 @@ void TOverviewModel::SetThumbnailSize(int size) {
     endResetModel();
 }
 
-void TOverviewModel::SetPlayerFilter(int filter) {
-    if (filter == playerFilter_) return;
-    playerFilter_ = filter;
+void TOverviewModel::SetDrawing(const Drawing& drawing) {
+    if (drawing == drawing_) return;
+    if (drawing.GameDir != drawing_.GameDir)
+        thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing.GameDir));
+    drawing_ = drawing;
     Invalidate();
     if (!levels_.empty()) emit dataChanged(index(0), index(static_cast<int>(levels_.size()) - 1));
 }
@@ -135,6 +141,8 @@ void TOverviewModel::Recheck() {
     for (std::size_t row = 0; row < levels_.size(); ++row) {
         Level& level = levels_[row];
         if (level.Stamp.isValid() && Stamp(level.File) != level.Stamp) {
+            // Its own thing-name files may have changed with it: they are read afresh.
+            thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir));
             cache_.remove(level.File);
             level.Stamp = QDateTime();
             const QModelIndex changed = index(static_cast<int>(row));
@@ -177,23 +185,31 @@ void TOverviewModel::Draw(int row) const {
     if (level.Drawing) return;
     level.Drawing = true;
     const QString file = level.File;
-    const int size = size_, filter = playerFilter_;
+    const int size = size_;
+    const Drawing drawing = drawing_;
+    std::shared_ptr<gg::ThingNamesCache> thingNames = thingNames_;
     const unsigned generation = generation_;
-    pool_->start([self, file, size, filter, generation, row] {
+    pool_->start([self, file, size, drawing, thingNames, generation, row] {
         Drawn drawn;
         drawn.Stamp = Stamp(file);
         try {
+            const gg::fs::path slb = ToPath(file);
+            // The exporter's --fit N, on its own background.
+            gg::SaveLevelOptions options;
+            options.PlayerFilter = drawing.PlayerFilter;
+            options.Fit = size;
+            options.GameDir = ToPath(drawing.GameDir);
+            if (drawing.Things) options.Things = &thingNames->For(slb).Names;
             // The grids are large; keep them off the worker's stack.
             auto read = std::make_unique<gg::LevelData>();
             gg::Surface picture;
-            if (gg::DrawLevelPicture(ToPath(file), filter, *read, picture) == gg::ReadOutcome::Compressed) {
+            if (gg::DrawStillPicture(slb, options, *read, picture) == gg::ReadOutcome::Compressed) {
                 drawn.Result = Outcome::Compressed;
             } else {
                 drawn.Result = Outcome::Drawn;
                 drawn.Width = read->MapWidth;
                 drawn.Height = read->MapHeight;
-                // The exporter's --fit, on its own background.
-                drawn.Image = gg::ToQImage(gg::FitPicture(picture, size, gg::RockColour));
+                drawn.Image = gg::ToQImage(picture);
             }
         } catch (const std::exception&) {
             drawn.Result = Outcome::Unreadable;

@@ -7,7 +7,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
+
+namespace gg {
+class ThingNamesCache;
+}
 
 class QLineEdit;
 class QListView;
@@ -31,7 +36,16 @@ public:
     void SetLevels(const QStringList& files, const QStringList& names);
     void SetThumbnailSize(int size);
     int ThumbnailSize() const { return size_; }
-    void SetPlayerFilter(int filter);
+    // How the thumbnails are drawn: as `gloomglass-export --fit N --game-dir GameDir`, with
+    // `--things` when Things is set, under the player filter.
+    struct Drawing {
+        int PlayerFilter = -1;
+        bool Things = false;
+        QString GameDir;
+        friend bool operator==(const Drawing&, const Drawing&) = default;
+    };
+    void SetDrawing(const Drawing& drawing);
+    const Drawing& CurrentDrawing() const { return drawing_; }
     // Draws again the thumbnails of levels whose files changed since they were drawn.
     void Recheck();
     // Waits for the drawings under way (tests, and before the model goes).
@@ -59,7 +73,8 @@ private:
     std::vector<Level> levels_;
     mutable QCache<QString, QImage> cache_;
     int size_ = 128;
-    int playerFilter_ = -1;
+    Drawing drawing_;
+    std::shared_ptr<gg::ThingNamesCache> thingNames_; // for drawing_.GameDir, shared with the workers
     unsigned generation_ = 0; // results of an older folder, size or filter are dropped
     QThreadPool* pool_;
 };

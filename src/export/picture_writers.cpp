@@ -142,18 +142,41 @@ void PictureWriter::WriteFrames(const fs::path& file, std::span<const Surface> f
     WriteFileAtomically(file, bytes.data(), bytes.size());
 }
 
+namespace {
+
+// Reads and paints the level as SaveLevel does, and works out its thing marks when asked.
+ReadOutcome DrawWithMarks(const fs::path& slbFile, const SaveLevelOptions& options, LevelData& level,
+                          Surface& picture, std::vector<ThingMark>& marks) {
+    const fs::path* gameDir = options.GameDir ? &*options.GameDir : nullptr;
+    if (DrawLevelPicture(slbFile, options.PlayerFilter, level, picture, options.Index, options.Things,
+                         gameDir) == ReadOutcome::Compressed)
+        return ReadOutcome::Compressed;
+    marks.clear();
+    if (options.Things)
+        marks = MakeThingMarks(level.Things, level.ActionPoints, *options.Things, level.MapWidth,
+                               level.MapHeight);
+    return ReadOutcome::Read;
+}
+
+} // namespace
+
+ReadOutcome DrawStillPicture(const fs::path& slbFile, const SaveLevelOptions& options, LevelData& level,
+                             Surface& picture) {
+    std::vector<ThingMark> marks;
+    if (DrawWithMarks(slbFile, options, level, picture, marks) == ReadOutcome::Compressed)
+        return ReadOutcome::Compressed;
+    if (options.Things) DrawThings(picture, ViewOf(level), marks, options.PlayerFilter);
+    if (options.Fit > 0) picture = FitPicture(picture, options.Fit, options.Background);
+    return ReadOutcome::Read;
+}
+
 SaveLevelResult PictureWriter::SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                                          const SaveLevelOptions& options) {
     Buffers& b = *buffers_;
-    const fs::path* gameDir = options.GameDir ? &*options.GameDir : nullptr;
-    if (DrawLevelPicture(slbFile, options.PlayerFilter, b.Level, b.Picture, options.Index, options.Things,
-                         gameDir) == ReadOutcome::Compressed)
+    std::vector<ThingMark> marks;
+    if (DrawWithMarks(slbFile, options, b.Level, b.Picture, marks) == ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const LevelView view = ViewOf(b.Level);
-    std::vector<ThingMark> marks;
-    if (options.Things)
-        marks = MakeThingMarks(b.Level.Things, b.Level.ActionPoints, *options.Things, b.Level.MapWidth,
-                               b.Level.MapHeight);
     const std::vector<ThingMark>* drawn = options.Things ? &marks : nullptr;
     std::size_t count = 1;
     Surface* frames = &b.Picture;

@@ -99,6 +99,12 @@ std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, in
 std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int playerFilter,
                             std::vector<Surface>& frames, const std::vector<ThingMark>* marks = nullptr);
 
+// The still picture SaveLevel writes for these options: the level painted, neutral rooms white,
+// with its things when options.Things is set, and fitted when options.Fit is set. Format and Scale
+// are not used.
+ReadOutcome DrawStillPicture(const fs::path& slbFile, const SaveLevelOptions& options, LevelData& level,
+                             Surface& picture);
+
 // Reads a level into `level` and paints it, neutral rooms white, under the filter. With names, its
 // things and action points are read too (not drawn). With a game folder, the slab kinds of the
 // level's terrain.cfg files count.

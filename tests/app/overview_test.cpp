@@ -1,6 +1,7 @@
 // The pack overview: thumbnails as the exporter's --fit draws them, selecting, opening,
 // filtering, the thumbnail size and thumbnails drawn again when a level changes on disk.
 #include "picture_writers.h"
+#include "thing_names.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -25,9 +26,9 @@ gg::test::LevelSpec Level(int width, int height, std::uint8_t kind) {
     return layout;
 }
 
-QImage ExporterFit(const QString& level, int n, const gg::test::TempDir& out) {
+QImage ExporterFit(const QString& level, int n, const gg::test::TempDir& out,
+                   gg::SaveLevelOptions options = {}) {
     const fs::path file = out / ("fit" + std::to_string(n) + ".png");
-    gg::SaveLevelOptions options;
     options.Format = gg::PictureFormat::Png;
     options.Fit = n;
     gg::SaveLevel(fs::path(level.toStdString()), file, options);
@@ -105,6 +106,48 @@ private slots:
         QCOMPARE(f.Setting("ThumbnailSize"), std::optional<std::string>("160"));
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         QCOMPARE(Thumbnail(w, 0), ExporterFit(wide, 160, out));
+    }
+
+    void showThingsAndTheGameFolderApplyToThumbnails() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        // The game folder makes kind 70 a wall; a heart, creatures and a trap stand on the map.
+        const fs::path game = f.Levels / "game";
+        fs::create_directories(game / "fxdata");
+        gg::test::WriteText(game / "fxdata" / "terrain.cfg", "[slab70]\nName = FENCE\nCategory = 3\n");
+        gg::test::LevelSpec layout = Level(60, 40, 70);
+        layout.WriteTng = false;
+        layout.TngFx = "[common]\nThingsCount = 3\n"
+                       "[thing0]\nThingType = \"Object\"\nSubtype = 5\nOwnership = 0\n"
+                       "SubtileX = [40, 0]\nSubtileY = [40, 0]\n"
+                       "[thing1]\nThingType = \"Creature\"\nSubtype = 23\nOwnership = 1\n"
+                       "SubtileX = [100, 0]\nSubtileY = [20, 0]\n"
+                       "[thing2]\nThingType = \"Trap\"\nSubtype = 1\nOwnership = 2\n"
+                       "SubtileX = [150, 0]\nSubtileY = [100, 0]\n";
+        const QString level = f.Level("map00001", layout);
+        f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\nGameDir=" + game.string() + "\n");
+        TLargePrevForm& w = f.Start({level});
+        w.PackOverviewMenuItem->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
+        gg::SaveLevelOptions asExported;
+        asExported.GameDir = game;
+        const QImage without = ExporterFit(level, 128, out, asExported);
+        QCOMPARE(Thumbnail(w, 0), without);
+        QVERIFY(without != ExporterFit(level, 128, out)); // the game folder's kinds count
+
+        w.ShowThingsMenuItem->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
+        std::vector<std::string> unreadable;
+        const gg::ThingNames names =
+            gg::ReadThingNames(gg::FindThingNameFiles(game, fs::path(level.toStdString())), unreadable);
+        asExported.Things = &names;
+        const QImage with = ExporterFit(level, 128, out, asExported);
+        QVERIFY(with != without);
+        QCOMPARE(Thumbnail(w, 0), with);
+
+        w.ShowThingsMenuItem->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
+        QCOMPARE(Thumbnail(w, 0), without);
     }
 
     void clickSelectsAndDoubleClickOpens() {
