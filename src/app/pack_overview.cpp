@@ -60,10 +60,20 @@ public:
             painter->setPen(option.palette.color(QPalette::Highlight));
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
+        // The thumbnail's square is kept whether or not there is a picture, so that every name
+        // stays in its row: empty while it is drawn, a frame when there is no picture.
         const QImage image = index.data(Qt::DecorationRole).value<QImage>();
-        const QPoint at = TPackOverview::ThumbnailAt(option.rect, image.isNull() ? 0 : image.width());
-        if (!image.isNull()) painter->drawImage(at, image);
-        const int top = at.y() + (image.isNull() ? 0 : image.height()) + 2;
+        const int size = image.isNull() ? option.decorationSize.width() : image.width();
+        const QPoint at = TPackOverview::ThumbnailAt(option.rect, size);
+        if (!image.isNull()) {
+            painter->drawImage(at, image);
+        } else if (index.data(TOverviewModel::ReadyRole).toBool()) {
+            painter->setPen(option.palette.color(QPalette::Mid));
+            painter->drawRect(QRect(at, QSize(size - 1, size - 1)));
+        } else {
+            painter->fillRect(QRect(at, QSize(size, size)), option.palette.midlight());
+        }
+        const int top = at.y() + size + 2;
         const QRect text(option.rect.left() + 2, top, option.rect.width() - 4, option.rect.bottom() - top);
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
