@@ -1,14 +1,16 @@
 // The pack overview against painting alone. "first-screen FOLDER": the cells of a 1280 x 1024
 // window at 128 pixels, drawn by the overview's workers while the event loop runs, against the
 // same levels painted and fitted one after the other on one thread; and the longest pause of
-// the event loop meanwhile. "scroll FOLDER": every cell asked for in turn, as a scroll from top to
-// bottom does, for a peak memory measured from outside.
+// the event loop meanwhile. "scroll FOLDER": the overview scrolled from top to bottom, each page
+// drawn, for a peak memory measured from outside.
 #include "pack_overview.h"
 #include "picture_writers.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListView>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,13 +42,15 @@ qint64 RunUntil(const std::function<bool()>& done) {
     return longest;
 }
 
+// Asks for every cell, as the view does while painting, and tells whether all are drawn.
 bool Ready(TOverviewModel& model, int rows) {
+    bool ready = true;
     for (int row = 0; row < rows; ++row) {
         const QModelIndex cell = model.index(row);
-        model.data(cell, Qt::DecorationRole); // as the view asks while painting
-        if (!model.data(cell, TOverviewModel::ReadyRole).toBool()) return false;
+        model.data(cell, Qt::DecorationRole);
+        ready = ready && model.data(cell, TOverviewModel::ReadyRole).toBool();
     }
-    return true;
+    return ready;
 }
 
 } // namespace
@@ -60,26 +64,41 @@ int main(int argc, char** argv) {
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QStringList files = Levels(QString::fromLocal8Bit(argv[2]));
+
+    if (mode == QLatin1String("scroll")) {
+        // The overview itself in a 1280 x 1024 window, scrolled a page at a time from top to
+        // bottom; each page waits until the cells it shows are drawn.
+        TPackOverview overview;
+        overview.resize(1280, 1024);
+        overview.Model->SetLevels(files, files);
+        overview.show();
+        QListView* grid = overview.OverviewGrid;
+        QScrollBar* bar = grid->verticalScrollBar();
+        auto pageReady = [&] {
+            const QRect shown = grid->viewport()->rect();
+            QAbstractItemModel* cells = grid->model();
+            const QModelIndex first = grid->indexAt(QPoint(8, 8));
+            for (int row = first.isValid() ? first.row() : 0; row < cells->rowCount(); ++row) {
+                const QModelIndex cell = cells->index(row, 0);
+                if (!grid->visualRect(cell).intersects(shown)) break;
+                if (!cells->data(cell, TOverviewModel::ReadyRole).toBool()) return false;
+            }
+            return true;
+        };
+        int pages = 0;
+        for (int value = 0;; value += bar->pageStep()) {
+            bar->setValue(std::min(value, bar->maximum()));
+            RunUntil(pageReady);
+            ++pages;
+            if (value >= bar->maximum()) break;
+        }
+        std::printf("scrolled %d cells in %d pages\n", overview.Model->rowCount(), pages);
+        return 0;
+    }
+
     TOverviewModel model;
     model.SetThumbnailSize(128);
     model.SetLevels(files, files);
-
-    if (mode == QLatin1String("scroll")) {
-        // One screen at a time, as a scroll asks for the cells that come into view.
-        constexpr int Screen = 48;
-        for (int first = 0; first < model.rowCount(); first += Screen) {
-            const int last = std::min(model.rowCount(), first + Screen);
-            RunUntil([&] {
-                for (int row = first; row < last; ++row)
-                    model.data(model.index(row), Qt::DecorationRole);
-                for (int row = first; row < last; ++row)
-                    if (!model.data(model.index(row), TOverviewModel::ReadyRole).toBool()) return false;
-                return true;
-            });
-        }
-        std::printf("scrolled %d cells\n", model.rowCount());
-        return 0;
-    }
 
     // 8 columns of 144 and 6 rows of cells in a 1280 x 1024 window.
     const int rows = std::min<int>(48, model.rowCount());
@@ -87,8 +106,14 @@ int main(int argc, char** argv) {
     clock.start();
     const qint64 pause = RunUntil([&] { return Ready(model, rows); });
     const double overview = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    for (int row = 0; row < rows; ++row)
+        if (model.data(model.index(row), Qt::DecorationRole).value<QImage>().width() != 128) {
+            std::fprintf(stderr, "%s: no thumbnail\n", qPrintable(files[row]));
+            return 1;
+        }
 
     clock.restart();
+    const gg::FolderIndex index{gg::fs::path(argv[2])};
     for (int row = 0; row < rows; ++row) {
         // What `gloomglass-export --fit 128 --game-dir .` draws, the overview's drawing.
         auto level = std::make_unique<gg::LevelData>();
@@ -96,6 +121,7 @@ int main(int argc, char** argv) {
         gg::SaveLevelOptions options;
         options.Fit = 128;
         options.GameDir = gg::fs::path(".");
+        options.Index = &index;
         gg::DrawStillPicture(gg::fs::path(files[row].toStdString()), options, *level, fitted);
         if (fitted.Width() != 128) return 1;
     }

@@ -26,16 +26,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace {
 
 enum class Outcome { Drawn, Compressed, Unreadable };
 
 // The newest change of the files a level is drawn from.
-QDateTime Stamp(const QString& slbFile) {
+QDateTime Stamp(const QString& slbFile, const gg::FolderIndex* index) {
     QDateTime newest = QFileInfo(slbFile).lastModified();
     for (const char* extension : {".own", ".lof", ".tng", ".tngfx", ".apt", ".aptfx"}) {
-        const QFileInfo companion(FromPath(gg::CompanionFile(ToPath(slbFile), extension)));
+        const QFileInfo companion(FromPath(gg::CompanionFile(ToPath(slbFile), extension, index)));
         if (companion.exists()) newest = std::max(newest, companion.lastModified());
     }
     return newest;
@@ -87,6 +88,21 @@ QPoint TPackOverview::ThumbnailAt(const QRect& cell, int size) {
     return QPoint(cell.left() + (cell.width() - size) / 2, cell.top() + 4);
 }
 
+// The level folder's files, listed by the first worker that needs them: every lookup of a
+// level's companion and configuration files then costs no listing of the folder of its own.
+struct TOverviewModel::Listing {
+    explicit Listing(gg::fs::path folder) : Folder(std::move(folder)) {}
+    const gg::FolderIndex* Index() {
+        std::call_once(once_, [this] { index_ = std::make_unique<gg::FolderIndex>(Folder); });
+        return index_.get();
+    }
+    const gg::fs::path Folder;
+
+private:
+    std::once_flag once_;
+    std::unique_ptr<gg::FolderIndex> index_;
+};
+
 struct TOverviewModel::Drawn {
     Outcome Result = Outcome::Unreadable;
     QImage Image;
@@ -116,8 +132,10 @@ void TOverviewModel::Invalidate() {
     ++generation_;
     pool_->clear(); // drawings not yet started are not wanted any more
     cache_.clear();
-    for (Level& level : levels_)
+    for (Level& level : levels_) {
         level.Drawing = false;
+        level.Stamp = QDateTime(); // every cell is drawn afresh
+    }
 }
 
 void TOverviewModel::SetLevels(const QStringList& files, const QStringList& names) {
@@ -127,6 +145,7 @@ void TOverviewModel::SetLevels(const QStringList& files, const QStringList& name
     for (qsizetype i = 0; i < files.size(); ++i)
         levels_.push_back(
             {files[i], i < names.size() ? names[i] : QFileInfo(files[i]).fileName(), {}, {}, false, false});
+    listing_ = std::make_shared<Listing>(files.isEmpty() ? gg::fs::path() : ToPath(files[0]).parent_path());
     endResetModel();
 }
 
@@ -148,16 +167,42 @@ void TOverviewModel::SetDrawing(const Drawing& drawing) {
 }
 
 void TOverviewModel::Recheck() {
-    for (std::size_t row = 0; row < levels_.size(); ++row) {
-        Level& level = levels_[row];
-        if (level.Stamp.isValid() && Stamp(level.File) != level.Stamp) {
-            // Its own thing-name files may have changed with it: they are read afresh.
-            thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir));
-            cache_.remove(level.File);
-            level.Stamp = QDateTime();
-            const QModelIndex changed = index(static_cast<int>(row));
-            emit dataChanged(changed, changed);
-        }
+    if (levels_.empty()) return;
+    // A fresh listing sees files added to the folder since.
+    listing_ = std::make_shared<Listing>(listing_->Folder);
+    struct Known {
+        int Row;
+        QString File;
+        QDateTime Stamp;
+    };
+    std::vector<Known> known;
+    for (std::size_t row = 0; row < levels_.size(); ++row)
+        if (levels_[row].Stamp.isValid())
+            known.push_back({static_cast<int>(row), levels_[row].File, levels_[row].Stamp});
+    const unsigned generation = generation_;
+    // Before the drawings waiting in the pool: a large folder's stamps are many files to look at.
+    pool_->start(
+        [this, generation, listing = listing_, known = std::move(known)] {
+            std::vector<int> changed;
+            for (const Known& level : known)
+                if (Stamp(level.File, listing->Index()) != level.Stamp) changed.push_back(level.Row);
+            QMetaObject::invokeMethod(
+                this, [this, generation, changed] { Changed(generation, changed); }, Qt::QueuedConnection);
+        },
+        1);
+}
+
+void TOverviewModel::Changed(unsigned generation, const std::vector<int>& rows) {
+    if (generation != generation_ || rows.empty()) return;
+    // Their own thing-name files may have changed with them: they are read afresh.
+    thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir));
+    for (int row : rows) {
+        if (row >= rowCount()) continue;
+        Level& level = levels_[static_cast<std::size_t>(row)];
+        cache_.remove(level.File);
+        level.Stamp = QDateTime();
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed);
     }
 }
 
@@ -197,11 +242,11 @@ void TOverviewModel::Draw(int row) const {
     const QString file = level.File;
     const int size = size_;
     const Drawing drawing = drawing_;
-    std::shared_ptr<gg::ThingNamesCache> thingNames = thingNames_;
     const unsigned generation = generation_;
-    pool_->start([self, file, size, drawing, thingNames, generation, row] {
+    pool_->start([self, file, size, drawing, thingNames = thingNames_, listing = listing_, generation, row] {
         Drawn drawn;
-        drawn.Stamp = Stamp(file);
+        const gg::FolderIndex* index = listing->Index();
+        drawn.Stamp = Stamp(file, index);
         try {
             const gg::fs::path slb = ToPath(file);
             // The exporter's --fit N, on its own background.
@@ -209,7 +254,8 @@ void TOverviewModel::Draw(int row) const {
             options.PlayerFilter = drawing.PlayerFilter;
             options.Fit = size;
             options.GameDir = ToPath(drawing.GameDir);
-            if (drawing.Things) options.Things = &thingNames->For(slb).Names;
+            options.Index = index;
+            if (drawing.Things) options.Things = &thingNames->For(slb, index).Names;
             // The grids are large; keep them off the worker's stack.
             auto read = std::make_unique<gg::LevelData>();
             gg::Surface picture;

@@ -46,7 +46,8 @@ public:
     };
     void SetDrawing(const Drawing& drawing);
     const Drawing& CurrentDrawing() const { return drawing_; }
-    // Draws again the thumbnails of levels whose files changed since they were drawn.
+    // Draws again the thumbnails of levels whose files changed since they were drawn. The files
+    // are looked at on a worker; the cells change when it is done.
     void Recheck();
     // Waits for the drawings under way (tests, and before the model goes).
     void WaitForDrawings();
@@ -64,9 +65,11 @@ private:
         bool Pictured = false; // it has a picture (which the cache may have dropped since)
     };
     struct Drawn;
+    struct Listing;
 
     void Draw(int row) const;
     void Finished(unsigned generation, int row, const Drawn& drawn);
+    void Changed(unsigned generation, const std::vector<int>& rows);
     void Invalidate();
     QString Key(int row) const;
 
@@ -75,6 +78,7 @@ private:
     int size_ = 128;
     Drawing drawing_;
     std::shared_ptr<gg::ThingNamesCache> thingNames_; // for drawing_.GameDir, shared with the workers
+    std::shared_ptr<Listing> listing_;                // the level folder's files, listed once
     unsigned generation_ = 0; // results of an older folder, size or filter are dropped
     QThreadPool* pool_;
 };
