@@ -1,12 +1,16 @@
 // The yardstick for start-up: Qt's classic minimal window program, a window that says
-// "Hello world!", quitting once it has been painted. With --no-text it shows a picture only,
-// which spares the font set-up that any window with text pays; bench/run.d/window reports that
+// "Hello world!", printing the moment it has been painted ("PAINTED <microseconds since the
+// epoch>", as gloomglass does under GLOOMGLASS_QUIT_AFTER_PAINT) and quitting. With --no-text it shows a
+// picture only, which spares the font set-up that any window with text pays; bench/run.d/window reports that
 // figure too, for reference.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -17,8 +21,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         Base::paintEvent(event);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (painted_) return;
+        painted_ = true;
+        // As the program measured against it: the moment the event loop is back after the paint.
+        QTimer::singleShot(0, qApp, [] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf(
+                "PAINTED %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
     }
+
+private:
+    bool painted_ = false;
 };
 
 class Picture : public QWidget {

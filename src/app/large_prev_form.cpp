@@ -105,10 +105,6 @@ void TLargePrevForm::ConnectHandlers() {
     on(ActualSizeMenuItem, &TLargePrevForm::ActualSizeMenuItemClick);
     on(FitToWindowMenuItem, &TLargePrevForm::FitToWindowMenuItemClick);
     on(PackOverviewMenuItem, &TLargePrevForm::PackOverviewMenuItemClick);
-    connect(PackOverview, &TPackOverview::RowChosen, this, [this](int row) { SetListRows(row); });
-    connect(PackOverview, &TPackOverview::RowOpened, this, &TLargePrevForm::PackOverviewRowOpened);
-    connect(PackOverview, &TPackOverview::SizeChanged, this,
-            [this](int size) { StoreSetting("ThumbnailSize", QString::number(size)); });
     connect(StartBarButton, &QPushButton::clicked, this, &TLargePrevForm::StartBarButtonClick);
     connect(StartBarClose, &QToolButton::clicked, StartBar, &QWidget::hide);
     connect(MapArea, &TMapArea::ZoomWheel, this, [this](int steps) {
@@ -187,11 +183,7 @@ void TLargePrevForm::FormShow() {
     FitToWindowMenuItem->setChecked(settings_.ReadBool("FitToWindow", false));
     const int zoom = settings_.ReadString("Zoom", QStringLiteral("1")).toInt();
     if (std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end()) LevelBoxLarge->SetZoom(zoom);
-    {
-        // Read without storing it again.
-        const QSignalBlocker quiet(PackOverview);
-        PackOverview->SetThumbnailSize(settings_.ReadString("ThumbnailSize", QStringLiteral("128")).toInt());
-    }
+    thumbnailSize_ = settings_.ReadString("ThumbnailSize", QStringLiteral("128")).toInt();
     // A restored geometry is the user's: levels loaded later keep it.
     const QByteArray geometry =
         QByteArray::fromBase64(settings_.ReadString("WindowGeometry", QString()).toLatin1());
@@ -413,7 +405,7 @@ void TLargePrevForm::SetDirectoryMenuItemClick() {
     state_.GameDir = dir;
     openDialogDir_ = dir;
     StoreSetting("GameDir", dir);
-    PackOverview->Model->SetDrawing(OverviewDrawing()); // its slab kinds and thing names
+    if (PackOverview) PackOverview->Model->SetDrawing(OverviewDrawing()); // its slab kinds and thing names
 }
 
 bool TLargePrevForm::ShowingFileNames() const {
@@ -480,7 +472,7 @@ void TLargePrevForm::ReDraw() {
 }
 
 void TLargePrevForm::DrawLevelLarge() {
-    PackOverview->Model->SetDrawing(OverviewDrawing());
+    if (PackOverview) PackOverview->Model->SetDrawing(OverviewDrawing());
     ReDraw();
 }
 

@@ -277,6 +277,7 @@ private:
     bool ReloadLevel(bool reportErrors);
     // The overview's levels: the lists' entries, in their order.
     void UpdateOverview();
+    TPackOverview& Overview();                       // made on first use
     TOverviewModel::Drawing OverviewDrawing() const; // the thumbnails as the map view draws
 
     Desktop& desktop_;
@@ -304,6 +305,7 @@ private:
     Generation languageChoices_; // name-language items and Auto Detect
     int listUpdates_ = 0;        // > 0 while the program itself moves the lists (ListUpdate)
 
+    int thumbnailSize_ = 128;  // of the pack overview, as stored
     bool userSized_ = false;   // the window's size is the user's
     bool sizingWindow_ = true; // the program sizes the window (until start-up is over)
     QList<QSize> sizesAsked_;  // window sizes SizeWindowToMap asked for, not yet reported back

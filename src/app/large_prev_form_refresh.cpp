@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFrame>
+#include <QGridLayout>
 #include <QListWidget>
 #include <QTimer>
 
@@ -173,8 +174,29 @@ TOverviewModel::Drawing TLargePrevForm::OverviewDrawing() const {
     return {state_.PlayerFilter, ShowingThings(), state_.GameDir};
 }
 
+TPackOverview& TLargePrevForm::Overview() {
+    if (!PackOverview) {
+        // Made on first use: a window that never shows it starts without it.
+        PackOverview = new TPackOverview(centralWidget());
+        PackOverview->setVisible(false);
+        ControlsGrid->addWidget(PackOverview, 1, 0, 2, 1);
+        {
+            const QSignalBlocker quiet(PackOverview); // the stored size is not stored again
+            PackOverview->SetThumbnailSize(thumbnailSize_);
+        }
+        connect(PackOverview, &TPackOverview::RowChosen, this, [this](int row) { SetListRows(row); });
+        connect(PackOverview, &TPackOverview::RowOpened, this, &TLargePrevForm::PackOverviewRowOpened);
+        connect(PackOverview, &TPackOverview::SizeChanged, this, [this](int size) {
+            thumbnailSize_ = size;
+            StoreSetting("ThumbnailSize", QString::number(size));
+        });
+    }
+    return *PackOverview;
+}
+
 void TLargePrevForm::UpdateOverview() {
     if (!PackOverviewMenuItem->isChecked()) return;
+    Overview();
     QStringList files, names;
     for (int i = 0; i < FileListBox->count(); ++i) {
         files << QDir(state_.LevelFolder).filePath(FileListBox->item(i)->text());
@@ -189,7 +211,7 @@ void TLargePrevForm::PackOverviewMenuItemClick() {
     const bool on = PackOverviewMenuItem->isChecked();
     MapArea->setVisible(!on);
     InfoLabel->setVisible(!on);
-    PackOverview->setVisible(on);
+    Overview().setVisible(on);
     if (on) {
         UpdateOverview();
         PackOverview->OverviewGrid->setFocus();

@@ -35,7 +35,7 @@ bool TLargePrevForm::ShowingThings() const {
 
 void TLargePrevForm::ShowThingsMenuItemClick() {
     StoreSetting("ShowThings", ShowThingsMenuItem->isChecked());
-    PackOverview->Model->SetDrawing(OverviewDrawing());
+    if (PackOverview) PackOverview->Model->SetDrawing(OverviewDrawing());
     ReDraw();
 }
 

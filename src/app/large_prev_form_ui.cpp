@@ -314,9 +314,6 @@ void LargePrevFormUi::CreateControls(QMainWindow& form) {
     LevelBoxLarge->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
     MapArea->setWidget(LevelBoxLarge);
     grid->addWidget(MapArea, 1, 0);
-    PackOverview = new TPackOverview(central);
-    PackOverview->hide();
-    grid->addWidget(PackOverview, 1, 0, 2, 1);
 
     InfoLabel = new QLabel(central);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
@@ -487,7 +484,7 @@ void LargePrevFormUi::RetranslateUi() {
     ActualSizeMenuItem->setText(tr("Actual Size"));
     FitToWindowMenuItem->setText(tr("Fit to Window"));
     PackOverviewMenuItem->setText(tr("Pack Overview"));
-    PackOverview->RetranslateUi();
+    if (PackOverview) PackOverview->RetranslateUi();
     StartBarLabel->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     StartBarButton->setText(tr("Set Game Directory…"));
     StartBarClose->setToolTip(tr("Close"));

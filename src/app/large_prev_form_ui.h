@@ -41,7 +41,8 @@ public:
     QLabel* LevelNameLabel = nullptr;
     TMapArea* MapArea = nullptr; // scrolls and centres the map box
     TLevelBox* LevelBoxLarge = nullptr;
-    TPackOverview* PackOverview = nullptr; // in the map's place while "Pack Overview" is on
+    // In the map's place while "Pack Overview" is on; made when it is first turned on.
+    TPackOverview* PackOverview = nullptr;
     QLabel* InfoLabel = nullptr;
     QLabel* FactsLabel = nullptr; // the facts of the level on screen, under the read-out
     QFrame* Panel = nullptr;

@@ -7,17 +7,38 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
+
 namespace {
 
-// For start-up measurements: with GLOOMGLASS_QUIT_AFTER_PAINT set, the program quits once the
-// map has been painted after start-up (the level of the command line loaded, its lists filled).
+void PrintPaintedMoment() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("PAINTED %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stdout);
+}
+
+// For start-up measurements: with GLOOMGLASS_QUIT_AFTER_PAINT set, the program prints the moment
+// the map is first painted after start-up (the level of the command line loaded, its lists filled)
+// as "PAINTED <microseconds since the epoch>", and quits.
 class QuitAfterPaint : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // Once the paint is done and the event loop is back.
+            QTimer::singleShot(0, qApp, [] {
+                PrintPaintedMoment();
+                QCoreApplication::quit();
+            });
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool painted_ = false;
 };
 
 } // namespace
