@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -234,6 +235,17 @@ void WriteInPlace(const fs::path& file, const fs::path& named, const void* data,
     if (::close(fd) != 0) fail(errno);
 }
 
+// Six random letters and digits, as mkstemp makes them.
+std::string TemporarySuffix() {
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    std::string suffix(6, ' ');
+    for (char& c : suffix)
+        c = Letters[pick(random)];
+    return suffix;
+}
+
 } // namespace
 
 void WriteFileAtomically(const fs::path& target, const void* data, std::size_t size) {
@@ -252,26 +264,28 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     auto fail = [&](int err) {
         throw FileError(target, "Unable to write file " + Quoted(target) + ": " + ErrnoText(err));
     };
+    // A new file of our own beside the target, made with the mode a plain create gives: the
+    // kernel applies the umask. (Asking for the umask means setting it, which would race with
+    // other threads writing files at the same time.)
     fs::path folder = file.parent_path();
-    std::string pattern =
-        (folder.empty() ? std::string(".") : folder.string()) + "/." + file.filename().string() + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) fail(errno);
+    const std::string prefix =
+        (folder.empty() ? std::string(".") : folder.string()) + "/." + file.filename().string() + ".";
+    std::string name;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        name = prefix + TemporarySuffix();
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) fail(errno);
+    }
 
     auto abandon = [&](int err) {
         ::close(fd);
-        ::unlink(name.data());
+        ::unlink(name.c_str());
         fail(err);
     };
-    // mkstemp makes the file private; give it the mode a plain create would.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_t mode = 0666 & ~mask;
+    // A file replaced keeps its mode.
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0) mode = old.st_mode & 07777;
-    if (::fchmod(fd, mode) != 0) abandon(errno);
+    if (::stat(file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) abandon(errno);
 
     const auto* p = static_cast<const char*>(data);
     std::size_t left = size;
@@ -286,12 +300,12 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     }
     if (::close(fd) != 0) {
         int err = errno;
-        ::unlink(name.data());
+        ::unlink(name.c_str());
         fail(err);
     }
-    if (::rename(name.data(), file.c_str()) != 0) {
+    if (::rename(name.c_str(), file.c_str()) != 0) {
         int err = errno;
-        ::unlink(name.data());
+        ::unlink(name.c_str());
         fail(err);
     }
 }

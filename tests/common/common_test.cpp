@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace gg {
 namespace {
@@ -149,6 +150,38 @@ TEST(AtomicWrite, ReplacesWholeAndReportsFailureNamingTheFile) {
     }
     // Nothing but the one file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicWrite, ModesFollowTheUmaskEvenWhenThreadsWriteAtOnce) {
+    // A batch writes pictures from several threads: each new file gets 0666 less the umask, an
+    // existing file keeps its own mode, and the process's umask is left as it was.
+    test::TempDir dir;
+    const mode_t before = ::umask(022);
+    fs::path kept = dir / "kept.bin";
+    WriteFileAtomically(kept, Bytes{1});
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+    constexpr int Threads = 16, Files = 400;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < Threads; ++t)
+        writers.emplace_back([&dir, t] {
+            for (int i = 0; i < Files; ++i)
+                WriteFileAtomically(dir / (std::to_string(t) + "-" + std::to_string(i) + ".bin"), Bytes{2});
+        });
+    WriteFileAtomically(kept, Bytes{3});
+    for (auto& writer : writers)
+        writer.join();
+    const mode_t after = ::umask(before);
+    EXPECT_EQ(after, mode_t{022});
+    int wrong = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        const auto mode = entry.status().permissions() & fs::perms::all;
+        const auto expected = entry.path() == kept ? fs::perms::owner_read | fs::perms::owner_write
+                                                   : fs::perms::owner_read | fs::perms::owner_write |
+                                                         fs::perms::group_read | fs::perms::others_read;
+        if (mode != expected) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(test::ReadBytes(kept), (std::vector<std::uint8_t>{3}));
 }
 
 } // namespace
