@@ -305,9 +305,10 @@ private:
     Generation languageChoices_; // name-language items and Auto Detect
     int listUpdates_ = 0;        // > 0 while the program itself moves the lists (ListUpdate)
 
-    int thumbnailSize_ = 128;  // of the pack overview, as stored
-    bool userSized_ = false;   // the window's size is the user's
-    bool sizingWindow_ = true; // the program sizes the window (until start-up is over)
+    QString textsLanguage_ = QStringLiteral("en"); // the language the window's texts are in
+    int thumbnailSize_ = 128;                      // of the pack overview, as stored
+    bool userSized_ = false;                       // the window's size is the user's
+    bool sizingWindow_ = true;                     // the program sizes the window (until start-up is over)
     QList<QSize> sizesAsked_;  // window sizes SizeWindowToMap asked for, not yet reported back
     bool fitting_ = false;     // FitZoom is running
     bool reloading_ = false;   // LoadLevel reads the level on screen again

@@ -12,8 +12,10 @@ void TLargePrevForm::SwitchLanguage(const QString& code) {
     for (QAction* item : {EnglishMenuItem, JapaneseMenuItem, FrenchMenuItem})
         item->setChecked(false);
     const QString found = interfaceLanguage_->Switch(code);
-    // Nothing found: the texts stay in the language shown before.
-    if (!found.isEmpty()) {
+    // Nothing found: the texts stay in the language shown before. The same language again (the
+    // built-in English at start-up, most often) needs no new texts.
+    if (!found.isEmpty() && found != textsLanguage_) {
+        textsLanguage_ = found;
         RetranslateUi();
         if (AboutForm) AboutForm->RetranslateUi();
         ShowFacts();
