@@ -1,5 +1,6 @@
 #include "app_icon.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -46,6 +47,7 @@ public:
 
 QIcon GloomglassIcon() {
     RegisterIconResource();
-    if (!QSvgRenderer(IconFile()).isValid()) return QIcon();
+    // The picture is read when the icon is first drawn, not at start.
+    if (!QFile::exists(IconFile())) return QIcon();
     return QIcon(new SvgIconEngine);
 }
