@@ -1,6 +1,7 @@
 #include "export_info.h"
 
 #include "encodings.h"
+#include "jobs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,9 +104,7 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
             }
         }
     };
-    unsigned jobs =
-        options.Jobs > 0 ? static_cast<unsigned>(options.Jobs) : std::thread::hardware_concurrency();
-    jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<std::size_t>(total, 1))));
+    const unsigned jobs = JobCount(options.Jobs, total);
     std::vector<std::thread> threads;
     for (unsigned j = 1; j < jobs; ++j)
         threads.emplace_back(worker);

@@ -2,6 +2,7 @@
 
 #include "export_info.h"
 #include "game_order.h"
+#include "jobs.h"
 #include "level_names.h"
 #include "name_language.h"
 #include "picture_names.h"
@@ -184,10 +185,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
         }
     };
 
-    unsigned jobs =
-        options.Jobs > 0 ? static_cast<unsigned>(options.Jobs) : std::thread::hardware_concurrency();
-    if (jobs == 0) jobs = 1;
-    if (jobs > total) jobs = static_cast<unsigned>(total);
+    const unsigned jobs = JobCount(options.Jobs, total);
     std::vector<std::thread> threads;
     for (unsigned j = 1; j < jobs; ++j)
         threads.emplace_back(worker);

@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "encodings.h"
+#include "jobs.h"
 #include "level_facts.h"
 #include "level_names.h"
 #include "text_util.h"
@@ -234,9 +235,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         result.Cancelled = true;
         return result;
     }
-    unsigned jobs =
-        options.Jobs > 0 ? static_cast<unsigned>(options.Jobs) : std::thread::hardware_concurrency();
-    jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<std::size_t>(total, 1))));
+    const unsigned jobs = JobCount(options.Jobs, total);
     {
         std::vector<std::jthread> threads;
         for (unsigned j = 0; j < jobs; ++j)
