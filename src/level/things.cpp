@@ -38,7 +38,8 @@ public:
     std::string_view Line(std::size_t line) {
         if (starts_.empty()) {
             starts_.push_back(0);
-            for (std::size_t at = text_.find('\n'); at != std::string_view::npos; at = text_.find('\n', at + 1))
+            for (std::size_t at = text_.find('\n'); at != std::string_view::npos;
+                 at = text_.find('\n', at + 1))
                 starts_.push_back(at + 1);
         }
         if (line < 1 || line > starts_.size()) return {};

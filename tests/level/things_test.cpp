@@ -285,14 +285,15 @@ TEST(TngFxThings, DeepKeysAndHeadersAreRefusedBeforeParsing) {
         {"[" + repeat("a", 15, ".") + "]\n", false},
         {"x = \"" + repeat("a", 100, ".") + "\"\n", false},
         {"x = '''\n" + repeat("a", 100, ".") + "'''\n", false},
-        {"x = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5, 13.5, 14.5, 15.5, 16.5, 17.5]\n",
+        {"x = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5, 13.5, 14.5, 15.5, 16.5, "
+         "17.5]\n",
          false},
         {"# " + repeat("a", 100, ".") + "\n", false},
     };
     for (const Case& c : cases) {
         std::vector<std::string> warnings;
-        auto things = ThingsFromTngFx("[common]\nThingsCount = 1\n" + thing + c.text, Names(), "deep.tngfx",
-                                      warnings);
+        auto things =
+            ThingsFromTngFx("[common]\nThingsCount = 1\n" + thing + c.text, Names(), "deep.tngfx", warnings);
         EXPECT_EQ(things.size(), c.refused ? 0u : 1u) << c.text.substr(0, 60);
         ASSERT_EQ(warnings.size(), c.refused ? 1u : 0u) << c.text.substr(0, 60);
         if (c.refused) {
