@@ -1,6 +1,8 @@
 #pragma once
 // File access for the game's files: whole-file reads, case-insensitive lookup of
-// companion files, folder listings and atomic writes.
+// companion files, folder listings, change stamps and atomic writes. Every function here sees
+// the folders mounted from memory (folder.h) as well as the disk: readers that go through them
+// work inside an archive unchanged.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -103,6 +105,22 @@ std::optional<std::int32_t> GetLevelNumber(std::string_view fileName);
 
 bool IsRegularFile(const fs::path& path);
 bool IsDirectory(const fs::path& path);
+
+// The entries directly in `dir`, in no particular order; nullopt when it cannot be listed.
+struct FolderEntry {
+    std::string Name;
+    bool RegularFile = false; // a plain file, or a link to one
+};
+std::optional<std::vector<FolderEntry>> ListFolder(const fs::path& dir);
+
+// What tells a cache that a file changed: its size and modification time (in nanoseconds).
+// nullopt when `file` is no plain file.
+struct FileStamp {
+    std::uintmax_t Size = 0;
+    std::int64_t Time = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> GetFileStamp(const fs::path& file);
 
 // Writes a whole file through a temporary file in the same folder and a rename, so the
 // target is either the old file or the complete new one. Throws FileError naming the target.

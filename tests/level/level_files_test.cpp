@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "folder.h"
 #include "level_files.h"
 
 #include <algorithm>
@@ -170,6 +171,35 @@ TEST(ReadLevel, ReadsCompanionsWithoutRegardToCase) {
     EXPECT_EQ(Cell(level.OwnerMap, 98, 3), 98 % 9);
     EXPECT_EQ(level.ThingList.size(), 1u);
     EXPECT_FALSE(level.HasTngFx);
+}
+
+TEST(ReadLevel, AFolderMountedFromMemoryReadsAsOnDisk) {
+    TempDir dir;
+    test::LevelSpec layout;
+    layout.Width = 40;
+    layout.Height = 30;
+    layout.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x * y) % 61); };
+    layout.Owner = [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 9); };
+    layout.Things = {test::DoorThing(4, 4, true), test::DoorThing(10, 7, false)};
+    fs::create_directory(dir / "pack");
+    test::WriteLevel(dir / "pack" / "MAP00001", layout);
+    fs::rename(dir / "pack" / "MAP00001.own", dir / "pack" / "map00001.OWN");
+
+    auto memory = std::make_shared<MemoryFolder>();
+    for (const auto& entry : fs::directory_iterator(dir / "pack"))
+        memory->AddFile("levels/" + entry.path().filename().string(), test::ReadBytes(entry.path()));
+    const fs::path archive = dir / "pack.zip";
+    MountFolder(archive, memory);
+    LevelData onDisk, inMemory;
+    ASSERT_EQ(ReadLevel(dir / "pack" / "MAP00001.slb", onDisk), ReadOutcome::Read);
+    ASSERT_EQ(ReadLevel(archive / "levels" / "MAP00001.slb", inMemory), ReadOutcome::Read);
+    UnmountFolder(archive);
+    EXPECT_EQ(inMemory.MapWidth, 40);
+    EXPECT_EQ(inMemory.MapHeight, 30);
+    EXPECT_EQ(inMemory.SlabMap, onDisk.SlabMap);
+    EXPECT_EQ(inMemory.OwnerMap, onDisk.OwnerMap);
+    EXPECT_EQ(inMemory.ThingList.size(), 2u);
+    EXPECT_EQ(inMemory.Warnings, onDisk.Warnings);
 }
 
 TEST(ReadLevel, CompressedMissingAndBrokenFiles) {
