@@ -51,6 +51,10 @@
         <translation>Illisible&#xa0;: %1</translation>
     </message>
     <message>
+        <source>Could not write the picture: %1</source>
+        <translation>Image non écrite&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>読み込めません：%1</translation>
     </message>
     <message>
+        <source>Could not write the picture: %1</source>
+        <translation>画像を書き込めません：%1</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>ファイル</translation>
     </message>

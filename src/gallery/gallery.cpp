@@ -14,7 +14,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 
 namespace gg {
 
@@ -65,8 +64,10 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     planned.Lof = ReadLof(planned.Level, options.NameLanguage, index);
     auto level = std::make_unique<LevelData>();
     Surface picture;
-    if (DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index, &names) ==
-        ReadOutcome::Compressed) {
+    const ReadOutcome read =
+        DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index, &names);
+    planned.Outcome.Warnings = level->Warnings;
+    if (read == ReadOutcome::Compressed) {
         planned.Outcome.Outcome = GalleryLevelOutcome::Compressed;
         return;
     }
@@ -81,6 +82,8 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     if (options.Things)
         marks = MakeThingMarks(level->Things, level->ActionPoints, names, view.Width, view.Height);
     const int scale = std::max(options.Scale, 1);
+    // From here on the level has been read: a failure is a failure to write.
+    planned.Outcome.WriteFailed = true;
     if (IsAnimatedFormat(options.Format)) { // GIF and WebP flash the neutral rooms
         std::vector<Surface> frames =
             FlashFrames(picture, view, options.PlayerFilter, options.Things ? &marks : nullptr);
@@ -98,6 +101,7 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
                    options.Format);
     }
+    planned.Outcome.WriteFailed = false;
 }
 
 // A file name for a level's pictures that no other level of the pack has, also where letter case
@@ -224,6 +228,11 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             } catch (const std::exception& e) {
                 p.Outcome.Outcome = GalleryLevelOutcome::Failed;
                 p.Outcome.Message = e.what();
+                // No full picture without its thumbnail (a disk that filled up between the two).
+                std::error_code ec;
+                if (p.Outcome.WriteFailed)
+                    for (const fs::path& file : {p.Picture, p.Thumbnail})
+                        fs::remove(file, ec);
             }
             std::lock_guard lock(mutex);
             ++done;
@@ -235,11 +244,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         result.Cancelled = true;
         return result;
     }
-    const unsigned jobs = JobCount(options.Jobs, total);
-    {
-        std::vector<std::jthread> threads;
-        for (unsigned j = 0; j < jobs; ++j)
-            threads.emplace_back(worker);
+    RunJobs(JobCount(options.Jobs, total), worker, [&] {
         std::unique_lock lock(mutex);
         // Also when no level ends for a while, so that a window stays responsive.
         while (done < total) {
@@ -254,7 +259,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 break;
             }
         }
-    } // joins the workers
+    });
     if (cancel) {
         result.Cancelled = true;
         return result;
@@ -286,7 +291,9 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 e.Reason = QCoreApplication::translate("gallery", "Compressed: no picture").toStdString();
                 break;
             case GalleryLevelOutcome::Failed:
-                e.Reason = QCoreApplication::translate("gallery", "Cannot be read: %1")
+                e.Reason = (p.Outcome.WriteFailed
+                                ? QCoreApplication::translate("gallery", "Could not write the picture: %1")
+                                : QCoreApplication::translate("gallery", "Cannot be read: %1"))
                                .arg(QString::fromStdString(p.Outcome.Message))
                                .toStdString();
                 break;
