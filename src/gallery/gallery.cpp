@@ -4,6 +4,7 @@
 #include "jobs.h"
 #include "level_facts.h"
 #include "level_names.h"
+#include "picture_names.h"
 #include "text_util.h"
 #include "thing_marks.h"
 
@@ -105,12 +106,12 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
 }
 
 // A file name for a level's pictures that no other level of the pack has, also where letter case
-// does not count.
+// and the composition of accented letters do not count.
 std::string UniqueStem(const fs::path& level, std::set<std::string>& taken) {
     std::string stem = MakeSafeFileName(level.stem().string());
     if (stem.empty()) stem = "level";
     std::string candidate = stem;
-    for (int n = 2; !taken.insert(AsciiLowerCopy(candidate)).second; ++n)
+    for (int n = 2; !taken.insert(FoldedFileName(candidate)).second; ++n)
         candidate = stem + "~" + std::to_string(n);
     return candidate;
 }
