@@ -304,6 +304,27 @@ TEST(MemoryFolder, DeeperMountsWinAndRootsAreNormalised) {
     EXPECT_FALSE(IsDirectory("/gg-mount-test"));
 }
 
+// An entry name of thousands of parts (an archive may hold one) is not added: its folders would
+// take memory growing with the square of its depth.
+TEST(MemoryFolder, EntriesDeeperThanTheLimitAreNotAdded) {
+    auto deep = [](std::size_t parts) {
+        std::string path;
+        for (std::size_t i = 1; i < parts; ++i)
+            path += "a/";
+        return path + "map00001.slb";
+    };
+    MemoryFolder folder;
+    EXPECT_TRUE(folder.AddFile(deep(MemoryFolder::MaxDepth), Bytes{1}));
+    EXPECT_NE(folder.File(deep(MemoryFolder::MaxDepth)), nullptr);
+    EXPECT_FALSE(folder.AddFile(deep(MemoryFolder::MaxDepth + 1), Bytes{1}));
+    EXPECT_FALSE(folder.AddFile(deep(30000), Bytes{1}));
+    EXPECT_FALSE(folder.AddFolder(deep(30000)));
+    ASSERT_NE(folder.Entries("a"), nullptr);
+    EXPECT_EQ(folder.Entries("a")->size(), 1u);
+    EXPECT_TRUE(folder.AddFile(deep(3), Bytes{2}));
+    EXPECT_FALSE(folder.AddFolder(deep(3) + "/x")); // runs through a file
+}
+
 TEST(MemoryFolder, EntryNamesThatClimbOutOrAreAbsoluteAreRefused) {
     struct Case {
         const char* name;
