@@ -356,6 +356,42 @@ fs::path OddLevel(const TempDir& dir) {
     return test::WriteLevel(dir / "odd", layout);
 }
 
+// Both animation encoders refuse the same bad frame lists, each naming its format.
+TEST(AnimationEncoders, RefuseNoFramesEmptyOnesMixedSizesAndOversizedOnes) {
+    struct Case {
+        std::vector<Surface> Frames;
+        int Scale;
+        const char* GifMessage;
+        const char* WebpMessage;
+    };
+    const Case cases[] = {
+        {{}, 1, "cannot encode an empty GIF", "cannot encode an empty WebP"},
+        {{Surface(0, 4)}, 1, "cannot encode an empty GIF", "cannot encode an empty WebP"},
+        {{Surface(4, 4), Surface(4, 5)}, 1, "GIF frames differ in size", "WebP frames differ in size"},
+        {{Surface(3000, 2)}, 22, "picture too large for a GIF",
+         "picture too large for a WebP (at most 16383 pixels a side)"},
+        {{Surface(2, 3000)}, 6, nullptr, "picture too large for a WebP (at most 16383 pixels a side)"},
+    };
+    for (const Case& c : cases) {
+        for (const bool gif : {true, false}) {
+            const char* expected = gif ? c.GifMessage : c.WebpMessage;
+            if (!expected) continue;
+            EncoderBuffers buffers;
+            std::vector<std::uint8_t> out;
+            try {
+                if (gif)
+                    EncodeGif(c.Frames, c.Scale, buffers, out);
+                else
+                    EncodeWebp(c.Frames, c.Scale, buffers, out);
+                ADD_FAILURE() << "encoded: " << expected;
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), expected);
+            }
+            EXPECT_TRUE(out.empty()) << expected;
+        }
+    }
+}
+
 TEST(SaveLevel, EveryFormatFilterAndScaleDecodesToThePaintedPixels) {
     TempDir dir;
     const fs::path slb = OddLevel(dir);
