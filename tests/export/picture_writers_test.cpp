@@ -368,7 +368,9 @@ TEST(AnimationEncoders, RefuseNoFramesEmptyOnesMixedSizesAndOversizedOnes) {
         {{}, 1, "cannot encode an empty GIF", "cannot encode an empty WebP"},
         {{Surface(0, 4)}, 1, "cannot encode an empty GIF", "cannot encode an empty WebP"},
         {{Surface(4, 4), Surface(4, 5)}, 1, "GIF frames differ in size", "WebP frames differ in size"},
-        {{Surface(3000, 2)}, 22, "picture too large for a GIF",
+        {{Surface(3000, 2)},
+         22,
+         "picture too large for a GIF",
          "picture too large for a WebP (at most 16383 pixels a side)"},
         {{Surface(2, 3000)}, 6, nullptr, "picture too large for a WebP (at most 16383 pixels a side)"},
     };
