@@ -7,7 +7,6 @@
 #include "gallery_export.h"
 #include "interface_language.h"
 #include "map_canvas.h"
-#include "name_language.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -129,12 +128,10 @@ void MainWindow::StartUp() {
         const bool detected = DetectNameLanguage();
         // A language the user chose while the names were read stands.
         if (!languageChoices_.Overtaken(choices)) options_.Set(Option::AutoDetectNameLanguage, detected);
-    } else if (const auto n = gg::LanguageFromCode(o.levelLanguage.toStdString())) {
-        options_.Set(Option::NameLanguage, static_cast<int>(*n));
     }
     for (Option option :
-         {Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite, Option::FlashNeutralRooms,
-          Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
+         {Option::NameLanguage, Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite,
+          Option::FlashNeutralRooms, Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "name_language.h"
+
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -62,6 +64,8 @@ QString OptionsStore::Load(const QString& currentFolder) {
     o.thumbnailSize = file_.ReadString(ThumbnailSizeKey, QStringLiteral("128")).toInt();
     o.gameDir = file_.ReadString(GameDirKey, currentFolder);
     o.levelLanguage = file_.ReadString(LevelLanguageKey, QStringLiteral("AUTO"));
+    // "AUTO" is detected when the window starts; a code that is none leaves English.
+    if (const auto n = gg::LanguageFromCode(o.levelLanguage.toStdString())) o.nameLanguage = *n;
     o.interfaceLanguage = file_.ReadString(LanguageKey, QString());
     o.windowGeometry = QByteArray::fromBase64(file_.ReadString(WindowGeometryKey, QString()).toLatin1());
     options_ = o;

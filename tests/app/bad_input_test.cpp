@@ -517,7 +517,6 @@ private slots:
             QCOMPARE(Label(w, "levelNameLabel")->text(), names[0]);
             QCOMPARE(Label(w, "packNameLabel")->text(), c.Pack);
             QCOMPARE(CurrentRow(w), 0);
-            QCOMPARE(CurrentRow(w), 0);
             QVERIFY(FlashTimer(w)->isActive());
         }
 
@@ -555,6 +554,9 @@ private slots:
     void picturesThatCannotBeWritten() {
         QFETCH(int, index);
         const SaveCase& c = SaveCases()[static_cast<std::size_t>(index)];
+        // The full disk is the system's /dev/full.
+        if (c.Left.join(' ').contains(QStringLiteral("/dev/full")) && !fs::is_character_file("/dev/full"))
+            QSKIP("this system has no /dev/full");
         WindowFixture f;
         gg::test::TempDir out;
         const QString first = f.Level("map00001");

@@ -319,9 +319,8 @@ private slots:
         WindowFixture f;
         const QString level = f.Level("map00001");
         MainWindow& w = f.Start({level});
-        QCOMPARE(ActionOf(w, "refreshAction")->shortcut(), QKeySequence(Qt::Key_F5));
         gg::test::WriteText(f.Levels / "map00001.lif", "1, Renamed Level");
-        ActionOf(w, "refreshAction")->trigger();
+        PressKeys(w, QKeySequence(Qt::Key_F5));
         QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Renamed Level"));
         QCOMPARE(Names(w), QStringList{"Renamed Level"});
         QCOMPARE(Label(w, "levelPathLabel")->text(), level);
@@ -333,12 +332,10 @@ private slots:
         const QString first = f.LevelIn(other.Path(), "alpha");
         f.LevelIn(other.Path(), "beta");
         MainWindow& w = f.Start({f.Level("here")});
-        QCOMPARE(ActionOf(w, "openFolderAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
         f.Desktop.FolderAnswers << Text(other.Path());
-        ActionOf(w, "openFolderAction")->trigger();
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
         QCOMPARE(w.Levels().Folder(), Text(other.Path()));
         QCOMPARE(Label(w, "levelPathLabel")->text(), first);
-        QCOMPARE(CurrentRow(w), 0);
         QCOMPARE(CurrentRow(w), 0);
     }
 
@@ -351,7 +348,6 @@ private slots:
         ClickRow(w, 1);
         QCOMPARE(f.Desktop.CallsOf("error").size(), 1);
         QCOMPARE(Label(w, "levelPathLabel")->text(), good);
-        QCOMPARE(CurrentRow(w), 0);
         QCOMPARE(CurrentRow(w), 0);
     }
 
@@ -465,14 +461,12 @@ private slots:
         WindowFixture f;
         const QString level = f.Level("map");
         MainWindow& w = f.Start();
-        for (QAction* command :
-             {ActionOf(w, "saveAction"), ActionOf(w, "saveAction"), ActionOf(w, "copyAction"),
-              ActionOf(w, "saveAllAction"), ActionOf(w, "saveAllAction"), ActionOf(w, "saveSelectedAction")})
+        for (QAction* command : {ActionOf(w, "saveAction"), ActionOf(w, "copyAction"),
+                                 ActionOf(w, "saveAllAction"), ActionOf(w, "saveSelectedAction")})
             QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
         QVERIFY(w.LoadLevel(level, true));
-        for (QAction* command :
-             {ActionOf(w, "saveAction"), ActionOf(w, "saveAction"), ActionOf(w, "copyAction"),
-              ActionOf(w, "saveAllAction"), ActionOf(w, "saveAllAction"), ActionOf(w, "saveSelectedAction")})
+        for (QAction* command : {ActionOf(w, "saveAction"), ActionOf(w, "copyAction"),
+                                 ActionOf(w, "saveAllAction"), ActionOf(w, "saveSelectedAction")})
             QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
     }
 
@@ -483,12 +477,17 @@ private slots:
         const qsizetype view = bar.indexOf(Part<QMenu>(w, "viewMenu")->menuAction());
         QCOMPARE(bar.indexOf(Part<QMenu>(w, "fileMenu")->menuAction()), view - 1);
         QCOMPARE(bar.indexOf(Part<QMenu>(w, "optionsMenu")->menuAction()), view + 1);
-        QCOMPARE(ActionOf(w, "zoomInAction")->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-        QCOMPARE(ActionOf(w, "zoomOutAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-        QCOMPARE(ActionOf(w, "actualSizeAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
         QVERIFY(ActionOf(w, "fitToWindowAction")->isCheckable());
+        // The zoom keys: Ctrl++ and Ctrl+= in, Ctrl+- out, Ctrl+0 back to the actual size.
+        QCOMPARE(w.Zoom(), 1);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        QCOMPARE(w.Zoom(), 2);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Equal));
+        QCOMPARE(w.Zoom(), 3);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(w.Zoom(), 2);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(w.Zoom(), 1);
     }
 };
 

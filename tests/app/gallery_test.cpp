@@ -38,7 +38,7 @@ private slots:
         gg::test::TempDir out;
         const QString first = f.Level("map00001", NamedLevel(40, 30, "Fen & <Fire>"));
         f.Level("map00002", NamedLevel(85, 85, "Second"));
-        gg::test::WriteBytes(f.Levels / "map00003.slb", {'R', 'N', 'C', 1});
+        WriteCompressed(f.Levels / "map00003.slb");
         f.Level("map00004", NamedLevel(10, 10, "Ownerless"));
         gg::fs::remove(f.Levels / "map00004.own");
         MainWindow& w = f.Start();

@@ -63,7 +63,6 @@ private slots:
         QCOMPARE(Names(w), QStringList({"Third", "First", "Second", "Unknown name"}));
         // The level on screen stays selected at its new place.
         QCOMPARE(CurrentRow(w), 1);
-        QCOMPARE(CurrentRow(w), 1);
         QCOMPARE(f.Setting("SortLevels"), std::optional<std::string>("InGameOrder"));
 
         // The next start keeps the order; a click loads the level of its row.

@@ -345,7 +345,7 @@ private slots:
     // The notice of a compressed level is drawn again in the new language before the switch returns.
     void compressedNoticeFollowsTheSwitch() {
         WindowFixture f;
-        gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
+        WriteCompressed(f.Levels / "packed.slb");
         MainWindow& w = StartWindow(f, {});
         QVERIFY(w.LoadLevel(f.LevelFolder() + "/packed.slb", true));
         MapShot(w);
@@ -543,7 +543,7 @@ private slots:
         gg::test::LevelSpec layout;
         layout.Kind = [](int, int) { return std::uint8_t{16}; }; // neutral treasure rooms
         const QString level = f.Level("rooms", layout);
-        gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
+        WriteCompressed(f.Levels / "packed.slb");
         MainWindow& w = StartWindow(f, {level});
         QVERIFY(FlashTimer(w)->isActive());
         if (situation == "off") ActionOf(w, "flashNeutralRoomsAction")->trigger();

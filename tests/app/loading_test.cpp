@@ -34,10 +34,6 @@ gg::test::LevelSpec MarkedLevel(std::uint8_t marker) {
     return layout;
 }
 
-void WriteCompressed(const gg::fs::path& slb) {
-    gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
-}
-
 } // namespace
 
 class LoadingTest : public QObject {
@@ -92,10 +88,9 @@ private slots:
         QCOMPARE(Files(w), (QStringList{"alpha.slb", "beta.slb"}));
         QCOMPARE(Names(w), (QStringList{"Unknown name", "Beta"}));
         QCOMPARE(CurrentRow(w), 1);
-        QCOMPARE(CurrentRow(w), 1);
         QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Beta"));
         QVERIFY(FlashTimer(w)->isActive());
-        QCOMPARE(FlashTimer(w)->interval(), 50);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Shown().FlashCounter() > 0, 2000); // the map flashes
     }
 
     void listsAreCaseInsensitiveAndSorted() {
@@ -267,14 +262,14 @@ private slots:
 
         // The file list, shown instead of the names, moves the name list with it.
         ActionOf(w, "showFileNamesAction")->trigger();
-        QVERIFY(!!ShowsFileNames(w) && ShowsFileNames(w));
+        QVERIFY(ShowsFileNames(w));
         QCOMPARE(CurrentRow(w), 3);
         ClickRow(w, 1);
         QCOMPARE(CurrentRow(w), 1);
         QCOMPARE(w.Shown().Model().SlabMap[0], 2);
         QCOMPARE(f.Setting("ShowFilenames"), std::optional<std::string>("1"));
         ActionOf(w, "showFileNamesAction")->trigger();
-        QVERIFY(!ShowsFileNames(w) && !ShowsFileNames(w));
+        QVERIFY(!ShowsFileNames(w));
         QCOMPARE(CurrentRow(w), 1);
         QCOMPARE(f.Setting("ShowFilenames"), std::optional<std::string>("0"));
 
@@ -373,7 +368,6 @@ private slots:
         delete mime;
         QCOMPARE(Label(w, "levelPathLabel")->text(), shown);
         QCOMPARE(w.Levels().Folder(), shownDir);
-        QCOMPARE(CurrentRow(w), 0);
         QCOMPARE(CurrentRow(w), 0);
         QVERIFY(f.Desktop.CallsOf("error").isEmpty());
     }

@@ -190,7 +190,7 @@ private slots:
             s.Width = s.Height = 150;
             return s;
         }());
-        gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 2});
+        WriteCompressed(f.Levels / "packed.slb");
         const QString packed = f.LevelFolder() + "/packed.slb";
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(big, true));

@@ -154,7 +154,6 @@ private slots:
         QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Pack \u0105"));
         QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Polish \u0105"));
         QCOMPARE(CurrentRow(w), 5);
-        QCOMPARE(CurrentRow(w), 5);
 
         // Korean: no archive of its own, so the pack's first one; no fxdata archive, so the
         // stored pack name, as it stands. A level file gone meanwhile keeps its entry, empty.
@@ -374,7 +373,6 @@ private slots:
         QCOMPARE(Label(w, "levelPathLabel")->text(), a + "/map00021.slb");
         QCOMPARE(w.Shown().Model().SlabMap[0], 21);
         QCOMPARE(w.Levels().NamesRead(), 25);
-        QCOMPARE(CurrentRow(w), 20);
         QCOMPARE(CurrentRow(w), 20);
         QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("A 21\u00AF"));
         QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Pack A"));

@@ -66,11 +66,10 @@ private slots:
         gg::test::TempDir out;
         const QString wide = f.Level("map00001", Level(120, 40, 11));
         const QString small = f.Level("map00002", Level(20, 30, 16));
-        gg::test::WriteBytes(f.Levels / "map00003.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
+        WriteCompressed(f.Levels / "map00003.slb");
         gg::test::WriteText(f.Levels / "map00001.lif", "1, Wide Level");
         MainWindow& w = f.Start({small});
-        QCOMPARE(ActionOf(w, "packOverviewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-        ActionOf(w, "packOverviewAction")->trigger();
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_G));
         QVERIFY(OverviewOf(w)->isVisible() && !ScrollArea(w)->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         QCOMPARE(Cells(w)->rowCount(), 3);
@@ -161,7 +160,6 @@ private slots:
         QCoreApplication::processEvents();
         const QRect cell = grid->visualRect(grid->model()->index(1, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(CurrentRow(w), 1);
         QCOMPARE(CurrentRow(w), 1);
         QCOMPARE(Label(w, "levelPathLabel")->text(), first); // selected, not opened
         QVERIFY(OverviewOf(w)->isVisible());

@@ -1,6 +1,7 @@
 // Saving the map on screen, Save All, Save Selected Maps and the clipboard copy, driven through
 // the window's commands with scripted dialog answers; the written files are read back.
 #include "app_paths.h"
+#include "gif_decoding.h"
 #include "painter.h"
 #include "window_fixture.h"
 
@@ -13,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gif_lib.h>
 
 namespace {
 
@@ -56,10 +56,6 @@ gg::test::LevelSpec Named(gg::test::LevelSpec layout, const std::string& name) {
     return layout;
 }
 
-void WriteCompressed(const gg::fs::path& slb) {
-    gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
-}
-
 gg::Rgb Slab(const QImage& picture, int x, int y) {
     return PixelAt(picture, 3 * x + 1, 3 * y + 1);
 }
@@ -75,44 +71,11 @@ struct Gif {
 };
 
 Gif ReadGif(const QString& file) {
+    const gg::test::DecodedGif gif = gg::test::DecodeGif(ToPath(file));
     Gif out;
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(QFile::encodeName(file).constData(), &error);
-    if (!gif) return out;
-    if (DGifSlurp(gif) == GIF_OK) {
-        // Frames as a viewer shows them: each drawn over the one before, transparent pixels left out.
-        QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_RGB888);
-        canvas.fill(Qt::black);
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            const SavedImage& image = gif->SavedImages[i];
-            const GifImageDesc& d = image.ImageDesc;
-            const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
-            GraphicsControlBlock gcb{};
-            gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-            DGifSavedExtensionToGCB(gif, i, &gcb);
-            for (int y = 0; y < d.Height; ++y)
-                for (int x = 0; x < d.Width; ++x) {
-                    const int index = image.RasterBits[y * d.Width + x];
-                    if (index == gcb.TransparentColor) continue;
-                    const GifColorType& c = map->Colors[index];
-                    canvas.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
-                }
-            out.Frames << canvas;
-        }
-        // giflib files the looping block, which precedes the first image, with that image.
-        if (gif->ImageCount > 0) {
-            const SavedImage& first = gif->SavedImages[0];
-            for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
-                const ExtensionBlock& b = first.ExtensionBlocks[i];
-                const ExtensionBlock& sub = first.ExtensionBlocks[i + 1];
-                if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
-                    std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0)
-                    out.LoopsForever =
-                        sub.ByteCount == 3 && sub.Bytes[0] == 1 && sub.Bytes[1] == 0 && sub.Bytes[2] == 0;
-            }
-        }
-    }
-    DGifCloseFile(gif, &error);
+    for (const gg::Surface& frame : gif.frames)
+        out.Frames << gg::ToQImage(frame);
+    out.LoopsForever = gif.loopsForever;
     return out;
 }
 

@@ -29,9 +29,8 @@ QString OptionState(MainWindow& w, const QString& option) {
                : ActionOf(w, "batchPngAction")->isChecked() ? "png"
                                                             : "none";
     if (option == "Lists") {
-        QString shown = !!ShowsFileNames(w) ? "files" : "names";
-        if (!ShowsFileNames(w) == ShowsFileNames(w)) shown = "both or none";
-        return shown + "/" + mark(ActionOf(w, "showFileNamesAction"));
+        return (ShowsFileNames(w) ? QStringLiteral("files/") : QStringLiteral("names/")) +
+               mark(ActionOf(w, "showFileNamesAction"));
     }
     if (option == "NameLanguage")
         return QString::number(w.CurrentOptions().nameLanguage) + "/" + CheckedNameLanguage(w) + "/auto " +
@@ -77,81 +76,21 @@ private slots:
                  QStringLiteral("Unable to detect language, because keeperfx.cfg cannot be found."));
     }
 
-    void settingsAreReadWithTheirRules_data() {
-        QTest::addColumn<QString>("ini");
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("PNG in capitals") << "[Murkmaps]\nSaveAllFormat=PNG\n"
-                                         << "Format"
-                                         << "png";
-        QTest::newRow("bmp leaves GIF") << "[Murkmaps]\nSaveAllFormat=bmp\n"
-                                        << "Format"
-                                        << "gif";
-        QTest::newRow("empty format leaves GIF") << "[Murkmaps]\nSaveAllFormat=\n"
-                                                 << "Format"
-                                                 << "gif";
-        QTest::newRow("boolean 1") << "[Murkmaps]\nBatchOverwrite=1\n"
-                                   << "Overwrite"
-                                   << "on";
-        QTest::newRow("boolean word true") << "[Murkmaps]\nBatchOverwrite=true\n"
-                                           << "Overwrite"
-                                           << "off";
-        QTest::newRow("boolean empty is default") << "[Murkmaps]\nBatchOverwrite=\n"
-                                                  << "Overwrite"
-                                                  << "on";
-        QTest::newRow("boolean 0") << "[Murkmaps]\nBatchOverwrite=0\n"
-                                   << "Overwrite"
-                                   << "off";
-        QTest::newRow("fast paint off") << "[Murkmaps]\nFastPaint=0\n"
-                                        << "FastPaint"
-                                        << "off";
-        QTest::newRow("flash off") << "[Murkmaps]\nRotateColours=0\n"
-                                   << "Flash"
-                                   << "off";
-        QTest::newRow("flash 10 starts with 1") << "[Murkmaps]\nRotateColours=10\n"
-                                                << "Flash"
-                                                << "on";
-        QTest::newRow("file names shown") << "[Murkmaps]\nShowFilenames=1\n"
-                                          << "Lists"
-                                          << "files/on";
-        QTest::newRow("LAT") << "[Murkmaps]\nLevelLanguage=LAT\n"
-                             << "NameLanguage"
-                             << "16/namesInLatinAction/auto off";
-        QTest::newRow("JPN") << "[Murkmaps]\nLevelLanguage=JPN\n"
-                             << "NameLanguage"
-                             << "8/namesInJapaneseAction/auto off";
-        QTest::newRow("auto in small letters") << "[Murkmaps]\nLevelLanguage=auto\n"
-                                               << "NameLanguage"
-                                               << "0/namesInEnglishAction/auto off";
-        QTest::newRow("eng in small letters") << "[Murkmaps]\nLevelLanguage=eng\n"
-                                              << "NameLanguage"
-                                              << "0/namesInEnglishAction/auto off";
-        QTest::newRow("quoted value") << "[Murkmaps]\nGameDir=\"/games/keeper\"\n"
-                                      << "GameDir"
-                                      << "/games/keeper | /games/keeper";
-        QTest::newRow("single quotes") << "[Murkmaps]\nSaveAllFormat='png'\n"
-                                       << "Format"
-                                       << "png";
-        QTest::newRow("names without regard to case") << "; kept\n[MURKMAPS]\nfastpaint = 0\n"
-                                                      << "FastPaint"
-                                                      << "off";
-        QTest::newRow("other section ignored") << "[Other]\nFastPaint=0\n"
-                                               << "FastPaint"
-                                               << "on";
-        QTest::newRow("non-ASCII folder") << "[Murkmaps]\nGameDir=/spiele/Kerker \xC3\xA4\xC3\xB6\n"
-                                          << "GameDir"
-                                          << "/spiele/Kerker \u00e4\u00f6 | /spiele/Kerker \u00e4\u00f6";
-    }
-
+    // The window takes its options from the settings file with the file's rules (each rule has
+    // its row in OptionsTest): letter case, quotes, formats, booleans and language codes.
     void settingsAreReadWithTheirRules() {
-        QFETCH(QString, ini);
-        QFETCH(QString, option);
-        QFETCH(QString, expected);
         WindowFixture f;
-        f.WriteSettings(ini.toStdString());
+        const std::string ini = "; kept\n[MURKMAPS]\nfastpaint = 0\nSaveAllFormat='png'\nShowFilenames=1\n"
+                                "LevelLanguage=LAT\nRotateColours=10\nGameDir=\"/games/keeper\"\n";
+        f.WriteSettings(ini);
         MainWindow& w = f.Start();
-        QCOMPARE(OptionState(w, option), expected);
-        QCOMPARE(f.SettingsText(), ini.toStdString()); // reading writes nothing
+        QCOMPARE(OptionState(w, "FastPaint"), QStringLiteral("off"));
+        QCOMPARE(OptionState(w, "Format"), QStringLiteral("png"));
+        QCOMPARE(OptionState(w, "Lists"), QStringLiteral("files/on"));
+        QCOMPARE(OptionState(w, "NameLanguage"), QStringLiteral("16/namesInLatinAction/auto off"));
+        QCOMPARE(OptionState(w, "Flash"), QStringLiteral("on"));
+        QCOMPARE(OptionState(w, "GameDir"), QStringLiteral("/games/keeper | /games/keeper"));
+        QCOMPARE(f.SettingsText(), ini); // reading writes nothing
     }
 
     void eachOptionWritesItsKeyAtOnce_data() {

@@ -60,6 +60,10 @@ QString WindowFixture::LevelFolder() const {
     return Text(Levels.Path());
 }
 
+void WriteCompressed(const gg::fs::path& slb) {
+    gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
+}
+
 QString Text(const gg::fs::path& path) {
     return FromPath(path);
 }
@@ -219,6 +223,12 @@ void MoveOver(QWidget* widget, QPoint pos, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton,
                      buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+void PressKeys(MainWindow& window, const QKeySequence& keys) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) qWarning("window not active");
+    QTest::keySequence(&window, keys);
 }
 
 void ClickMap(MainWindow& window, QPoint pos) {

@@ -49,6 +49,9 @@ public:
 
 QString Text(const gg::fs::path& path);
 
+// A compressed level file: the game's packer mark and nothing the window can read.
+void WriteCompressed(const gg::fs::path& slb);
+
 // Drops the offscreen platform's note about fixed-size windows; run after Qt Test has set up its log.
 void QuietOffscreenWarnings();
 
@@ -97,6 +100,8 @@ void MoveCurrentRow(const MainWindow& window, int row);
 void ClickRow(const MainWindow& window, int row);
 void DoubleClickRow(const MainWindow& window, int row);
 void MoveOver(QWidget* widget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton);
+// Presses `keys` in the window, as the user does: a shortcut runs its action.
+void PressKeys(MainWindow& window, const QKeySequence& keys);
 // A click of the map at `pos` (in screen pixels of the canvas).
 void ClickMap(MainWindow& window, QPoint pos);
 
