@@ -3,13 +3,13 @@
 // it is smaller. Ctrl + mouse wheel asks for another zoom instead of scrolling.
 #include <QScrollArea>
 
-class TMapArea : public QScrollArea {
+class MapScrollArea : public QScrollArea {
     Q_OBJECT
 public:
     // The smallest room for a map, in pixels: a map smaller than this sits centred in it.
     static constexpr int MinimumRoom = 255;
 
-    explicit TMapArea(QWidget* parent = nullptr);
+    explicit MapScrollArea(QWidget* parent = nullptr);
 
     // The map box's size plus the frame, at least the minimum room.
     QSize sizeHint() const override;

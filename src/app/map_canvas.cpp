@@ -1,4 +1,4 @@
-#include "level_box.h"
+#include "map_canvas.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TLevelBox::TLevelBox(QWidget* parent) : QWidget(parent) {
+MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // The picture covers the whole box; nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -27,18 +27,18 @@ int PicturePixel(int p, int zoom) {
 
 } // namespace
 
-void TLevelBox::SetMapSize(int width, int height) {
+void MapCanvas::SetMapSize(int width, int height) {
     mapSize_ = QSize(width, height);
     setFixedSize(mapSize_ * zoom_);
 }
 
-void TLevelBox::SetZoom(int zoom) {
+void MapCanvas::SetZoom(int zoom) {
     zoom_ = std::max(zoom, 1);
     setFixedSize(mapSize_ * zoom_);
     update();
 }
 
-void TLevelBox::paintEvent(QPaintEvent* event) {
+void MapCanvas::paintEvent(QPaintEvent* event) {
     emit Painting();
     QPainter painter(this);
     const QRect pictureRect(0, 0, picture_.Width() * zoom_, picture_.Height() * zoom_);
@@ -62,16 +62,16 @@ void TLevelBox::paintEvent(QPaintEvent* event) {
         painter.fillRect(r, Qt::black);
 }
 
-void TLevelBox::mouseMoveEvent(QMouseEvent* event) {
+void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
     QPoint p = event->position().toPoint();
     emit MouseMoved(PicturePixel(p.x(), zoom_), PicturePixel(p.y(), zoom_));
 }
 
-void TLevelBox::mousePressEvent(QMouseEvent* event) {
+void MapCanvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressed_ = true;
 }
 
-void TLevelBox::mouseReleaseEvent(QMouseEvent* event) {
+void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
     // A click is a press and a release of the left button over the box.
     bool click =
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
@@ -79,6 +79,6 @@ void TLevelBox::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit Clicked();
 }
 
-void TLevelBox::leaveEvent(QEvent*) {
+void MapCanvas::leaveEvent(QEvent*) {
     emit MouseLeft();
 }

@@ -1,15 +1,15 @@
 #pragma once
-// The map box: keeps the picture of the map and only shows it, each picture pixel as a square of
+// The map canvas: keeps the picture of the map and only shows it, each picture pixel as a square of
 // zoom x zoom screen pixels. The window paints the level into the picture; the box reports paints,
 // pointer moves (in picture pixels), leaving and clicks back.
 #include "surface.h"
 
 #include <QWidget>
 
-class TLevelBox : public QWidget {
+class MapCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit TLevelBox(QWidget* parent = nullptr);
+    explicit MapCanvas(QWidget* parent = nullptr);
 
     gg::Surface& Picture() { return picture_; }
     const gg::Surface& Picture() const { return picture_; }

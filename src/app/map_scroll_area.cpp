@@ -1,25 +1,25 @@
-#include "map_area.h"
+#include "map_scroll_area.h"
 
 #include <QWheelEvent>
 
-TMapArea::TMapArea(QWidget* parent) : QScrollArea(parent) {
+MapScrollArea::MapScrollArea(QWidget* parent) : QScrollArea(parent) {
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
 }
 
-QSize TMapArea::sizeHint() const {
+QSize MapScrollArea::sizeHint() const {
     QSize map = widget() ? widget()->size() : QSize();
     const int frame = 2 * frameWidth();
     return map.expandedTo(QSize(MinimumRoom, MinimumRoom)) + QSize(frame, frame);
 }
 
-QSize TMapArea::minimumSizeHint() const {
+QSize MapScrollArea::minimumSizeHint() const {
     const int frame = 2 * frameWidth();
     return QSize(MinimumRoom + frame, MinimumRoom + frame);
 }
 
-void TMapArea::wheelEvent(QWheelEvent* event) {
+void MapScrollArea::wheelEvent(QWheelEvent* event) {
     if (!(event->modifiers() & Qt::ControlModifier)) {
         QScrollArea::wheelEvent(event);
         return;
@@ -31,7 +31,7 @@ void TMapArea::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void TMapArea::resizeEvent(QResizeEvent* event) {
+void MapScrollArea::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     emit Resized();
 }

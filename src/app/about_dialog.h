@@ -12,23 +12,13 @@ class QTabWidget;
 // The program's version, four numbers separated by dots.
 QString ProgramVersion();
 
-class TAboutForm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(QWidget& mainForm);
-
-    QTabWidget* PageControl = nullptr;
-    QWidget* AboutSheet = nullptr;
-    QLabel* TitleLabel = nullptr;
-    QLabel* VersionLabel = nullptr;
-    QLabel* AuthorLabel = nullptr;
-    QLabel* AppImage = nullptr;
-    QWidget* CreditsSheet = nullptr;
-    QPlainTextEdit* CreditsMemo = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    explicit AboutDialog(QWidget& mainWindow);
 
     // Title, version line and icon, read afresh each time the window becomes active.
-    void FormActivate();
+    void ShowProgramFacts();
     // Captions and credits in the current interface language.
     void RetranslateUi();
 
@@ -36,6 +26,16 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QTabWidget* pages = nullptr;
+    QWidget* aboutPage = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* authorLabel = nullptr;
+    QLabel* iconLabel = nullptr;
+    QWidget* creditsPage = nullptr;
+    QPlainTextEdit* creditsText = nullptr;
+    QPushButton* closeButton = nullptr;
+
     void SetVersionLine();
     void FitAuthorLabel();
 };
