@@ -179,7 +179,8 @@ val ErrorResult(const std::string& message) {
 
 } // namespace
 
-// The level on screen: its frames (one, or four while neutral rooms flash), kept for the read-out.
+// The level on screen, kept for the read-out: its picture at rest and its frames (one, or four
+// when neutral rooms flash).
 val Show(const std::string& file, int player, bool things) {
     PageState& state = State();
     state.HasShown = false;
@@ -199,6 +200,10 @@ val Show(const std::string& file, int player, bool things) {
         state.HasShown = true;
         const std::vector<Surface> frames =
             FlashFrames(base, ViewOf(state.Shown), player, things ? &marks : nullptr);
+        // At rest, without flashing, neutral rooms are white.
+        if (things) DrawThings(base, ViewOf(state.Shown), marks, player);
+        result.set("still", Bytes(base.Data(), static_cast<std::size_t>(base.BytesPerLine()) *
+                                                   static_cast<std::size_t>(base.Height())));
         val list = val::array();
         for (const Surface& frame : frames)
             list.call<void>("push", Bytes(frame.Data(), static_cast<std::size_t>(frame.BytesPerLine()) *
@@ -225,7 +230,12 @@ val Readout(int px, int py, const val& words) {
     result.set("subtileY", readout->SubtileY);
     result.set("slabX", readout->SlabX);
     result.set("slabY", readout->SlabY);
-    result.set("kind", std::string(SlabKindName(readout->Kind)));
+    // A kind the core names is translated by its English name; one named by terrain.cfg keeps
+    // that name; one named by neither shows its number.
+    const SlabKindLabel label = LabelSlabKind(readout->Kind, &state.Shown.Terrain);
+    result.set("kind", int{readout->Kind});
+    if (label.BuiltIn) result.set("kindName", std::string(label.BuiltIn));
+    if (!label.Custom.empty()) result.set("kindCustom", label.Custom);
     result.set("owner", std::string(PlayerName(readout->Owner)));
     const Translate translate = [&words](const char* english) {
         const val word = words[english];
