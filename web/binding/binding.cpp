@@ -379,6 +379,14 @@ int DetectedLanguage() {
     return NameLanguage(-1);
 }
 
+// Stored bytes decoded as the name language does, for holding the page's decoding to the desktop's.
+std::string DecodeName(const val& bytes, int language) {
+    const auto size = bytes["length"].as<std::size_t>();
+    std::string data(size, '\0');
+    val(emscripten::typed_memory_view(size, reinterpret_cast<std::uint8_t*>(data.data()))).call<void>("set", bytes);
+    return DKToUTF8(data, static_cast<std::uint8_t>(std::clamp(language, 0, 255)));
+}
+
 // Every English text the core's words for things can ask for.
 val ThingWords() {
     val list = val::array();
@@ -403,4 +411,5 @@ EMSCRIPTEN_BINDINGS(gloomglass) {
     function("languageCodes", &gg::web::LanguageList);
     function("detectedLanguage", &gg::web::DetectedLanguage);
     function("thingWords", &gg::web::ThingWords);
+    function("decodeName", &gg::web::DecodeName);
 }
