@@ -1,5 +1,6 @@
 // The page's window on the core: embind functions over the same core calls the exporter and the
 // window make. Files reach the core through two folders, /levels and /game.
+#include "encodings.h"
 #include "file_intake.h"
 #include "game_order.h"
 #include "level_facts.h"
@@ -9,7 +10,6 @@
 #include "png_writer.h"
 #include "slab_kinds.h"
 #include "thing_text.h"
-#include "encodings.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -26,6 +26,28 @@ namespace {
 
 const fs::path LevelRoot = "/levels";
 const fs::path GameRoot = "/game";
+
+// The game folder is where its files are: a chosen folder or an archive often holds the game
+// inside one folder of its own, which is then the game folder.
+fs::path FindGameDir() {
+    fs::path dir = GameRoot;
+    for (int depth = 0; depth < 4 && FindFile(dir / "keeperfx.cfg").empty(); ++depth) {
+        std::error_code ec;
+        fs::path only;
+        int entries = 0;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end && entries < 2;
+             it.increment(ec), ++entries)
+            only = it->path();
+        if (entries != 1 || !IsDirectory(only)) break;
+        dir = only;
+    }
+    return dir;
+}
+
+fs::path& GameDir() {
+    static fs::path dir = GameRoot;
+    return dir;
+}
 
 FileIntake& Intake(const std::string& folder) {
     static FileIntake levels(LevelRoot);
@@ -54,7 +76,7 @@ struct PageState {
 
 PageState& State() {
     static PageState state;
-    if (!state.NameCache) state.NameCache = std::make_unique<ThingNamesCache>(GameRoot);
+    if (!state.NameCache) state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
     return state;
 }
 
@@ -69,9 +91,10 @@ std::string PageName(const fs::path& path) {
 }
 
 std::uint8_t NameLanguage(int language) {
-    if (language >= 0 && language < static_cast<int>(LanguageCount)) return static_cast<std::uint8_t>(language);
+    if (language >= 0 && language < static_cast<int>(LanguageCount))
+        return static_cast<std::uint8_t>(language);
     try {
-        const DetectedLanguage detected = DetectNameLanguage(GameRoot);
+        const DetectedLanguage detected = DetectNameLanguage(GameDir());
         if (detected.Outcome == LanguageDetection::Detected) return detected.Language;
     } catch (const FileError&) {
     }
@@ -94,12 +117,22 @@ std::vector<fs::path> LevelFolders() {
 
 } // namespace
 
-void ClearFolder(const std::string& folder) {
-    Intake(folder).Clear();
+namespace {
+
+// Names of things and every name lookup follow the game folder's files.
+void GameFolderChanged() {
+    GameDir() = FindGameDir();
     PageState& state = State();
-    state.NameCache = std::make_unique<ThingNamesCache>(GameRoot);
+    state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
     state.HasShown = false;
     state.ShownNames = nullptr;
+}
+
+} // namespace
+
+void ClearFolder(const std::string& folder) {
+    Intake(folder).Clear();
+    GameFolderChanged();
 }
 
 std::string AddFile(const std::string& folder, const std::string& name, const val& bytes) {
@@ -108,7 +141,9 @@ std::string AddFile(const std::string& folder, const std::string& name, const va
     if (!intake.Fits(size)) return intake.Add(name, nullptr, size);
     std::vector<std::uint8_t> data(size);
     val(emscripten::typed_memory_view(size, data.data())).call<void>("set", bytes);
-    return intake.Add(name, data.data(), data.size());
+    std::string refused = intake.Add(name, data.data(), data.size());
+    if (folder == "game" && refused.empty()) GameFolderChanged();
+    return refused;
 }
 
 bool Fits(const std::string& folder, double size) {
@@ -131,7 +166,7 @@ val Levels(int language, bool gameOrder) {
                 orderError = e.what();
             }
         }
-        LevelNameFill fill(folder, GameRoot, nameLanguage);
+        LevelNameFill fill(folder, GameDir(), nameLanguage);
         const std::string packName = fill.PackName();
         const FolderIndex index(folder);
         for (const std::string& name : names) {
@@ -166,7 +201,7 @@ LevelPictureOptions PictureOptions(const fs::path& path, int player, bool things
     LevelPictureOptions options;
     options.PlayerFilter = player;
     options.Fit = fit;
-    options.GameDir = GameRoot;
+    options.GameDir = GameDir();
     if (things) options.Things = &State().NameCache->For(path).Names;
     return options;
 }
@@ -242,9 +277,9 @@ val Readout(int px, int py, const val& words) {
         return word.isString() ? word.as<std::string>() : std::string(english);
     };
     if (state.ShownNames)
-        result.set("things", Strings(ThingsOnSlabText(state.Shown.Things, state.Shown.ActionPoints,
-                                                      *state.ShownNames, readout->SlabX, readout->SlabY,
-                                                      translate)));
+        result.set("things",
+                   Strings(ThingsOnSlabText(state.Shown.Things, state.Shown.ActionPoints, *state.ShownNames,
+                                            readout->SlabX, readout->SlabY, translate)));
     else
         result.set("things", val::array());
     return result;
@@ -273,7 +308,8 @@ val Thumbnail(const std::string& file, int player, bool things, int n) {
         LevelData level;
         Surface picture;
         val result = val::object();
-        if (DrawStillPicture(path, PictureOptions(path, player, things, std::clamp(n, MinFitSize, MaxFitSize)),
+        if (DrawStillPicture(path,
+                             PictureOptions(path, player, things, std::clamp(n, MinFitSize, MaxFitSize)),
                              level, picture) == ReadOutcome::Compressed) {
             result.set("compressed", true);
             return result;
@@ -315,7 +351,7 @@ val Info(const std::string& file, int language) {
         const TextDecoder decode = [nameLanguage](std::string_view s) { return DKToUTF8(s, nameLanguage); };
         LevelFacts facts = ReadLevelFacts(path, entry.Names, decode);
         facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
-        o.set("name", GetLevelName(path, GameRoot, nameLanguage).Text);
+        o.set("name", GetLevelName(path, GameDir(), nameLanguage).Text);
         o.set("width", facts.Width);
         o.set("height", facts.Height);
         o.set("compressed", facts.Compressed);
@@ -383,7 +419,8 @@ int DetectedLanguage() {
 std::string DecodeName(const val& bytes, int language) {
     const auto size = bytes["length"].as<std::size_t>();
     std::string data(size, '\0');
-    val(emscripten::typed_memory_view(size, reinterpret_cast<std::uint8_t*>(data.data()))).call<void>("set", bytes);
+    val(emscripten::typed_memory_view(size, reinterpret_cast<std::uint8_t*>(data.data())))
+        .call<void>("set", bytes);
     return DKToUTF8(data, static_cast<std::uint8_t>(std::clamp(language, 0, 255)));
 }
 

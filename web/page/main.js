@@ -346,6 +346,8 @@ function renderOverview() {
     items.push(item);
   });
   grid.replaceChildren(...items);
+  // A filter that hides the chosen level chooses the first one it keeps.
+  if (items.length && !items.some((item) => Number(item.dataset.index) === state.selected)) selectCell(Number(items[0].dataset.index));
   const draw = (k) => {
     if (job !== state.overviewJob || k >= items.length) return;
     const item = items[k];
@@ -408,19 +410,27 @@ function openFromOverview(i) {
 
 async function open(files, folder = "levels") {
   files = Array.from(files);
-  say([["reading", files.length === 1 ? files[0].name : files.length]]);
-  const result = await addFiles(state.core, folder, files);
-  if (folder === "game") result.messages.unshift(["gameOpened", result.files]);
-  refreshLevels();
-  if (folder === "levels") {
-    state.selected = state.levels.length ? 0 : -1;
-    renderList();
-    if (!state.levels.length) result.messages.push(["noLevels"]);
+  // Scripts and tests can tell when what was chosen has been read.
+  document.body.dataset.state = "opening";
+  try {
+    say([["reading", files.length === 1 ? files[0].name : files.length]]);
+    const result = await addFiles(state.core, folder, files);
+    const problems = result.messages.length > 0;
+    refreshLevels();
+    if (folder === "levels") {
+      state.selected = state.levels.length ? 0 : -1;
+      renderList();
+      if (!state.levels.length) result.messages.push(["noLevels"]);
+    }
+    if (!$("overview").hidden) renderOverview();
+    else showSelected();
+    const summary = folder === "game" ? ["gameOpened", result.files] : ["opened", result.files];
+    say(result.messages.length ? result.messages : [summary], problems || (folder === "levels" && !state.levels.length) ? "error" : "");
+    return result;
+  } finally {
+    document.body.dataset.opened = String(Number(document.body.dataset.opened || 0) + 1);
+    document.body.dataset.state = "ready";
   }
-  if (!$("overview").hidden) renderOverview();
-  else showSelected();
-  say(result.messages.length ? result.messages : [["opened", result.files]], result.messages.length > 1 ? "error" : "");
-  return result;
 }
 
 function wire() {

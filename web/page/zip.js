@@ -136,7 +136,8 @@ export function inflateEntry(bytes, entry) {
       if (final) finished = true;
     });
     try {
-      const step = 1 << 20;
+      // Small pieces: a piece of a bomb inflates to a thousand times its size before the check.
+      const step = 1 << 14;
       for (let i = 0; i < compressed.length && !finished; i += step)
         inflater.push(compressed.subarray(i, i + step), i + step >= compressed.length);
       if (compressed.length === 0) inflater.push(compressed, true);
