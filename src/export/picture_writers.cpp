@@ -143,7 +143,8 @@ void PictureWriter::WriteFrames(const fs::path& file, std::span<const Surface> f
 }
 
 LevelPictureOptions PictureOptionsOf(const SaveLevelOptions& options) {
-    return {options.PlayerFilter, options.Index, options.Fit, options.Background, options.Things, options.GameDir};
+    return {options.PlayerFilter, options.Index,  options.Fit,
+            options.Background,   options.Things, options.GameDir};
 }
 
 ReadOutcome DrawStillPicture(const fs::path& slbFile, const SaveLevelOptions& options, LevelData& level,
@@ -155,7 +156,8 @@ SaveLevelResult PictureWriter::SaveLevel(const fs::path& slbFile, const fs::path
                                          const SaveLevelOptions& options) {
     Buffers& b = *buffers_;
     std::vector<ThingMark> marks;
-    if (DrawLevelWithMarks(slbFile, PictureOptionsOf(options), b.Level, b.Picture, marks) == ReadOutcome::Compressed)
+    if (DrawLevelWithMarks(slbFile, PictureOptionsOf(options), b.Level, b.Picture, marks) ==
+        ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const LevelView view = ViewOf(b.Level);
     const std::vector<ThingMark>* drawn = options.Things ? &marks : nullptr;

@@ -30,7 +30,9 @@ EM_JS(char*, DecodeInBrowser, (const char* label, const std::uint8_t* bytes, int
 namespace gg {
 
 ByteTable SingleByteTable(CodePage page) {
-    const std::string_view* table = page == CodePage::Cp852 ? Cp852Table : page == CodePage::Cp865 ? Cp865Table : Cp850Table;
+    const std::string_view* table = page == CodePage::Cp852   ? Cp852Table
+                                    : page == CodePage::Cp865 ? Cp865Table
+                                                              : Cp850Table;
     ByteTable result;
     for (std::size_t i = 0; i < result.size(); ++i)
         result[i] = std::string(table[i]);

@@ -59,14 +59,16 @@ constexpr std::array<int, 29> LengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11, 
                                             31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> LengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                              2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> DistanceBase = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                              33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+constexpr std::array<int, 30> DistanceBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                              33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                               1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<int, 30> DistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 void PutMatch(BitWriter& w, int length, int distance) {
-    int l = static_cast<int>(std::upper_bound(LengthBase.begin(), LengthBase.end(), length) - LengthBase.begin()) - 1;
+    int l = static_cast<int>(std::upper_bound(LengthBase.begin(), LengthBase.end(), length) -
+                             LengthBase.begin()) -
+            1;
     PutLiteralOrLength(w, 257 + l);
     if (LengthExtra[static_cast<std::size_t>(l)] > 0)
         w.Put(static_cast<std::uint32_t>(length - LengthBase[static_cast<std::size_t>(l)]),
@@ -141,7 +143,8 @@ std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& data) {
     std::vector<std::int64_t> previous(Window, -1);
     const std::size_t size = data.size();
     auto hash = [&](std::size_t i) {
-        return ((std::size_t{data[i]} << 10) ^ (std::size_t{data[i + 1]} << 5) ^ data[i + 2]) & (HashSize - 1);
+        return ((std::size_t{data[i]} << 10) ^ (std::size_t{data[i + 1]} << 5) ^ data[i + 2]) &
+               (HashSize - 1);
     };
     auto insert = [&](std::size_t i) {
         if (i + 2 >= size) return;
@@ -210,7 +213,8 @@ std::vector<std::uint8_t> EncodePng(const Surface& picture, int scale) {
     for (int y = 0; y < picture.Height(); ++y) {
         const std::uint8_t* source =
             paletted ? indexed.Row(y)
-                     : picture.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.BytesPerLine());
+                     : picture.Data() +
+                           static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.BytesPerLine());
         RepeatPixels(source, picture.Width(), static_cast<int>(pixelBytes), scale, row.data());
         for (int k = 0; k < scale; ++k) {
             if (row == above) {
