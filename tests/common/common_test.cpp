@@ -1,5 +1,6 @@
 #include "files.h"
 #include "fixtures.h"
+#include "folder.h"
 #include "ini.h"
 #include "text_util.h"
 
@@ -182,6 +183,94 @@ TEST(AtomicWrite, ModesFollowTheUmaskEvenWhenThreadsWriteAtOnce) {
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(test::ReadBytes(kept), (std::vector<std::uint8_t>{3}));
+}
+
+} // namespace
+} // namespace gg
+
+namespace gg {
+namespace {
+
+TEST(MemoryFolder, MountedFilesAreSeenByEveryFileFunction) {
+    test::TempDir dir;
+    const fs::path root = dir / "pack.zip";
+    test::WriteText(root, "the archive itself lies on disk");
+    auto folder = std::make_shared<MemoryFolder>();
+    ASSERT_TRUE(folder->AddFile("Levels/MAP00001.SLB", Bytes{1, 2, 3}));
+    ASSERT_TRUE(folder->AddFile("Levels/map00001.lof", Bytes{'x'}));
+    ASSERT_TRUE(folder->AddFile("Levels/map00002.slb", Bytes(10)));
+    ASSERT_TRUE(folder->AddFolder("empty"));
+    EXPECT_FALSE(folder->AddFile("Levels", Bytes{})) << "a folder is not replaced by a file";
+    EXPECT_FALSE(folder->AddFile("Levels/map00002.slb/x", Bytes{})) << "no path runs through a file";
+    folder->SetStamp(42);
+    MountFolder(root, folder);
+
+    EXPECT_TRUE(IsDirectory(root));
+    EXPECT_FALSE(IsRegularFile(root)) << "mounted, the archive is a folder";
+    EXPECT_TRUE(IsDirectory(root / "Levels"));
+    EXPECT_TRUE(IsRegularFile(root / "Levels/map00002.slb"));
+    // The game's case rules: the exact name first, else any case.
+    EXPECT_EQ(FindFile(root / "levels/map00001.slb"), root / "Levels/MAP00001.SLB");
+    EXPECT_EQ(FindFile(root.string() + "\\LEVELS\\Map00001.Lof"), root / "Levels/map00001.lof");
+    EXPECT_EQ(FindFile(root / "Levels/map00003.slb"), fs::path());
+    FolderIndex index(root / "Levels");
+    EXPECT_EQ(index.Find("map00001.SLB"), root / "Levels/MAP00001.SLB");
+    EXPECT_EQ(ListFilesWithExtension(root / "Levels", ".slb"),
+              (std::vector<std::string>{"MAP00001.SLB", "map00002.slb"}));
+    EXPECT_TRUE(ListFilesWithExtension(root, ".slb").empty());
+    EXPECT_EQ(ReadWholeFile(root / "Levels/MAP00001.SLB"), (Bytes{1, 2, 3}));
+    EXPECT_THROW(ReadWholeFile(root / "Levels"), FileError);
+    EXPECT_THROW(ReadWholeFile(root / "nothing"), FileError);
+    EXPECT_EQ(GetFileStamp(root / "Levels/map00002.slb"), (FileStamp{10, 42}));
+    EXPECT_EQ(GetFileStamp(root / "Levels"), std::nullopt);
+    EXPECT_THROW(WriteFileAtomically(root / "Levels/new.png", Bytes{1}), FileError);
+    EXPECT_EQ(ListFolder(root / "empty")->size(), 0u);
+
+    UnmountFolder(root);
+    EXPECT_TRUE(IsRegularFile(root));
+    EXPECT_FALSE(IsDirectory(root / "Levels"));
+    EXPECT_EQ(test::ReadBytes(root).size(), 31u);
+}
+
+TEST(MemoryFolder, DeeperMountsWinAndRootsAreNormalised) {
+    auto outer = std::make_shared<MemoryFolder>();
+    outer->AddFile("inner/a.txt", Bytes{'o'});
+    auto inner = std::make_shared<MemoryFolder>();
+    inner->AddFile("a.txt", Bytes{'i'});
+    MountFolder("/gg-mount-test/", outer);
+    MountFolder("/gg-mount-test/./inner", inner);
+    EXPECT_EQ(ReadWholeFile("/gg-mount-test/inner/a.txt"), Bytes{'i'});
+    EXPECT_EQ(ReadWholeFile("/gg-mount-test//inner/../inner/a.txt"), Bytes{'i'});
+    UnmountFolder("/gg-mount-test/inner");
+    EXPECT_EQ(ReadWholeFile("/gg-mount-test/inner/a.txt"), Bytes{'o'});
+    UnmountFolder("/gg-mount-test");
+    EXPECT_FALSE(IsDirectory("/gg-mount-test"));
+}
+
+TEST(MemoryFolder, EntryNamesThatClimbOutOrAreAbsoluteAreRefused) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> clean;
+    };
+    const Case cases[] = {
+        {"levels/map00001.slb", "levels/map00001.slb"},
+        {"./levels//map00001.slb", "levels/map00001.slb"},
+        {"levels/", "levels"},
+        {"a..b/c", "a..b/c"},
+        {"../secret", {}},
+        {"levels/../../x", {}},
+        {"levels/..", {}},
+        {"/etc/passwd", {}},
+        {"\\x", {}},
+        {"levels\\map.slb", {}},
+        {"C:/x", {}},
+        {"c:x", {}},
+        {"", {}},
+        {"./", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanEntryPath(c.name), c.clean) << c.name;
+    EXPECT_EQ(CleanEntryPath(std::string_view("a\0b", 3)), std::nullopt);
 }
 
 } // namespace
