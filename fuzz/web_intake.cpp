@@ -1,32 +1,28 @@
-// The web page's intake of outside file names: a name that is taken lies below the folder, and
-// the file written for it is there.
+// The web page's intake of outside files: a file is taken exactly when its name is a plain name,
+// and once mounted it reads back under that name, below the folder.
 #include "file_intake.h"
 #include "fuzz_input.h"
 
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gg;
-    static const fs::path root = [] {
-        char pattern[] = "/tmp/gg-fuzz-intake-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        return fs::path(pattern) / "levels";
-    }();
-    auto pieces = fuzz::Pieces(data, size, 2);
-    const std::optional<fs::path> name = web::SafeRelativeName(pieces[0]);
-    if (name) {
-        if (name->empty() || name->is_absolute()) __builtin_trap();
-        for (const fs::path& part : *name)
-            if (part == ".." || part == "." || part.empty()) __builtin_trap();
-    }
+    static const fs::path root = "/fuzz-intake/levels";
+    auto pieces = fuzz::Pieces(data, size, 3);
     web::FileIntake intake(root);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pieces[1].data());
-    if (intake.Add(pieces[0], bytes, pieces[1].size()).empty()) {
-        if (!name) __builtin_trap();
-        const fs::path file = fs::weakly_canonical(root / *name);
-        const fs::path base = fs::weakly_canonical(root);
-        if (file.native().compare(0, base.native().size(), base.native()) != 0) __builtin_trap();
-        if (ReadWholeFile(file) != fuzz::AsBytes(pieces[1])) __builtin_trap();
+    const auto* first = reinterpret_cast<const std::uint8_t*>(pieces[1].data());
+    const bool taken = intake.Add(pieces[0], first, pieces[1].size()).empty();
+    const std::optional<std::string> name = CleanEntryPath(pieces[0]);
+    if (taken != name.has_value()) __builtin_trap();
+    // A second file whose name runs through the first, or is a folder of it, is refused.
+    const bool second = intake.Add(pieces[2], first, 0).empty();
+    intake.Finish();
+    if (taken) {
+        const fs::path file = root / *name;
+        if (!FindMount(file) || ReadWholeFile(file) != fuzz::AsBytes(pieces[1])) {
+            const std::optional<std::string> other = CleanEntryPath(pieces[2]);
+            // Replaced by the second file of the same name, which is empty.
+            if (!(second && other == name && ReadWholeFile(file).empty())) __builtin_trap();
+        }
     }
+    UnmountFolder(root);
     return 0;
 }

@@ -1117,8 +1117,8 @@
         <translation>%1 : refusée, elle occuperait plus de 512 Mio une fois décompressée.</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; was left out, its name leads out of the archive.</source>
-        <translation>%1 : « %2 » est ignoré, son nom sort de l’archive.</translation>
+        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
+        <translation>%1 : « %2 » est ignoré, ce n’est pas un simple nom dans l’archive.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>

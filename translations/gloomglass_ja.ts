@@ -1118,8 +1118,8 @@
         <translation>%1: 展開すると 512 MiB を超えるため拒否しました。</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; was left out, its name leads out of the archive.</source>
-        <translation>%1: 「%2」は名前がアーカイブの外を指すため除外しました。</translation>
+        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
+        <translation>%1: 「%2」はアーカイブ内の普通の名前ではないため除外しました。</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>

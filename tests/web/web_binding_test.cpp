@@ -1,5 +1,5 @@
 // The web page's binding layer without a browser: the PNG writer against libspng's decoder, and
-// the intake of outside file names into the page's folders.
+// the intake of outside files into the page's folders.
 #include "file_intake.h"
 #include "png_writer.h"
 
@@ -67,37 +67,6 @@ TEST(PngWriter, MapRowsCompressWell) {
     EXPECT_THROW(EncodePng(Surface()), std::runtime_error);
 }
 
-TEST(SafeRelativeName, TakesPlainNamesAndRefusesThoseThatLeave) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"map00001.slb", "map00001.slb"},
-        {"pack/map00001.slb", "pack/map00001.slb"},
-        {"pack\\map00001.slb", "pack/map00001.slb"},
-        {"./pack//map.slb", "pack/map.slb"},
-        {"pack/./x.lof", "pack/x.lof"},
-        {"a..b/c..", "a..b/c.."},
-        {"../map.slb", nullptr},
-        {"pack/../../map.slb", nullptr},
-        {"pack\\..\\map.slb", nullptr},
-        {"..", nullptr},
-        {"/etc/passwd", nullptr},
-        {"\\\\server\\share", nullptr},
-        {"C:map.slb", nullptr},
-        {"c:\\map.slb", nullptr},
-        {"", nullptr},
-        {"./", nullptr},
-        {"//", nullptr},
-    };
-    for (const auto& [name, expected] : cases) {
-        SCOPED_TRACE(name);
-        const auto got = SafeRelativeName(name);
-        if (expected)
-            EXPECT_EQ(got.value_or("(refused)").generic_string(), expected);
-        else
-            EXPECT_FALSE(got) << got->generic_string();
-    }
-    EXPECT_FALSE(SafeRelativeName(std::string_view("a\0b", 3)));
-}
-
 class FileIntakeTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -109,27 +78,35 @@ protected:
     fs::path root_;
 };
 
-TEST_F(FileIntakeTest, KeepsFilesBelowItsFolderAndCountsTheirBytes) {
+TEST_F(FileIntakeTest, MountsPlainNamesAndCountsTheirBytes) {
     FileIntake intake(root_);
     const std::uint8_t bytes[] = {1, 2, 3};
     EXPECT_EQ(intake.Add("pack/map00001.slb", bytes, 3), "");
-    EXPECT_EQ(ReadWholeFile(root_ / "pack" / "map00001.slb"), (Bytes{1, 2, 3}));
-    EXPECT_NE(intake.Add("../outside.slb", bytes, 3).find("leads out of the folder"), std::string::npos);
-    EXPECT_FALSE(fs::exists(root_.parent_path() / "outside.slb"));
+    // Nothing is seen until the folder is finished.
+    EXPECT_FALSE(IsRegularFile(root_ / "pack" / "map00001.slb"));
+    for (const char* name : {"../outside.slb", "/etc/passwd", "C:\\x.slb", "pack\\x.slb", ""})
+        EXPECT_NE(intake.Add(name, bytes, 3).find("not a plain name"), std::string::npos) << name;
     // A name used as a folder cannot also be a file.
     EXPECT_NE(intake.Add("pack", bytes, 3), "");
     EXPECT_EQ(intake.Files(), 1u);
     EXPECT_EQ(intake.Bytes(), 3u);
+    intake.Finish();
+    EXPECT_EQ(ReadWholeFile(root_ / "pack" / "map00001.slb"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ListFilesWithExtension(root_ / "pack", ".slb"), std::vector<std::string>{"map00001.slb"});
+    // Nothing was written to the disk; a finished folder takes no more files.
+    EXPECT_FALSE(fs::exists(root_));
+    EXPECT_NE(intake.Add("late.slb", bytes, 3), "");
 
     EXPECT_TRUE(intake.Fits(MaxFolderBytes - 3));
     EXPECT_FALSE(intake.Fits(MaxFolderBytes - 2));
-    EXPECT_NE(intake.Add("big.slb", nullptr, MaxFolderBytes).find("512 MiB"), std::string::npos);
 
     intake.Clear();
+    EXPECT_NE(intake.Add("big.slb", nullptr, MaxFolderBytes + 1).find("512 MiB"), std::string::npos);
     EXPECT_EQ(intake.Files(), 0u);
     EXPECT_TRUE(IsDirectory(root_));
-    EXPECT_FALSE(fs::exists(root_ / "pack"));
+    EXPECT_FALSE(IsRegularFile(root_ / "pack" / "map00001.slb"));
     EXPECT_TRUE(intake.Fits(MaxFolderBytes));
+    UnmountFolder(root_);
 }
 
 } // namespace

@@ -32,14 +32,9 @@ const fs::path GameRoot = "/game";
 fs::path FindGameDir() {
     fs::path dir = GameRoot;
     for (int depth = 0; depth < 4 && FindFile(dir / "keeperfx.cfg").empty(); ++depth) {
-        std::error_code ec;
-        fs::path only;
-        int entries = 0;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end && entries < 2;
-             it.increment(ec), ++entries)
-            only = it->path();
-        if (entries != 1 || !IsDirectory(only)) break;
-        dir = only;
+        const auto entries = ListFolder(dir);
+        if (!entries || entries->size() != 1 || entries->front().RegularFile) break;
+        dir /= entries->front().Name;
     }
     return dir;
 }
@@ -82,7 +77,7 @@ PageState& State() {
 
 // A level's file name in the page is its path below /levels.
 fs::path LevelPath(const std::string& file) {
-    const std::optional<fs::path> relative = SafeRelativeName(file);
+    const std::optional<std::string> relative = CleanEntryPath(file);
     return relative ? LevelRoot / *relative : fs::path();
 }
 
@@ -102,15 +97,18 @@ std::uint8_t NameLanguage(int language) {
 }
 
 // The folders below /levels that hold levels, in byte order.
+void AddLevelFolders(const fs::path& dir, int depth, std::vector<fs::path>& folders) {
+    if (!ListFilesWithExtension(dir, ".slb").empty()) folders.push_back(dir);
+    if (depth >= 8) return;
+    if (const auto entries = ListFolder(dir))
+        for (const FolderEntry& entry : *entries)
+            if (!entry.RegularFile && IsDirectory(dir / entry.Name))
+                AddLevelFolders(dir / entry.Name, depth + 1, folders);
+}
+
 std::vector<fs::path> LevelFolders() {
     std::vector<fs::path> folders;
-    std::error_code ec;
-    if (!ListFilesWithExtension(LevelRoot, ".slb").empty()) folders.push_back(LevelRoot);
-    for (fs::recursive_directory_iterator it(LevelRoot, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it.depth() > 8) it.disable_recursion_pending();
-        if (it->is_directory(ec) && !ListFilesWithExtension(it->path(), ".slb").empty())
-            folders.push_back(it->path());
-    }
+    AddLevelFolders(LevelRoot, 0, folders);
     std::sort(folders.begin(), folders.end());
     return folders;
 }
@@ -141,9 +139,18 @@ std::string AddFile(const std::string& folder, const std::string& name, const va
     if (!intake.Fits(size)) return intake.Add(name, nullptr, size);
     std::vector<std::uint8_t> data(size);
     val(emscripten::typed_memory_view(size, data.data())).call<void>("set", bytes);
-    std::string refused = intake.Add(name, data.data(), data.size());
-    if (folder == "game" && refused.empty()) GameFolderChanged();
-    return refused;
+    return intake.Add(name, data.data(), data.size());
+}
+
+// Mounts the files added since the folder was cleared.
+void FinishFolder(const std::string& folder) {
+    Intake(folder).Finish();
+    GameFolderChanged();
+}
+
+// Whether a name from outside would be taken as it stands (the rule the intake applies).
+bool PlainName(const std::string& name) {
+    return CleanEntryPath(name).has_value();
 }
 
 bool Fits(const std::string& folder, double size) {
@@ -439,6 +446,8 @@ EMSCRIPTEN_BINDINGS(gloomglass) {
     function("clearFolder", &gg::web::ClearFolder);
     function("addFile", &gg::web::AddFile);
     function("fits", &gg::web::Fits);
+    function("finishFolder", &gg::web::FinishFolder);
+    function("plainName", &gg::web::PlainName);
     function("levels", &gg::web::Levels);
     function("show", &gg::web::Show);
     function("readout", &gg::web::Readout);

@@ -1,57 +1,38 @@
 #include "file_intake.h"
 
-#include <fstream>
-#include <system_error>
-
 namespace gg::web {
-
-std::optional<fs::path> SafeRelativeName(std::string_view name) {
-    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
-    if (name.front() == '/' || name.front() == '\\') return std::nullopt;
-    if (name.size() >= 2 && name[1] == ':') return std::nullopt; // C:foo and C:\foo
-    fs::path result;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = name.size();
-        const std::string_view part = name.substr(start, end - start);
-        if (part == "..") return std::nullopt;
-        if (!part.empty() && part != ".") result /= std::string(part);
-        start = end + 1;
-    }
-    if (result.empty()) return std::nullopt;
-    return result;
-}
 
 FileIntake::FileIntake(fs::path root) : root_(std::move(root)) {
     Clear();
 }
 
 void FileIntake::Clear() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-    fs::create_directories(root_, ec);
-    files_ = 0;
-    bytes_ = 0;
+    // A mounted folder is never changed: the one being filled is mounted when finished.
+    auto empty = std::make_shared<MemoryFolder>();
+    empty->SetStamp(++stamp_);
+    MountFolder(root_, empty);
+    filling_ = std::make_shared<MemoryFolder>();
+    finished_ = false;
 }
 
 std::string FileIntake::Add(std::string_view name, const std::uint8_t* data, std::size_t size) {
     const std::string shown(name.substr(0, 200));
-    const std::optional<fs::path> relative = SafeRelativeName(name);
-    if (!relative) return "\"" + shown + "\": refused, the name leads out of the folder";
-    if (files_ >= MaxFolderFiles) return "\"" + shown + "\": refused, too many files";
+    if (finished_) return "\"" + shown + "\": refused, the folder was already opened";
+    const std::optional<std::string> path = CleanEntryPath(name);
+    if (!path) return "\"" + shown + "\": refused, not a plain name inside the folder";
+    if (Files() >= MaxFolderFiles) return "\"" + shown + "\": refused, too many files";
     if (!Fits(size)) return "\"" + shown + "\": refused, more than 512 MiB of files";
-    const fs::path file = root_ / *relative;
-    std::error_code ec;
-    // A name that is a folder in one entry and a file in another keeps the first.
-    fs::create_directories(file.parent_path(), ec);
-    if (ec || fs::is_directory(file, ec)) return "\"" + shown + "\": refused, a folder has that name";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (size > 0) out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) return "\"" + shown + "\": could not be kept";
-    ++files_;
-    bytes_ += size;
+    if (!filling_->AddFile(*path, gg::Bytes(data, data + size)))
+        return "\"" + shown + "\": refused, a folder or a file on its way has that name";
     return {};
+}
+
+void FileIntake::Finish() {
+    if (finished_) return;
+    // A new stamp for every mount, so that caches of parsed files read the new ones.
+    filling_->SetStamp(++stamp_);
+    MountFolder(root_, filling_);
+    finished_ = true;
 }
 
 } // namespace gg::web

@@ -1,10 +1,12 @@
 #pragma once
-// Files the browser hands over (chosen, dropped or unpacked from an archive) put into the folder
-// that the core reads. Names come from outside: only plain relative names are taken.
+// Files the browser hands over (chosen, dropped or unpacked from an archive) gathered into a
+// folder held in memory and mounted where the core reads them. Names come from outside: only
+// plain relative names are taken (CleanEntryPath, the rule for archives on the desktop too).
 #include "files.h"
+#include "folder.h"
 
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,28 +16,27 @@ namespace gg::web {
 inline constexpr std::size_t MaxFolderBytes = std::size_t{512} << 20;
 inline constexpr std::size_t MaxFolderFiles = 100000;
 
-// The name as a path below the folder: "/" and "\" separate, "." and empty parts are dropped.
-// nullopt for names that would leave the folder (".." parts, absolute names, drive letters), hold
-// NUL bytes, or name nothing.
-std::optional<fs::path> SafeRelativeName(std::string_view name);
-
 class FileIntake {
 public:
     explicit FileIntake(fs::path root);
-    // Empties the folder.
+    // Starts a new, empty folder, mounted at once in place of the last.
     void Clear();
-    // Adds a file; the empty string when taken, else why not (the message names the file).
+    // Adds a file to the folder being filled; the empty string when taken, else why not (the
+    // message names the file).
     std::string Add(std::string_view name, const std::uint8_t* data, std::size_t size);
+    // Mounts what was added, for the core to read. Files come again only after Clear.
+    void Finish();
     // Whether `size` more bytes would still fit, for refusing an archive before it is unpacked.
-    bool Fits(std::size_t size) const { return size <= MaxFolderBytes - bytes_; }
+    bool Fits(std::size_t size) const { return size <= MaxFolderBytes - Bytes(); }
     const fs::path& Root() const { return root_; }
-    std::size_t Files() const { return files_; }
-    std::size_t Bytes() const { return bytes_; }
+    std::size_t Files() const { return filling_->FileCount(); }
+    std::size_t Bytes() const { return static_cast<std::size_t>(filling_->TotalBytes()); }
 
 private:
     fs::path root_;
-    std::size_t files_ = 0;
-    std::size_t bytes_ = 0;
+    std::shared_ptr<MemoryFolder> filling_;
+    std::int64_t stamp_ = 0;
+    bool finished_ = false;
 };
 
 } // namespace gg::web

@@ -1,6 +1,6 @@
 // Files chosen, dropped or unpacked, handed to the core's folders ("levels" or "game"). Messages
 // come back as [key, ...args] of PageTexts, for the page to show in its language.
-import { ZipError, climbsOut, inflateEntry, isFolderEntry, readDirectory } from "./zip.js";
+import { ZipError, inflateEntry, isFolderEntry, readDirectory } from "./zip.js";
 
 // Unpacking gives the page back to the browser this often, so that it keeps painting.
 const SliceMs = 30;
@@ -39,7 +39,8 @@ async function addZip(core, folder, label, bytes, result) {
   let total = 0;
   for (const entry of entries) {
     if (isFolderEntry(entry)) continue;
-    if (climbsOut(entry.name)) {
+    // The core's rule for names from outside, asked before anything is unpacked.
+    if (!core.plainName(entry.name)) {
       result.messages.push(["climbing", label, entry.name]);
       continue;
     }
@@ -77,6 +78,15 @@ export async function addFiles(core, folder, files) {
   core.clearFolder(folder);
   const result = { files: 0, messages: [] };
   sliceStart = performance.now();
+  try {
+    await addEach(core, folder, files, result);
+  } finally {
+    core.finishFolder(folder);
+  }
+  return result;
+}
+
+async function addEach(core, folder, files, result) {
   for (const file of files) {
     await breathe();
     const name = nameOf(file);
@@ -93,7 +103,6 @@ export async function addFiles(core, folder, files) {
     if (refused) result.messages.push(["error", refused]);
     else result.files++;
   }
-  return result;
 }
 
 // The files of a drop: dropped folders are walked, each file keeping its path in the drop.

@@ -52,7 +52,7 @@ var PageTexts = {
   notZip: QT_TRANSLATE_NOOP("WebPage", "%1: not a zip archive, or a damaged one."),
   damagedEntry: QT_TRANSLATE_NOOP("WebPage", "%1: the archive is damaged at \"%2\"."),
   tooLarge: QT_TRANSLATE_NOOP("WebPage", "%1: refused, it would unpack to more than 512 MiB."),
-  climbing: QT_TRANSLATE_NOOP("WebPage", "%1: \"%2\" was left out, its name leads out of the archive."),
+  climbing: QT_TRANSLATE_NOOP("WebPage", "%1: \"%2\" was left out, it is not a plain name inside the archive."),
   encrypted: QT_TRANSLATE_NOOP("WebPage", "%1: \"%2\" was left out, it is encrypted."),
   unsupported: QT_TRANSLATE_NOOP("WebPage", "%1: \"%2\" was left out, its compression is not supported."),
   opened: QT_TRANSLATE_NOOP("WebPage", "%1 files opened."),

@@ -1,5 +1,5 @@
 // Reading a .zip archive of a pack in the page. An archive is never trusted: its directory is read
-// first, so that names leading out and archives that would unpack to too much are refused before
+// first, so that the page can refuse names and archives that would unpack to too much before
 // anything is inflated, and no entry may inflate to more than its directory says.
 import { Inflate } from "fflate";
 
@@ -103,13 +103,6 @@ export function readDirectory(bytes) {
 
 export function isFolderEntry(entry) {
   return entry.name.endsWith("/") || entry.name.endsWith("\\");
-}
-
-// The names that stay inside the folder the archive is unpacked to: no absolute names, drive
-// letters or ".." parts (the core checks them again as it takes the files).
-export function climbsOut(name) {
-  if (name.startsWith("/") || name.startsWith("\\") || /^[A-Za-z]:/.test(name) || name.includes("\0")) return true;
-  return name.split(/[/\\]/).some((part) => part === "..");
 }
 
 // The bytes of one entry, never more than its directory size.
