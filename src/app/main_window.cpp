@@ -38,10 +38,10 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::LevelFilesChanged);
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::FolderChanged);
-    for (Option option :
-         {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
-          Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite, Option::BatchFormat,
-          Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
+    for (Option option : {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames,
+                          Option::ShowThings, Option::InGameOrder, Option::FitToWindow,
+                          Option::BatchOverwrite, Option::BatchFormat, Option::SaveAtActualSize,
+                          Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
         ShowOption(option);
 }
 
@@ -78,6 +78,10 @@ void MainWindow::ShowOption(Option option) {
     case Option::BatchFormat:
         actions_->CheckInGroup("batchFormat", static_cast<int>(o.batchFormat));
         break;
+    case Option::SaveAtActualSize:
+        Action("saveAtActualSizeAction")->setChecked(o.saveAtActualSize);
+        break;
+    case Option::SaveFormat:
     case Option::PlayerFilter:
         actions_->CheckInGroup("player", o.playerFilter);
         break;
@@ -129,9 +133,9 @@ void MainWindow::StartUp() {
         // A language the user chose while the names were read stands.
         if (!languageChoices_.Overtaken(choices)) options_.Set(Option::AutoDetectNameLanguage, detected);
     }
-    for (Option option :
-         {Option::NameLanguage, Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite,
-          Option::FlashNeutralRooms, Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
+    for (Option option : {Option::NameLanguage, Option::FastPaint, Option::BatchFormat,
+                          Option::BatchOverwrite, Option::SaveAtActualSize, Option::FlashNeutralRooms,
+                          Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
@@ -294,25 +298,39 @@ void MainWindow::SetGameDirectoryFromStartBar() {
 // Saving, the clipboard and the gallery
 
 void MainWindow::SaveMap() {
+    // With several levels selected, Save saves each of them.
+    if (SelectedRows().size() > 1) {
+        SaveSelectedMaps();
+        return;
+    }
     const FlashPause pause = PauseFlashing();
-    const QString file = AskMapPictureFile(desktop_, this);
-    if (file.isEmpty()) return;
+    const Options& o = options_.Current();
+    const int row = levels_.RowOf(shown_.Path());
+    const QString name = o.showFileNames ? QString() : levels_.KnownName(row);
+    const auto file = AskMapPictureFile(desktop_, this,
+                                        ProposedPictureFile(shown_.Path(), name, o.saveFormat), o.saveFormat);
+    if (!file) return;
+    options_.Set(Option::SaveFormat, static_cast<int>(file->Format));
     try {
-        WriteMapPicture(file, MapNow());
+        WriteMapPicture(*file, MapNow());
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
     }
 }
 
-void MainWindow::SaveAllMaps() {
-    const FlashPause pause = PauseFlashing();
-    const QString folder = desktop_.GetExistingDirectory(this, tr("Save All"), saveAllDialogDir_);
-    const Options& o = options_.Current();
-    if (folder.isEmpty()) return;
-    // Taken after the question: the list stays as it is for the whole batch.
+std::vector<int> MainWindow::SelectedRows() const {
     std::vector<int> rows;
     for (int row = 0; row < levels_.Count(); ++row)
-        rows.push_back(row);
+        if (levelListView_->selectionModel()->isSelected(levels_.index(row, levelListView_->modelColumn())))
+            rows.push_back(row);
+    return rows;
+}
+
+void MainWindow::SaveMaps(const QString& title, const std::vector<int>& rows) {
+    const FlashPause pause = PauseFlashing();
+    const QString folder = desktop_.GetExistingDirectory(this, title, saveAllDialogDir_);
+    const Options& o = options_.Current();
+    if (folder.isEmpty()) return;
     BatchJob job{BatchEntries(levels_, rows, o.showFileNames, gg::DefaultExtension(o.batchFormat)),
                  levels_.Folder(),
                  folder,
@@ -324,29 +342,19 @@ void MainWindow::SaveAllMaps() {
     SaveBatch(job, desktop_, this);
 }
 
-void MainWindow::SaveSelectedMaps() {
-    const FlashPause pause = PauseFlashing();
-    const QString folder = desktop_.GetExistingDirectory(this, tr("Save Selected Maps"), saveAllDialogDir_);
-    const Options& o = options_.Current();
-    if (folder.isEmpty()) return;
+void MainWindow::SaveAllMaps() {
     std::vector<int> rows;
     for (int row = 0; row < levels_.Count(); ++row)
-        if (levelListView_->selectionModel()->isSelected(levels_.index(row, levelListView_->modelColumn())))
-            rows.push_back(row);
-    // Existing pictures are replaced without a question.
-    BatchJob job{BatchEntries(levels_, rows, o.showFileNames, gg::DefaultExtension(o.batchFormat)),
-                 levels_.Folder(),
-                 folder,
-                 o.batchFormat,
-                 false,
-                 o.playerFilter,
-                 o.showThings,
-                 o.gameDir};
-    SaveBatch(job, desktop_, this);
+        rows.push_back(row);
+    SaveMaps(tr("Save All"), rows);
+}
+
+void MainWindow::SaveSelectedMaps() {
+    SaveMaps(tr("Save Selected Maps"), SelectedRows());
 }
 
 void MainWindow::CopyMap() {
-    QGuiApplication::clipboard()->setImage(gg::ToQImage(StillPicture(MapNow())));
+    QGuiApplication::clipboard()->setImage(gg::ToQImage(ScaledStillPicture(MapNow())));
 }
 
 void MainWindow::ExportGalleryOfFolder() {

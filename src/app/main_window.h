@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 class AboutDialog;
 class Desktop;
@@ -144,6 +145,10 @@ private:
     FlashPause PauseFlashing();
     void RestartFlashing();
     void UpdateCommandStates();
+
+    // Saving: the batch of the list's `rows`, into a folder asked for under `title`.
+    void SaveMaps(const QString& title, const std::vector<int>& rows);
+    std::vector<int> SelectedRows() const;
 
     // Levels and lists (main_window_levels.cpp).
     void ChangeDirectory(const QString& dir);

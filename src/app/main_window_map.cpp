@@ -115,9 +115,12 @@ MapSnapshot MainWindow::MapNow() {
     PaintPending();
     const Options& o = options_.Current();
     const bool things = o.showThings && !shown_.Compressed();
-    return MapSnapshot{things ? mapWithoutThings_ : mapCanvas_->Picture(), shown_.View(),
-                       things ? &shown_.ThingMarks() : nullptr, o.playerFilter,
-                       o.flashNeutralRooms && !shown_.Compressed()};
+    return MapSnapshot{things ? mapWithoutThings_ : mapCanvas_->Picture(),
+                       shown_.View(),
+                       things ? &shown_.ThingMarks() : nullptr,
+                       o.playerFilter,
+                       o.flashNeutralRooms && !shown_.Compressed(),
+                       o.saveAtActualSize ? 1 : Zoom()};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -208,6 +208,7 @@ void MainWindow::ConnectActions() {
     toggles("showFileNamesAction", &MainWindow::ShowFileNames);
     flag("fastPaintAction", Option::FastPaint);
     flag("batchOverwriteAction", Option::BatchOverwrite);
+    flag("saveAtActualSizeAction", Option::SaveAtActualSize);
     connect(actions_->Group("player"), &QActionGroup::triggered, this, &MainWindow::ChoosePlayer);
     connect(actions_->Group("nameLanguage"), &QActionGroup::triggered, this, &MainWindow::ChooseNameLanguage);
     connect(actions_->Group("sortLevels"), &QActionGroup::triggered, this,

@@ -18,6 +18,8 @@ constexpr char SortLevelsKey[] = "SortLevels";
 constexpr char FitToWindowKey[] = "FitToWindow";
 constexpr char BatchOverwriteKey[] = "BatchOverwrite";
 constexpr char SaveAllFormatKey[] = "SaveAllFormat";
+constexpr char SaveAtActualSizeKey[] = "SaveAtActualSize";
+constexpr char SaveFormatKey[] = "SaveFormat";
 constexpr char ZoomKey[] = "Zoom";
 constexpr char ThumbnailSizeKey[] = "ThumbnailSize";
 constexpr char GameDirKey[] = "GameDir";
@@ -53,7 +55,12 @@ QString OptionsStore::Load(const QString& currentFolder) {
     o.showThings = file_.ReadBool(ShowThingsKey, o.showThings);
     o.inGameOrder = file_.ReadString(SortLevelsKey, ByFileNameValue) == QLatin1String(InGameOrderValue);
     o.fitToWindow = file_.ReadBool(FitToWindowKey, o.fitToWindow);
+    // Off unless the file says so: a batch keeps the pictures it finds unless the user lets it replace them.
     o.batchOverwrite = file_.ReadBool(BatchOverwriteKey, o.batchOverwrite);
+    o.saveAtActualSize = file_.ReadBool(SaveAtActualSizeKey, o.saveAtActualSize);
+    if (const auto saveFormat =
+            gg::FormatForExtension("." + file_.ReadString(SaveFormatKey, QString()).toLower().toStdString()))
+        o.saveFormat = *saveFormat;
     const QString format = file_.ReadString(SaveAllFormatKey, QStringLiteral("gif")).toLower();
     if (format == QLatin1String("gif"))
         o.batchFormat = gg::PictureFormat::Gif;
@@ -107,6 +114,15 @@ void OptionsStore::Set(Option option, const QVariant& value) {
         o.batchFormat = static_cast<gg::PictureFormat>(value.toInt());
         Write(SaveAllFormatKey,
               o.batchFormat == gg::PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("gif"));
+        break;
+    case Option::SaveAtActualSize:
+        o.saveAtActualSize = value.toBool();
+        Write(SaveAtActualSizeKey, Flag(o.saveAtActualSize));
+        break;
+    case Option::SaveFormat:
+        o.saveFormat = static_cast<gg::PictureFormat>(value.toInt());
+        // Stored as its extension without the dot: "webp".
+        Write(SaveFormatKey, QString::fromLatin1(gg::DefaultExtension(o.saveFormat) + 1));
         break;
     case Option::PlayerFilter:
         o.playerFilter = value.toInt();

@@ -18,7 +18,9 @@ struct Options {
     bool showThings = false;
     bool inGameOrder = false; // the level list in the game's order, else by file name
     bool fitToWindow = false;
-    bool batchOverwrite = true; // batch saves replace existing pictures without asking
+    bool batchOverwrite = false;   // batch saves replace existing pictures without asking
+    bool saveAtActualSize = false; // Save and Copy at 1x, not at the zoom on screen
+    gg::PictureFormat saveFormat = gg::PictureFormat::Gif;  // the type Save used last
     gg::PictureFormat batchFormat = gg::PictureFormat::Gif; // of Save All, Save Selected Maps and the gallery
     int playerFilter = -1;                                  // -1 all players, else one owner; not stored
     int zoom = 1;                                           // screen pixels per picture pixel
@@ -40,6 +42,8 @@ enum class Option {
     FitToWindow,
     BatchOverwrite,
     BatchFormat,
+    SaveAtActualSize,
+    SaveFormat,
     PlayerFilter,
     Zoom,
     ThumbnailSize,

@@ -27,6 +27,7 @@ enum class Kind {
     End,       // closes the menu opened last
     Item,      // an action in the menu open above it, or in the menu bar when none is
     Hidden,    // an action without a menu entry (its shortcut and tool button only)
+    Again,     // an action made by an earlier entry, listed again in the menu open above it
     Separator, // a line in the menu open above it
 };
 
@@ -58,6 +59,7 @@ const std::vector<Entry>& Table() {
          NoData, nullptr, Icon::Save, "saveButton"},
         {Kind::Item, "saveAllAction", QT_TRANSLATE_NOOP("WindowActions", "Save All"), nullptr, false, nullptr,
          NoData, nullptr, Icon::SaveAll, "saveAllButton"},
+        {Kind::Item, "saveSelectedAction", QT_TRANSLATE_NOOP("WindowActions", "Save Selected Maps")},
         {Kind::Item, "exportGalleryAction", QT_TRANSLATE_NOOP("WindowActions", "Export Gallery…")},
         {Kind::Separator},
         {Kind::Item, "refreshAction", QT_TRANSLATE_NOOP("WindowActions", "Refresh"), "F5"},
@@ -160,6 +162,8 @@ const std::vector<Entry>& Table() {
         {Kind::Item, "batchOverwriteAction", QT_TRANSLATE_NOOP("WindowActions", "Automatically Overwrite"),
          nullptr, true},
         {Kind::End},
+        {Kind::Item, "saveAtActualSizeAction", QT_TRANSLATE_NOOP("WindowActions", "Save and Copy at 1x"),
+         nullptr, true},
         {Kind::Menu, "interfaceLanguageMenu", QT_TRANSLATE_NOOP("WindowActions", "Language")},
         {Kind::Item, "interfaceEnglishAction", QT_TRANSLATE_NOOP("WindowActions", "English"), nullptr, true,
          "interfaceLanguage", NoData, "en"},
@@ -173,7 +177,7 @@ const std::vector<Entry>& Table() {
         {Kind::Item, "aboutAction", QT_TRANSLATE_NOOP("WindowActions", "About")},
 
         {Kind::Popup, "levelListMenu"},
-        {Kind::Item, "saveSelectedAction", QT_TRANSLATE_NOOP("WindowActions", "Save Selected Maps")},
+        {Kind::Again, "saveSelectedAction"},
         {Kind::End},
     };
     return table;
@@ -240,6 +244,9 @@ WindowActions::WindowActions(QMainWindow& window) : QObject(&window) {
             break;
         case Kind::Separator:
             open.back()->addSeparator();
+            break;
+        case Kind::Again:
+            open.back()->addAction(Action(e.name));
             break;
         case Kind::Item:
         case Kind::Hidden: {

@@ -137,8 +137,11 @@ private slots:
         ActionOf(w, "zoomOutAction")->trigger();
         QCOMPARE(w.Zoom(), 2);
 
-        // Save and Copy keep the standard scale; the next start has the stored zoom.
+        // Copy takes the zoom on screen, or 1x when told; the next start has the stored zoom.
         ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        ActionOf(w, "copyAction")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().width(), 510);
+        ActionOf(w, "saveAtActualSizeAction")->trigger();
         ActionOf(w, "copyAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().width(), 255);
         w.close();
@@ -437,7 +440,6 @@ private slots:
         }
         MainWindow& w = f.Start({f.LevelFolder() + "/a.slb"});
         ActionOf(w, "showFileNamesAction")->trigger();
-        ActionOf(w, "batchOverwriteAction")->trigger(); // ask before replacing
         int steps = -1;
         f.Desktop.WhileOpen = [&] {
             auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("batchProgress"));
@@ -454,7 +456,8 @@ private slots:
         QCOMPARE(gg::test::ReadBytes(out / "b.gif").size(), std::size_t{3});
         const auto summary = f.Desktop.CallsOf("information");
         QCOMPARE(summary.size(), 1);
-        QCOMPARE(summary[0].Text, QStringLiteral("1 written, 0 skipped as compressed, 0 failed."));
+        QCOMPARE(summary[0].Text,
+                 "Pictures written to \"" + Text(out.Path()) + "\": 1.\nCancelled before the end.");
     }
 
     void commandsWaitForALevel() {
