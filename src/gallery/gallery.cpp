@@ -125,8 +125,7 @@ std::vector<GalleryFact> Facts(const PlannedLevel& p) {
     if (!p.Keepers.empty()) {
         QStringList keepers;
         for (int owner : p.Keepers)
-            keepers << QCoreApplication::translate("largeprevunit",
-                                                   PlayerName(static_cast<std::uint8_t>(owner)));
+            keepers << QCoreApplication::translate("CoreTexts", PlayerName(static_cast<std::uint8_t>(owner)));
         facts.push_back({"keepers", QCoreApplication::translate("gallery", "Keepers"),
                          keepers.join(QStringLiteral(", ")).toStdString()});
     }
@@ -271,7 +270,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         result.Levels.push_back(p.Outcome);
 
     // The page.
-    const QString unknown = QCoreApplication::translate("largeprevunit", "Unknown name");
+    const QString unknown = QCoreApplication::translate("LevelList", "Unknown name");
     std::vector<GalleryPack> page;
     for (const PlannedPack& pack : packs) {
         GalleryPack out{pack.Name, pack.Folder.string(), {}};
