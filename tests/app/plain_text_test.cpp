@@ -174,8 +174,6 @@ private slots:
 
     // Hostile files beside good ones: every level is tried, the broken ones are reported by
     // name, and the window keeps showing, reading out and listing.
-    // (A .tngfx whose key has thousands of dotted parts joins this folder once the thing reader
-    // refuses such keys before parsing them.)
     void hostileFolderKeepsTheWindowWorking() {
         WindowFixture f;
         const gg::fs::path dir = f.Levels / "hostile";
@@ -194,24 +192,46 @@ private slots:
         const QString things = f.LevelIn(dir, "map00004", badThings);
         f.LevelIn(dir, "map00005");
         gg::fs::remove(dir / "map00005.own");
+        // A things file whose key has 31,000 dotted parts: refused, not parsed.
+        std::string deep;
+        for (int i = 0; i < 31000; ++i)
+            deep += i ? ".a" : "a";
+        gg::test::LevelSpec deepThings;
+        deepThings.TngFx = deep + " = 1\n";
+        const QString deepKey = f.LevelIn(dir, "map00006", deepThings);
         gg::test::WriteText(dir / "names.lif", "1, <img src=/dev/zero>one\n5, <h1>five\n");
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
         MainWindow& w = f.Start({good});
         QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("<img src=/dev/zero>pack"));
         QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("<h1>Level</h1>"));
-        QCOMPARE(w.Levels().Count(), 5);
+        QCOMPARE(w.Levels().Count(), 6);
 
+        // Each level is tried; the facts line tells what the core found wrong with its files, and
+        // a level that cannot be read leaves the one before on screen.
+        const struct {
+            QString shown;
+            const char* warning;
+        } rows[] = {
+            {good, nullptr},
+            {truncated, "map00002.slb: 100 bytes, short of"},
+            {Text(dir / "map00003.slb"), "map00003.own: 0 bytes, short of"},
+            {things, "map00004.tngfx: not readable as TOML"},
+            {things, "map00004.tngfx: not readable as TOML"}, // map00005 has no owner file
+            {deepKey, "map00006.tngfx: not read"},
+        };
         for (int row = 0; row < w.Levels().Count(); ++row) {
             ClickRow(w, row);
+            QCOMPARE(w.Shown().Path(), rows[row].shown);
+            const QString facts = Label(w, "factsLabel")->text();
+            if (rows[row].warning)
+                QVERIFY2(facts.contains(QStringLiteral("Warning: ")) && facts.contains(rows[row].warning),
+                         qPrintable(facts));
+            else
+                QVERIFY2(!facts.contains(QStringLiteral("Warning: ")), qPrintable(facts));
             MoveOver(Canvas(w), QPoint(10, 10));
             MoveOver(Canvas(w), QPoint(200, 200));
             ListToolTip(w, row);
         }
-        // The last level that could be read stays on screen; its facts line tells what the core
-        // found wrong with its things file.
-        QCOMPARE(w.Shown().Path(), things);
-        QVERIFY2(Label(w, "factsLabel")->text().contains(QStringLiteral("Warning: map00004.tngfx")),
-                 qPrintable(Label(w, "factsLabel")->text()));
         // What could not be read was said, naming its file.
         const QString errors = [&] {
             QStringList texts;
