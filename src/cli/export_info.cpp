@@ -1,14 +1,14 @@
 #include "export_info.h"
 
+#include "export_check.h"
+
 #include "encodings.h"
 #include "jobs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <atomic>
 #include <ostream>
-#include <thread>
 
 namespace gg::cli {
 
@@ -32,7 +32,7 @@ std::string Line(const QJsonObject& object) {
 
 } // namespace
 
-std::string InfoLine(const LevelFacts& facts, const std::string& name) {
+std::string InfoLine(const LevelFacts& facts, const std::string& name, const LevelScript* script) {
     QJsonObject o;
     o["path"] = Text(facts.Path.string());
     o["name"] = Text(name);
@@ -70,6 +70,7 @@ std::string InfoLine(const LevelFacts& facts, const std::string& name) {
     for (const std::string& w : facts.Warnings)
         warnings.append(Text(w));
     o["warnings"] = warnings;
+    if (script) o["script"] = ScriptJson(*script);
     return Line(o);
 }
 
@@ -84,33 +85,30 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
     const auto names = LevelNames(list.Levels, options.GameDir, language, err, failed);
     const FolderIndexes indexes(list.Levels);
     ThingNamesCache thingNames(options.GameDir);
+    ScriptNamesCache scriptNames(options.GameDir);
     const TextDecoder decode = [language](std::string_view s) { return DKToUTF8(s, language); };
 
     const std::size_t total = list.Levels.size();
     std::vector<std::string> lines(total);
     std::vector<std::string> errors(total);
-    std::atomic<std::size_t> next = 0;
-    auto worker = [&] {
-        for (std::size_t i = next++; i < total; i = next++) {
-            const fs::path& level = list.Levels[i];
-            try {
-                const auto& entry = thingNames.For(level, indexes.For(level));
-                LevelFacts facts = ReadLevelFacts(level, entry.Names, decode, indexes.For(level));
-                facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
-                lines[i] = InfoLine(facts, names[i]);
-            } catch (const std::exception& e) {
-                lines[i] = InfoErrorLine(level, e.what());
-                errors[i] = e.what();
-            }
+    ForEachOnThreads(options.Jobs, total, [&](std::size_t i) {
+        const fs::path& level = list.Levels[i];
+        try {
+            const auto& entry = thingNames.For(level, indexes.For(level));
+            LevelFacts facts = ReadLevelFacts(level, entry.Names, decode, indexes.For(level));
+            facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
+            const auto& scriptEntry = scriptNames.For(level, entry.Names, indexes.For(level));
+            facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(),
+                                  scriptEntry.Warnings.end());
+            const LevelScript script =
+                ReadScriptOfLevel(level, facts.Things, facts.ActionPoints, !facts.Compressed, entry.Names,
+                                  scriptNames, indexes.For(level));
+            lines[i] = InfoLine(facts, names[i], &script);
+        } catch (const std::exception& e) {
+            lines[i] = InfoErrorLine(level, e.what());
+            errors[i] = e.what();
         }
-    };
-    const unsigned jobs = JobCount(options.Jobs, total);
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
-        threads.emplace_back(worker);
-    worker();
-    for (auto& t : threads)
-        t.join();
+    });
 
     for (std::size_t i = 0; i < total; ++i) {
         out << lines[i] << '\n';

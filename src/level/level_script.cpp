@@ -46,7 +46,8 @@ public:
         const unsigned char c = Byte(pos_);
         if (IsAlnum(c)) {
             std::size_t start = pos_;
-            while (pos_ < s_.size() && (IsAlnum(Byte(pos_)) || s_[pos_] == '_' || s_[pos_] == '[' || s_[pos_] == ']'))
+            while (pos_ < s_.size() &&
+                   (IsAlnum(Byte(pos_)) || s_[pos_] == '_' || s_[pos_] == '[' || s_[pos_] == ']'))
                 ++pos_;
             t.Text.reserve(pos_ - start);
             for (std::size_t i = start; i < pos_; ++i)
@@ -321,7 +322,8 @@ template <typename OnLine> void Reader::ForEachLine(std::string_view text, bool 
     bool closeKnown = false;
     auto findClose = [&](std::size_t from) {
         // Each search starts beyond the last comment, so the text is scanned once in all.
-        if (closeKnown && from >= closeSearchedFrom && (closeFound == std::string_view::npos || closeFound >= from))
+        if (closeKnown && from >= closeSearchedFrom &&
+            (closeFound == std::string_view::npos || closeFound >= from))
             return closeFound;
         closeSearchedFrom = from;
         closeFound = text.find("*/", from);
@@ -374,7 +376,8 @@ template <typename OnLine> void Reader::ForEachLine(std::string_view text, bool 
 bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
     switch (t.Kind) {
     case Tok::Word: {
-        if (lx.Peek().Kind == Tok::Open && (t.Text == "DRAWFROM" || t.Text == "RANDOM" || t.Text == "IMPORT")) {
+        if (lx.Peek().Kind == Tok::Open &&
+            (t.Text == "DRAWFROM" || t.Text == "RANDOM" || t.Text == "IMPORT")) {
             const std::string fn = t.Text;
             lx.Next();
             if (fn == "DRAWFROM" && !extended_) {
@@ -468,7 +471,9 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
     }
     const Command& cmd = *p.Cmd;
     auto fail = [&](const std::string& why) -> std::optional<ParsedLine> {
-        if (report) Error(line, "bad-syntax", cmd.Name.empty() ? why : std::string(cmd.Name) + ": " + why + " (line dropped)");
+        if (report)
+            Error(line, "bad-syntax",
+                  cmd.Name.empty() ? why : std::string(cmd.Name) + ": " + why + " (line dropped)");
         return std::nullopt;
     };
     Token t = lx.Next();
@@ -486,10 +491,12 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
                 p.Args.push_back(std::move(arg));
                 t = lx.Next();
                 const std::size_t next = p.Args.size();
-                if (next < static_cast<std::size_t>(script::MaxArgs) && next < static_cast<std::size_t>(cmd.Max) &&
-                    cmd.Slots[next].Type == 'O') {
+                if (next < static_cast<std::size_t>(script::MaxArgs) &&
+                    next < static_cast<std::size_t>(cmd.Max) && cmd.Slots[next].Type == 'O') {
                     // The comparison follows its variable without a comma, then the value.
-                    if (t.Kind != Tok::Op) return fail("a comparison (==, !=, <, >, <=, >=) expected after " + p.Args.back().Written);
+                    if (t.Kind != Tok::Op)
+                        return fail("a comparison (==, !=, <, >, <=, >=) expected after " +
+                                    p.Args.back().Written);
                     Arg op;
                     op.IsOp = true;
                     op.Written = t.Text;
@@ -503,7 +510,8 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
                 if (t.Kind == Tok::Comma) {
                     t = lx.Next();
                     if (t.Kind == Tok::Close) {
-                        if (report) Warn(line, "bad-syntax", std::string(cmd.Name) + ": a comma before ) (ignored)");
+                        if (report)
+                            Warn(line, "bad-syntax", std::string(cmd.Name) + ": a comma before ) (ignored)");
                         break;
                     }
                     continue;
@@ -515,7 +523,8 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
         }
         Token after = lx.Next();
         if (after.Kind != Tok::End && report)
-            Warn(line, "trailing-text", "text after ) is ignored: '" + Shown(after.Text) + "' (the command still runs)");
+            Warn(line, "trailing-text",
+                 "text after ) is ignored: '" + Shown(after.Text) + "' (the command still runs)");
     }
     const int count = static_cast<int>(p.Args.size());
     if (count < cmd.Required) {
@@ -609,8 +618,9 @@ bool Reader::CheckLocation(int line, const Value& v, bool report, ScriptLocation
                 player = player || bracket == script::PlayerWord(owner);
             if (!player) {
                 if (report)
-                    Error(line, "unknown-name", "'" + Shown(bracket) + "' in " + Shown(text) +
-                                                    " is not a player (command dropped)");
+                    Error(line, "unknown-name",
+                          "'" + Shown(bracket) + "' in " + Shown(text) +
+                              " is not a player (command dropped)");
                 return false;
             }
         }
@@ -618,7 +628,8 @@ bool Reader::CheckLocation(int line, const Value& v, bool report, ScriptLocation
         loc.Word = text;
         return true;
     }
-    if (v.Kind != Tok::String && (HasCreature(text) || HasName(names_.Rooms, text) || HasName(newRooms_, text))) {
+    if (v.Kind != Tok::String &&
+        (HasCreature(text) || HasName(names_.Rooms, text) || HasName(newRooms_, text))) {
         if (report)
             Error(line, "bad-location", Shown(text) + " as a location names no place: nothing comes there");
         return true;
@@ -635,7 +646,8 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
     auto shownText = [&] { return Shown(text); };
     const bool random = v.Kind != Tok::String && text == "RANDOM";
     auto unknown = [&](const std::string& what) {
-        Error(line, "unknown-name", std::string(cmd.Name) + ": '" + shownText() + "' is not a known " + what + " (line dropped)");
+        Error(line, "unknown-name",
+              std::string(cmd.Name) + ": '" + shownText() + "' is not a known " + what + " (line dropped)");
         return false;
     };
     auto isIf = [&] { return IsIfCommand(cmd.Name); };
@@ -649,7 +661,8 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
         auto owner = script::PlayerFromWord(text);
         if (!owner && !random) return unknown("player");
         if (owner && role == 'p' && *owner == script::AllPlayers) {
-            Error(line, "unknown-name", std::string(cmd.Name) + " needs one player, not ALL_PLAYERS (line dropped)");
+            Error(line, "unknown-name",
+                  std::string(cmd.Name) + " needs one player, not ALL_PLAYERS (line dropped)");
             return false;
         }
         if (owner && (role == 'p' || role == 'k')) CheckKeeper(line, *owner);
@@ -670,7 +683,8 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
         break;
     case 'O':
         if (!script::IsComparison(text)) {
-            Error(line, "bad-syntax", std::string(cmd.Name) + ": '" + shownText() + "' is not a comparison (line dropped)");
+            Error(line, "bad-syntax",
+                  std::string(cmd.Name) + ": '" + shownText() + "' is not a comparison (line dropped)");
             return false;
         }
         break;
@@ -693,7 +707,8 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
     case 'y':
         if (!FindParty(text)) {
             Error(line, "undefined-party",
-                  std::string(cmd.Name) + ": party " + Upper(shownText()) + " is not created above (line dropped)");
+                  std::string(cmd.Name) + ": party " + Upper(shownText()) +
+                      " is not created above (line dropped)");
             return false;
         }
         break;
@@ -706,7 +721,8 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
         const std::int64_t n = v.IsRange ? v.Lo : ParseCNumber(text).Value;
         if (map_.Known && !map_.HasActionPoint(n)) {
             Error(line, "missing-action-point",
-                  std::string(cmd.Name) + ": action point " + std::to_string(n) + " is not on the map (line dropped)");
+                  std::string(cmd.Name) + ": action point " + std::to_string(n) +
+                      " is not on the map (line dropped)");
             if (isIf()) rejectIf("no block opens; its body runs at level start");
             return false;
         }
@@ -717,7 +733,8 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
         if (n < 0) n = -n;
         if (map_.Known && !map_.HasHeroGate(n)) {
             Error(line, "missing-hero-gate",
-                  std::string(cmd.Name) + ": hero gate " + std::to_string(n) + " is not on the map (line dropped)");
+                  std::string(cmd.Name) + ": hero gate " + std::to_string(n) +
+                      " is not on the map (line dropped)");
             return false;
         }
         break;
@@ -759,14 +776,17 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
         if (kind != "MAGIC" && kind != "ROOM" && kind != "CREATURE") return unknown("research kind");
         if (slot + 1 < p.Args.size())
             for (const Value& n : p.Args[slot + 1].Candidates) {
-                const bool ok = n.Text == "RANDOM" ||
-                                (kind == "MAGIC" ? HasName(names_.Powers, n.Text)
-                                 : kind == "ROOM" ? HasName(names_.Rooms, n.Text) || HasName(newRooms_, n.Text)
-                                                  : HasCreature(n.Text));
+                const bool ok = n.Text == "RANDOM" || (kind == "MAGIC"  ? HasName(names_.Powers, n.Text)
+                                                       : kind == "ROOM" ? HasName(names_.Rooms, n.Text) ||
+                                                                              HasName(newRooms_, n.Text)
+                                                                        : HasCreature(n.Text));
                 if (!ok) {
                     Error(line, "unknown-name",
                           std::string(cmd.Name) + ": '" + Shown(n.Text) + "' is not a known " +
-                              (kind == "MAGIC" ? "power" : kind == "ROOM" ? "room" : "creature") + " (line dropped)");
+                              (kind == "MAGIC"  ? "power"
+                               : kind == "ROOM" ? "room"
+                                                : "creature") +
+                              " (line dropped)");
                     return false;
                 }
             }
@@ -790,11 +810,13 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
     case 'K': {
         bool known;
         if (role == 'v') {
-            known = script::IsFixedVariable(text, extended_) || HasCreature(text) || HasName(names_.Rooms, text) ||
-                    HasName(newRooms_, text) || names_.Things->FindModel(thing_class::Door, text) ||
+            known = script::IsFixedVariable(text, extended_) || HasCreature(text) ||
+                    HasName(names_.Rooms, text) || HasName(newRooms_, text) ||
+                    names_.Things->FindModel(thing_class::Door, text) ||
                     names_.Things->FindModel(thing_class::Trap, text) || HasName(newTraps_, text);
             auto numbered = [&](std::string_view prefix, std::string_view suffix, int count) {
-                if (text.size() <= prefix.size() + suffix.size() || text.compare(0, prefix.size(), prefix) != 0 ||
+                if (text.size() <= prefix.size() + suffix.size() ||
+                    text.compare(0, prefix.size(), prefix) != 0 ||
                     text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
                     return false;
                 std::string_view digits =
@@ -804,31 +826,35 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
                 return count == 0 || std::stoi(std::string(digits)) < count;
             };
             auto bracketed = [&](std::string_view prefix) -> std::optional<std::string_view> {
-                if (text.size() > prefix.size() + 1 && text.compare(0, prefix.size(), prefix) == 0 && text.back() == ']')
+                if (text.size() > prefix.size() + 1 && text.compare(0, prefix.size(), prefix) == 0 &&
+                    text.back() == ']')
                     return std::string_view(text).substr(prefix.size(), text.size() - prefix.size() - 1);
                 return std::nullopt;
             };
-            known = known || numbered("TIMER", "", 8) || numbered("FLAG", "", 8) || numbered("CAMPAIGN_FLAG", "", 8) ||
-                    numbered("BOX", "_ACTIVATED", 0) || numbered("TRAP", "_ACTIVATED", 0);
-            if (auto who = bracketed("KEEPERS_DESTROYED[")) known = known || script::PlayerFromWord(*who, false);
+            known = known || numbered("TIMER", "", 8) || numbered("FLAG", "", 8) ||
+                    numbered("CAMPAIGN_FLAG", "", 8) || numbered("BOX", "_ACTIVATED", 0) ||
+                    numbered("TRAP", "_ACTIVATED", 0);
+            if (auto who = bracketed("KEEPERS_DESTROYED["))
+                known = known || script::PlayerFromWord(*who, false);
             if (auto c = bracketed("SACRIFICED[")) known = known || HasCreature(*c);
             if (auto c = bracketed("REWARDED[")) known = known || HasCreature(*c);
         } else {
-            const bool fixed = role == 'V' ? (text == "TOTAL_CREATURES" || text == "TOTAL_DOORS" ||
-                                              text == "TOTAL_TRAPS" || text == "TOTAL_AREA")
-                                           : (text == "TOTAL_DIGGERS" || text == "TOTAL_CREATURES" ||
-                                              text == "TOTAL_DOORS" || text == "TOTAL_TRAPS" ||
-                                              text == "TOTAL_AREA" || text == "GOOD_CREATURES" ||
-                                              text == "EVIL_CREATURES");
+            const bool fixed =
+                role == 'V' ? (text == "TOTAL_CREATURES" || text == "TOTAL_DOORS" || text == "TOTAL_TRAPS" ||
+                               text == "TOTAL_AREA")
+                            : (text == "TOTAL_DIGGERS" || text == "TOTAL_CREATURES" ||
+                               text == "TOTAL_DOORS" || text == "TOTAL_TRAPS" || text == "TOTAL_AREA" ||
+                               text == "GOOD_CREATURES" || text == "EVIL_CREATURES");
             known = fixed || HasCreature(text);
             if (role == 'V')
                 known = known || names_.Things->FindModel(thing_class::Door, text) ||
                         names_.Things->FindModel(thing_class::Trap, text) || HasName(newTraps_, text) ||
-                        HasName(names_.Rooms, text) || HasName(newRooms_, text) || HasName(names_.Powers, text);
+                        HasName(names_.Rooms, text) || HasName(newRooms_, text) ||
+                        HasName(names_.Powers, text);
         }
         if (!known)
-            return rejectIf("'" + shownText() + "' is not a condition variable of version " + (extended_ ? "1" : "0") +
-                            ": no block opens, and its body runs at level start");
+            return rejectIf("'" + shownText() + "' is not a condition variable of version " +
+                            (extended_ ? "1" : "0") + ": no block opens, and its body runs at level start");
         break;
     }
     default:
@@ -848,7 +874,9 @@ bool Reader::Check(int line, ParsedLine& p) {
             bool ok;
             if (ifOther && i == 3) {
                 ok = script::PlayerFromWord(v.Text).has_value() || v.Text == "RANDOM";
-                if (!ok) Error(line, "unknown-name", "IF: '" + Shown(v.Text) + "' is not a known player (line dropped)");
+                if (!ok)
+                    Error(line, "unknown-name",
+                          "IF: '" + Shown(v.Text) + "' is not a known player (line dropped)");
             } else if (ifOther && i == 4) {
                 ok = CheckCandidate(line, cmd, 1, v, p);
             } else {
@@ -903,8 +931,10 @@ std::string Reader::Condition(const ParsedLine& p) const {
     std::string s = "when " + std::string(p.Cmd->Name) + "(";
     for (std::size_t i = 0; i < a.size(); ++i) {
         s += a[i].Written;
-        if (i + 1 < a.size() && !a[i + 1].IsOp && !a[i].IsOp) s += ", ";
-        else if (i + 1 < a.size()) s += " ";
+        if (i + 1 < a.size() && !a[i + 1].IsOp && !a[i].IsOp)
+            s += ", ";
+        else if (i + 1 < a.size())
+            s += " ";
     }
     return s + ")";
 }
@@ -916,7 +946,8 @@ void Reader::Apply(int line, const ParsedLine& p) {
     const bool atStart = blocks_.empty();
     auto text = [&](std::size_t i) {
         if (i >= a.size()) return std::string();
-        if (a[i].Candidates.size() == 1 && !a[i].Drawn && !a[i].Imported) return Upper(a[i].Candidates[0].Text);
+        if (a[i].Candidates.size() == 1 && !a[i].Drawn && !a[i].Imported)
+            return Upper(a[i].Candidates[0].Text);
         return Upper(a[i].Written);
     };
     auto when = [&] {
@@ -946,8 +977,8 @@ void Reader::Apply(int line, const ParsedLine& p) {
             return;
         }
         party->Members.push_back({text(1), NumberOf(a[2]), NumberOf(a[3]), text(4)});
-    } else if (name == "ADD_PARTY_TO_LEVEL" || name == "ADD_CREATURE_TO_LEVEL" || name == "ADD_TUNNELLER_TO_LEVEL" ||
-               name == "ADD_TUNNELLER_PARTY_TO_LEVEL") {
+    } else if (name == "ADD_PARTY_TO_LEVEL" || name == "ADD_CREATURE_TO_LEVEL" ||
+               name == "ADD_TUNNELLER_TO_LEVEL" || name == "ADD_TUNNELLER_PARTY_TO_LEVEL") {
         ScriptArrival arrival;
         arrival.Line = line;
         auto players = PlayersOf(a[0]);
@@ -982,8 +1013,10 @@ void Reader::Apply(int line, const ParsedLine& p) {
             auto target = NumberOf(a[headingAt + 1]);
             if (heading == "ACTION_POINT" && target && map_.Known && !map_.HasActionPoint(*target))
                 Warn(line, "missing-action-point",
-                     "the tunnellers dig to action point " + std::to_string(*target) + ", which is not on the map");
-            if ((heading == "DUNGEON" || heading == "DUNGEON_HEART") && target) CheckKeeper(line, static_cast<int>(*target));
+                     "the tunnellers dig to action point " + std::to_string(*target) +
+                         ", which is not on the map");
+            if ((heading == "DUNGEON" || heading == "DUNGEON_HEART") && target)
+                CheckKeeper(line, static_cast<int>(*target));
         }
         if (locAt < a.size()) arrival.Location = LocationOf(a[locAt]);
         arrival.When = when();
@@ -999,12 +1032,14 @@ void Reader::Apply(int line, const ParsedLine& p) {
         sawWin_ = sawWin_ || win;
         if (atStart)
             Error(line, win ? "win-outside-block" : "lose-outside-block",
-                  std::string(name) + " outside any IF block: the game is " + (win ? "won" : "lost") + " at once");
+                  std::string(name) + " outside any IF block: the game is " + (win ? "won" : "lost") +
+                      " at once");
         (win ? f.Win : f.Lose).push_back(when());
-    } else if (name.substr(0, 6) == "QUICK_" || name.substr(0, 8) == "DISPLAY_" || name == "HEART_LOST_OBJECTIVE" ||
-               name == "HEART_LOST_QUICK_OBJECTIVE") {
-        if (name == "DISPLAY_MESSAGE" || name == "QUICK_MESSAGE" || name.find("TIMER") != std::string_view::npos ||
-            name.find("VARIABLE") != std::string_view::npos || name.find("COUNTDOWN") != std::string_view::npos)
+    } else if (name.substr(0, 6) == "QUICK_" || name.substr(0, 8) == "DISPLAY_" ||
+               name == "HEART_LOST_OBJECTIVE" || name == "HEART_LOST_QUICK_OBJECTIVE") {
+        if (name == "DISPLAY_MESSAGE" || name == "QUICK_MESSAGE" ||
+            name.find("TIMER") != std::string_view::npos || name.find("VARIABLE") != std::string_view::npos ||
+            name.find("COUNTDOWN") != std::string_view::npos)
             return;
         ScriptObjective o;
         o.Line = line;
@@ -1036,7 +1071,8 @@ void Reader::Apply(int line, const ParsedLine& p) {
     } else if (name == "CREATURE_AVAILABLE") {
         // The original rules count only the last value.
         auto mayCome = NumberOf(a[2]), forced = NumberOf(a[3]);
-        const bool on = extended_ ? (mayCome.value_or(1) != 0 || forced.value_or(0) > 0) : forced.value_or(1) != 0;
+        const bool on =
+            extended_ ? (mayCome.value_or(1) != 0 || forced.value_or(0) > 0) : forced.value_or(1) != 0;
         available(&ScriptAvailable::Creatures, text(1), on);
     } else if (name == "ROOM_AVAILABLE") {
         available(&ScriptAvailable::Rooms, text(1), NumberOf(a[2]).value_or(1) != 0);
@@ -1059,30 +1095,38 @@ void Reader::Line(int line, std::string_view content, bool comment) {
     if (first.Kind == Tok::End) {
         if (reusable)
             Warn(reusableAt, "reusable-cancelled",
-                 "the " + std::string(comment ? "comment" : lx.SawRem() ? "REM" : "blank") + " line " +
-                     std::to_string(line) + " cancels NEXT_COMMAND_REUSABLE: the command after it runs once");
+                 "the " +
+                     std::string(comment       ? "comment"
+                                 : lx.SawRem() ? "REM"
+                                               : "blank") +
+                     " line " + std::to_string(line) +
+                     " cancels NEXT_COMMAND_REUSABLE: the command after it runs once");
         return;
     }
     if (first.Kind != Tok::Word) {
         Error(line, "bad-syntax", "a command expected, not '" + Shown(first.Text) + "' (line dropped)");
         return;
     }
-    const bool ifLike = IsIfCommand(first.Text) || (!script::FindCommand(first.Text, extended_) &&
-                                                    first.Text.size() > 2 && first.Text.compare(0, 3, "IF_") == 0);
+    const bool ifLike =
+        IsIfCommand(first.Text) || (!script::FindCommand(first.Text, extended_) && first.Text.size() > 2 &&
+                                    first.Text.compare(0, 3, "IF_") == 0);
     auto parsed = Parse(line, lx, first, true);
     if (parsed && !Check(line, *parsed)) parsed.reset();
     if (!parsed) {
         if (ifLike && rejectedAt_ != line)
-            Error(line, "rejected-if", first.Text + " is rejected: no block opens, and its body runs at level start");
+            Error(line, "rejected-if",
+                  first.Text + " is rejected: no block opens, and its body runs at level start");
         return;
     }
     const std::string_view name = parsed->Cmd->Name;
-    if (name == "LEVEL_VERSION" || name.substr(0, 4) == "NEW_" || name == "COPY_CREATURE_TYPE") return; // preload
+    if (name == "LEVEL_VERSION" || name.substr(0, 4) == "NEW_" || name == "COPY_CREATURE_TYPE")
+        return; // preload
     repeatNext_ = reusable;
     if (IsIfCommand(name)) {
         if (conditions_ >= MaxConditions || static_cast<int>(blocks_.size()) >= MaxConditions) {
             Error(line, "rejected-if",
-                  "more than " + std::to_string(MaxConditions) + " conditions: no block opens, and its body runs at level start");
+                  "more than " + std::to_string(MaxConditions) +
+                      " conditions: no block opens, and its body runs at level start");
             return;
         }
         ++conditions_;
@@ -1128,7 +1172,8 @@ void Reader::Preload(std::string_view text) {
             extended = n.value_or(0) > 0 || (a[0].Drawn);
             return;
         }
-        const std::string kind = a.back().Candidates.empty() ? std::string() : Upper(a.back().Candidates[0].Text);
+        const std::string kind =
+            a.back().Candidates.empty() ? std::string() : Upper(a.back().Candidates[0].Text);
         if (first.Text == "NEW_CREATURE_TYPE" || first.Text == "COPY_CREATURE_TYPE")
             newCreatures_.push_back(kind);
         else if (first.Text == "NEW_ROOM_TYPE")
@@ -1142,7 +1187,8 @@ void Reader::Preload(std::string_view text) {
     if (extended)
         for (const auto& [line, name] : early)
             Error(line, "version-late",
-                  name + " above LEVEL_VERSION is lost: the lines above it are read with the original commands");
+                  name +
+                      " above LEVEL_VERSION is lost: the lines above it are read with the original commands");
 }
 
 ScriptResult Reader::Run(std::string_view text) {
@@ -1151,14 +1197,18 @@ ScriptResult Reader::Run(std::string_view text) {
     for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
         if (cr + 1 < text.size() && text[cr + 1] == '\n') continue;
         if (cr + 1 == text.size()) break;
-        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(cr), '\n'));
+        const int line =
+            1 +
+            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(cr), '\n'));
         Error(line, "cr-line-ends",
               "lines end in a bare CR: the game reads them as one line, and only its first command runs");
         break;
     }
-    ForEachLine(text, false, [&](int line, std::string_view content, bool comment) { Line(line, content, comment); });
+    ForEachLine(text, false,
+                [&](int line, std::string_view content, bool comment) { Line(line, content, comment); });
     if (reusableLine_)
-        Warn(reusableLine_, "reusable-cancelled", "NEXT_COMMAND_REUSABLE on the last line has no command after it");
+        Warn(reusableLine_, "reusable-cancelled",
+             "NEXT_COMMAND_REUSABLE on the last line has no command after it");
     for (const Block& b : blocks_)
         Warn(b.Line, "missing-endif", "this block has no ENDIF: it lasts to the end of the script");
     if (!sawWin_ && !hasLua_) Warn(1, "no-win-game", "no WIN_GAME: the level cannot be won");
@@ -1222,7 +1272,8 @@ namespace {
 std::optional<std::size_t> Numbered(std::string_view block, std::string_view prefix) {
     if (block.size() <= prefix.size() || block.substr(0, prefix.size()) != prefix) return std::nullopt;
     std::string_view digits = block.substr(prefix.size());
-    if (digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
     return static_cast<std::size_t>(std::stoi(std::string(digits)));
 }
 
@@ -1258,7 +1309,8 @@ int ScriptFacts::Heroes() const {
         const std::int64_t copies = std::clamp<std::int64_t>(a.Count.value_or(1), 0, 1024);
         if (!a.Party.empty()) {
             for (const ScriptParty& p : Parties)
-                if (EqualsNoCase(p.Name, a.Party)) heroes += copies * static_cast<std::int64_t>(p.Members.size());
+                if (EqualsNoCase(p.Name, a.Party))
+                    heroes += copies * static_cast<std::int64_t>(p.Members.size());
         } else if (a.Player == 4) {
             heroes += copies;
         }
@@ -1267,8 +1319,9 @@ int ScriptFacts::Heroes() const {
 }
 
 int ScriptResult::Errors() const {
-    return static_cast<int>(std::count_if(Findings.begin(), Findings.end(),
-                                          [](const ScriptFinding& f) { return f.Severity == ScriptSeverity::Error; }));
+    return static_cast<int>(std::count_if(Findings.begin(), Findings.end(), [](const ScriptFinding& f) {
+        return f.Severity == ScriptSeverity::Error;
+    }));
 }
 int ScriptResult::Warnings() const {
     return static_cast<int>(Findings.size()) - Errors();

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,9 +58,9 @@ struct ScriptNames {
 struct ScriptLocation {
     enum class Kind { None, ActionPoint, HeroGate, Player, Event, Drawn };
     Kind Type = Kind::None;
-    std::int64_t Number = 0;                 // action point, gate or owner number
-    std::string Word;                        // the event word (COMBAT, CTA[PLAYER1], ...)
-    std::vector<ScriptLocation> Candidates;  // Drawn: one of these, chosen at load
+    std::int64_t Number = 0;                // action point, gate or owner number
+    std::string Word;                       // the event word (COMBAT, CTA[PLAYER1], ...)
+    std::vector<ScriptLocation> Candidates; // Drawn: one of these, chosen at load
 };
 
 struct ScriptMember {
@@ -91,7 +93,7 @@ struct ScriptAvailable {
 
 struct ScriptObjective {
     int Line = 0;
-    std::string Command;               // QUICK_OBJECTIVE, DISPLAY_INFORMATION, ...
+    std::string Command;                // QUICK_OBJECTIVE, DISPLAY_INFORMATION, ...
     std::optional<std::int64_t> Number; // message number or quick slot
     std::string Text;                   // the quoted text of QUICK_* (bytes as written)
 };
@@ -124,8 +126,8 @@ ScriptResult ReadScript(std::string_view text, const ScriptMap& map, const Scrip
 
 // The script of a level: mapNNNNN.txt and mapNNNNN.lua beside its .slb.
 struct LevelScript {
-    fs::path File;    // the .txt; empty when there is none (or it is empty, as the game takes it)
-    fs::path LuaFile; // empty when there is none
+    fs::path File;     // the .txt; empty when there is none (or it is empty, as the game takes it)
+    fs::path LuaFile;  // empty when there is none
     std::string Error; // the .txt exists but could not be read (too large, unreadable, compressed)
     ScriptResult Result;
 };
@@ -141,5 +143,22 @@ LevelScript ReadLevelScript(const fs::path& slbFile, const ScriptMap& map, const
 // skipped with a line in `warnings`.
 ScriptNames LoadScriptNames(const fs::path& gameDir, const fs::path& slbFile, const ThingNames& things,
                             std::vector<std::string>& warnings, const FolderIndex* index = nullptr);
+
+// Script names for many levels, each set of files read once. Safe to share between threads.
+class ScriptNamesCache {
+public:
+    explicit ScriptNamesCache(fs::path gameDir) : gameDir_(std::move(gameDir)) {}
+    struct Entry {
+        ScriptNames Names;
+        std::vector<std::string> Warnings;
+    };
+    // `things` must outlive the cache.
+    const Entry& For(const fs::path& slbFile, const ThingNames& things, const FolderIndex* index = nullptr);
+
+private:
+    fs::path gameDir_;
+    std::mutex mutex_;
+    std::map<std::pair<const ThingNames*, std::vector<fs::path>>, std::unique_ptr<Entry>> entries_;
+};
 
 } // namespace gg

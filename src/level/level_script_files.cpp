@@ -13,10 +13,12 @@ std::string ReadCapped(const fs::path& file, std::uintmax_t cap) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(file, ec);
     if (!ec && size > cap)
-        throw FileError(file, file.string() + ": larger than " + std::to_string(cap >> 20) + " MiB; not read");
+        throw FileError(file,
+                        file.string() + ": larger than " + std::to_string(cap >> 20) + " MiB; not read");
     std::string text = ReadWholeText(file);
     if (text.size() > cap)
-        throw FileError(file, file.string() + ": larger than " + std::to_string(cap >> 20) + " MiB; not read");
+        throw FileError(file,
+                        file.string() + ": larger than " + std::to_string(cap >> 20) + " MiB; not read");
     return text;
 }
 
@@ -48,22 +50,57 @@ LevelScript ReadLevelScript(const fs::path& slbFile, const ScriptMap& map, const
     return script;
 }
 
+namespace {
+
+constexpr const char* TerrainCfg = "terrain.cfg";
+constexpr const char* MagicCfg = "magic.cfg";
+
+void ApplyFiles(ScriptNames& names, const std::vector<fs::path>& files, std::size_t terrainCount,
+                std::vector<std::string>& warnings) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        try {
+            const std::string text = ReadCapped(files[i], MaxScriptSize);
+            if (i < terrainCount)
+                names.ReadTerrainCfg(text);
+            else
+                names.ReadMagicCfg(text);
+        } catch (const FileError& e) {
+            warnings.emplace_back(e.what());
+        }
+    }
+}
+
+} // namespace
+
 ScriptNames LoadScriptNames(const fs::path& gameDir, const fs::path& slbFile, const ThingNames& things,
                             std::vector<std::string>& warnings, const FolderIndex* index) {
     ScriptNames names;
     names.Things = &things;
-    auto apply = [&](std::string_view file, void (ScriptNames::*read)(std::string_view)) {
-        for (const fs::path& path : ConfigChainFiles(gameDir, slbFile, file, index)) {
-            try {
-                (names.*read)(ReadCapped(path, MaxScriptSize));
-            } catch (const FileError& e) {
-                warnings.emplace_back(e.what());
-            }
-        }
-    };
-    apply("terrain.cfg", &ScriptNames::ReadTerrainCfg);
-    apply("magic.cfg", &ScriptNames::ReadMagicCfg);
+    std::vector<fs::path> files = ConfigChainFiles(gameDir, slbFile, TerrainCfg, index);
+    const std::size_t terrain = files.size();
+    for (fs::path& f : ConfigChainFiles(gameDir, slbFile, MagicCfg, index))
+        files.push_back(std::move(f));
+    ApplyFiles(names, files, terrain, warnings);
     return names;
+}
+
+const ScriptNamesCache::Entry& ScriptNamesCache::For(const fs::path& slbFile, const ThingNames& things,
+                                                     const FolderIndex* index) {
+    std::vector<fs::path> files = ConfigChainFiles(gameDir_, slbFile, TerrainCfg, index);
+    const std::size_t terrain = files.size();
+    // The split between the two kinds of file goes into the key as an empty path.
+    files.emplace_back();
+    for (fs::path& f : ConfigChainFiles(gameDir_, slbFile, MagicCfg, index))
+        files.push_back(std::move(f));
+    std::lock_guard lock(mutex_);
+    auto& entry = entries_[{&things, files}];
+    if (!entry) {
+        entry = std::make_unique<Entry>();
+        entry->Names.Things = &things;
+        files.erase(files.begin() + static_cast<std::ptrdiff_t>(terrain));
+        ApplyFiles(entry->Names, files, terrain, entry->Warnings);
+    }
+    return *entry;
 }
 
 } // namespace gg

@@ -383,46 +383,91 @@ bool IsComparison(std::string_view op) {
 }
 
 bool IsBooleanWord(std::string_view word) {
-    static constexpr const char* words[] = {"0",       "OFF", "NO", "FALSE", "DISABLE", "DISABLED", "1",
-                                            "ON",      "YES", "TRUE", "ENABLE", "ENABLED"};
+    static constexpr const char* words[] = {"0", "OFF", "NO",  "FALSE", "DISABLE", "DISABLED",
+                                            "1", "ON",  "YES", "TRUE",  "ENABLE",  "ENABLED"};
     for (const char* w : words)
         if (EqualsNoCase(word, w)) return true;
     return false;
 }
 
 bool IsFixedVariable(std::string_view word, bool extended) {
-    static constexpr const char* one[] = {
-        "MONEY", "GAME_TURN", "TOTAL_DIGGERS", "TOTAL_CREATURES", "TOTAL_RESEARCH", "TOTAL_DOORS",
-        "TOTAL_TRAPS", "TOTAL_AREA", "TOTAL_CREATURES_LEFT", "CREATURES_ANNOYED", "BATTLES_LOST",
-        "BATTLES_WON", "ROOMS_DESTROYED", "SPELLS_STOLEN", "TIMES_BROKEN_INTO", "GOLD_POTS_STOLEN",
-        "HEART_HEALTH", "GHOSTS_RAISED", "SKELETONS_RAISED", "VAMPIRES_RAISED", "CREATURES_CONVERTED",
-        "EVIL_CREATURES_CONVERTED", "GOOD_CREATURES_CONVERTED", "TIMES_ANNOYED_CREATURE",
-        "TIMES_TORTURED_CREATURE", "TOTAL_DOORS_MANUFACTURED", "TOTAL_TRAPS_MANUFACTURED",
-        "TOTAL_MANUFACTURED", "TOTAL_TRAPS_USED", "TOTAL_DOORS_USED", "KEEPERS_DESTROYED",
-        "CREATURES_SACRIFICED", "CREATURES_FROM_SACRIFICE", "TIMES_LEVELUP_CREATURE", "TOTAL_SALARY",
-        "CURRENT_SALARY", "DUNGEON_DESTROYED", "TOTAL_GOLD_MINED", "DOORS_DESTROYED",
-        "CREATURES_SCAVENGED_LOST", "CREATURES_SCAVENGED_GAINED", "ALL_DUNGEONS_DESTROYED", "GOOD_CREATURES",
-        "EVIL_CREATURES", "TRAPS_SOLD", "DOORS_SOLD", "MANUFACTURED_SOLD", "MANUFACTURE_GOLD", "TOTAL_SCORE",
-        "BONUS_TIME", "CREATURES_TRANSFERRED", "ACTIVE_BATTLES", "VIEW_TYPE", "TOTAL_SLAPS", "SCORE",
-        "PLAYER_SCORE", "MANAGE_SCORE", "CONTROLLED_THING"};
-    static constexpr const char* zero[] = {
-        "MONEY", "GAME_TURN", "TOTAL_IMPS", "TOTAL_CREATURES", "TOTAL_RESEARCH", "TOTAL_DOORS", "TOTAL_AREA",
-        "TOTAL_CREATURES_LEFT", "CREATURES_ANNOYED", "BATTLES_LOST", "BATTLES_WON", "ROOMS_DESTROYED",
-        "SPELLS_STOLEN", "TIMES_BROKEN_INTO", "GOLD_POTS_STOLEN", "DUNGEON_DESTROYED", "TOTAL_GOLD_MINED",
-        "DOORS_DESTROYED", "CREATURES_SCAVENGED_LOST", "CREATURES_SCAVENGED_GAINED", "ALL_DUNGEONS_DESTROYED"};
-    return extended ? InList(one, word) : InList(zero, word);
+    enum Versions { Zero = 1, One = 2, Both = 3 };
+    static constexpr std::pair<const char*, int> variables[] = {
+        {"MONEY", Both},
+        {"GAME_TURN", Both},
+        {"TOTAL_IMPS", Zero},
+        {"TOTAL_CREATURES", Both},
+        {"TOTAL_RESEARCH", Both},
+        {"TOTAL_DOORS", Both},
+        {"TOTAL_AREA", Both},
+        {"TOTAL_CREATURES_LEFT", Both},
+        {"CREATURES_ANNOYED", Both},
+        {"BATTLES_LOST", Both},
+        {"BATTLES_WON", Both},
+        {"ROOMS_DESTROYED", Both},
+        {"SPELLS_STOLEN", Both},
+        {"TIMES_BROKEN_INTO", Both},
+        {"GOLD_POTS_STOLEN", Both},
+        {"DUNGEON_DESTROYED", Both},
+        {"TOTAL_GOLD_MINED", Both},
+        {"DOORS_DESTROYED", Both},
+        {"CREATURES_SCAVENGED_LOST", Both},
+        {"CREATURES_SCAVENGED_GAINED", Both},
+        {"ALL_DUNGEONS_DESTROYED", Both},
+        {"TOTAL_DIGGERS", One},
+        {"TOTAL_TRAPS", One},
+        {"HEART_HEALTH", One},
+        {"GHOSTS_RAISED", One},
+        {"SKELETONS_RAISED", One},
+        {"VAMPIRES_RAISED", One},
+        {"CREATURES_CONVERTED", One},
+        {"EVIL_CREATURES_CONVERTED", One},
+        {"GOOD_CREATURES_CONVERTED", One},
+        {"TIMES_ANNOYED_CREATURE", One},
+        {"TIMES_TORTURED_CREATURE", One},
+        {"TOTAL_DOORS_MANUFACTURED", One},
+        {"TOTAL_TRAPS_MANUFACTURED", One},
+        {"TOTAL_MANUFACTURED", One},
+        {"TOTAL_TRAPS_USED", One},
+        {"TOTAL_DOORS_USED", One},
+        {"KEEPERS_DESTROYED", One},
+        {"CREATURES_SACRIFICED", One},
+        {"CREATURES_FROM_SACRIFICE", One},
+        {"TIMES_LEVELUP_CREATURE", One},
+        {"TOTAL_SALARY", One},
+        {"CURRENT_SALARY", One},
+        {"GOOD_CREATURES", One},
+        {"EVIL_CREATURES", One},
+        {"TRAPS_SOLD", One},
+        {"DOORS_SOLD", One},
+        {"MANUFACTURED_SOLD", One},
+        {"MANUFACTURE_GOLD", One},
+        {"TOTAL_SCORE", One},
+        {"BONUS_TIME", One},
+        {"CREATURES_TRANSFERRED", One},
+        {"ACTIVE_BATTLES", One},
+        {"VIEW_TYPE", One},
+        {"TOTAL_SLAPS", One},
+        {"SCORE", One},
+        {"PLAYER_SCORE", One},
+        {"MANAGE_SCORE", One},
+        {"CONTROLLED_THING", One},
+    };
+    for (const auto& [name, versions] : variables)
+        if (word == name) return (versions & (extended ? One : Zero)) != 0;
+    return false;
 }
 
 bool IsObjectiveWord(std::string_view word) {
-    static constexpr const char* words[] = {"STEAL_GOLD",     "STEAL_SPELLS",    "ATTACK_ENEMIES",
+    static constexpr const char* words[] = {"STEAL_GOLD",           "STEAL_SPELLS",        "ATTACK_ENEMIES",
                                             "ATTACK_DUNGEON_HEART", "SNIPE_DUNGEON_HEART", "ATTACK_ROOMS",
-                                            "SABOTAGE_ROOMS", "DEFEND_PARTY",    "DEFEND_LOCATION",
-                                            "DEFEND_HEART",   "DEFEND_ROOMS"};
+                                            "SABOTAGE_ROOMS",       "DEFEND_PARTY",        "DEFEND_LOCATION",
+                                            "DEFEND_HEART",         "DEFEND_ROOMS"};
     return InList(words, word);
 }
 
 bool IsSpawnWord(std::string_view word) {
-    static constexpr const char* words[] = {"NONE", "0", "DEFAULT", "1", "JUMP", "2",
+    static constexpr const char* words[] = {"NONE", "0", "DEFAULT", "1",          "JUMP", "2",
                                             "FALL", "3", "INIT",    "INITIALIZE", "4"};
     return InList(words, word);
 }
@@ -441,37 +486,60 @@ bool IsEventWord(std::string_view word) {
 
 const std::vector<std::string>& DefaultRooms() {
     static const std::vector<std::string> rooms{
-        "NULL",      "ENTRANCE", "TREASURE", "RESEARCH", "PRISON",    "TORTURE", "TRAINING", "DUNGEON_HEART",
-        "WORKSHOP",  "SCAVENGER", "TEMPLE",  "GRAVEYARD", "BARRACKS", "GARDEN",  "LAIR",     "BRIDGE",
-        "GUARD_POST"};
+        "NULL",     "ENTRANCE",      "TREASURE", "RESEARCH",  "PRISON",    "TORTURE",
+        "TRAINING", "DUNGEON_HEART", "WORKSHOP", "SCAVENGER", "TEMPLE",    "GRAVEYARD",
+        "BARRACKS", "GARDEN",        "LAIR",     "BRIDGE",    "GUARD_POST"};
     return rooms;
 }
 
 const std::vector<std::string>& DefaultPowers() {
-    static const std::vector<std::string> powers{
-        "NOPOWER",           "POWER_HAND",         "POWER_IMP",           "POWER_OBEY",
-        "POWER_SLAP",        "POWER_SIGHT",        "POWER_CALL_TO_ARMS",  "POWER_CAVE_IN",
-        "POWER_HEAL_CREATURE", "POWER_HOLD_AUDIENCE", "POWER_LIGHTNING",   "POWER_SPEED",
-        "POWER_PROTECT",     "POWER_CONCEAL",      "POWER_DISEASE",       "POWER_CHICKEN",
-        "POWER_DESTROY_WALLS", "POWER_TIME_BOMB",  "POWER_POSSESS",       "POWER_ARMAGEDDON",
-        "POWER_PICKUP_CREATURE", "POWER_PICKUP_GOLD", "POWER_PICKUP_FOOD", "POWER_REBOUND",
-        "POWER_FREEZE",      "POWER_SLOW",         "POWER_FLIGHT",        "POWER_VISION",
-        "POWER_TUNNELLER",   "POWER_PICKUP_OBJECT"};
+    static const std::vector<std::string> powers{"NOPOWER",
+                                                 "POWER_HAND",
+                                                 "POWER_IMP",
+                                                 "POWER_OBEY",
+                                                 "POWER_SLAP",
+                                                 "POWER_SIGHT",
+                                                 "POWER_CALL_TO_ARMS",
+                                                 "POWER_CAVE_IN",
+                                                 "POWER_HEAL_CREATURE",
+                                                 "POWER_HOLD_AUDIENCE",
+                                                 "POWER_LIGHTNING",
+                                                 "POWER_SPEED",
+                                                 "POWER_PROTECT",
+                                                 "POWER_CONCEAL",
+                                                 "POWER_DISEASE",
+                                                 "POWER_CHICKEN",
+                                                 "POWER_DESTROY_WALLS",
+                                                 "POWER_TIME_BOMB",
+                                                 "POWER_POSSESS",
+                                                 "POWER_ARMAGEDDON",
+                                                 "POWER_PICKUP_CREATURE",
+                                                 "POWER_PICKUP_GOLD",
+                                                 "POWER_PICKUP_FOOD",
+                                                 "POWER_REBOUND",
+                                                 "POWER_FREEZE",
+                                                 "POWER_SLOW",
+                                                 "POWER_FLIGHT",
+                                                 "POWER_VISION",
+                                                 "POWER_TUNNELLER",
+                                                 "POWER_PICKUP_OBJECT"};
     return powers;
 }
 
 const std::vector<std::string>& DefaultSlabs() {
     static const std::vector<std::string> slabs{
-        "HARD",          "GOLD",          "DIRT",          "TORCH_DIRT",     "DRAPE_WALL",   "TORCH_WALL",
-        "TWINS_WALL",    "WOMAN_WALL",    "PAIR_WALL",     "DAMAGED_WALL",   "PATH",         "PRETTY_PATH",
-        "LAVA",          "WATER",         "ENTRANCE_ZONE", "ENTRANCE_WALL",  "TREASURY_AREA", "TREASURY_WALL",
-        "BOOK_SHELVES",  "LIBRARY_WALL",  "PRISON_AREA",   "PRISON_WALL",    "TORTURE_AREA", "TORTURE_WALL",
-        "TRAINING_AREA", "TRAINING_WALL", "HEART_PEDESTAL", "HEART_WALL",    "WORKSHOP_AREA", "WORKSHOP_WALL",
-        "SCAVENGE_AREA", "SCAVENGER_WALL", "TEMPLE_POOL",  "TEMPLE_WALL",    "GRAVE_AREA",   "GRAVE_WALL",
-        "HATCHERY",      "HATCHERY_WALL", "LAIR_AREA",     "LAIR_WALL",      "BARRACK_AREA", "BARRACK_WALL",
-        "DOOR_WOODEN",   "DOOR_WOODEN2",  "DOOR_BRACE",    "DOOR_BRACE2",    "DOOR_STEEL",   "DOOR_STEEL2",
-        "DOOR_MAGIC",    "DOOR_MAGIC2",   "SLAB50",        "BRIDGE_FRAME",   "GEMS",         "GUARD_AREA",
-        "PURPLE_PATH",   "DOOR_SECRET",   "DOOR_SECRET2",  "HARD_FLOOR",     "DOOR_MIDAS",   "DOOR_MIDAS2",
+        "HARD",          "GOLD",           "DIRT",          "TORCH_DIRT",    "DRAPE_WALL",
+        "TORCH_WALL",    "TWINS_WALL",     "WOMAN_WALL",    "PAIR_WALL",     "DAMAGED_WALL",
+        "PATH",          "PRETTY_PATH",    "LAVA",          "WATER",         "ENTRANCE_ZONE",
+        "ENTRANCE_WALL", "TREASURY_AREA",  "TREASURY_WALL", "BOOK_SHELVES",  "LIBRARY_WALL",
+        "PRISON_AREA",   "PRISON_WALL",    "TORTURE_AREA",  "TORTURE_WALL",  "TRAINING_AREA",
+        "TRAINING_WALL", "HEART_PEDESTAL", "HEART_WALL",    "WORKSHOP_AREA", "WORKSHOP_WALL",
+        "SCAVENGE_AREA", "SCAVENGER_WALL", "TEMPLE_POOL",   "TEMPLE_WALL",   "GRAVE_AREA",
+        "GRAVE_WALL",    "HATCHERY",       "HATCHERY_WALL", "LAIR_AREA",     "LAIR_WALL",
+        "BARRACK_AREA",  "BARRACK_WALL",   "DOOR_WOODEN",   "DOOR_WOODEN2",  "DOOR_BRACE",
+        "DOOR_BRACE2",   "DOOR_STEEL",     "DOOR_STEEL2",   "DOOR_MAGIC",    "DOOR_MAGIC2",
+        "SLAB50",        "BRIDGE_FRAME",   "GEMS",          "GUARD_AREA",    "PURPLE_PATH",
+        "DOOR_SECRET",   "DOOR_SECRET2",   "HARD_FLOOR",    "DOOR_MIDAS",    "DOOR_MIDAS2",
         "DENSE_GOLD"};
     return slabs;
 }

@@ -110,8 +110,8 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text) {
     Apply(kinds, ParseTerrainCfg(text));
 }
 
-std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile, std::string_view name,
-                                       const FolderIndex* index) {
+std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                       std::string_view name, const FolderIndex* index) {
     const std::string game = gameDir.empty() ? std::string(".") : gameDir.string();
     std::vector<fs::path> files;
     auto add = [&](const fs::path& file) {

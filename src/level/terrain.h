@@ -36,8 +36,8 @@ std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbF
                                    const FolderIndex* index = nullptr);
 
 // The same chain for any of the game's configuration files (terrain.cfg, magic.cfg, ...).
-std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile, std::string_view name,
-                                       const FolderIndex* index = nullptr);
+std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                       std::string_view name, const FolderIndex* index = nullptr);
 
 // The kinds those files define; nothing known when there is none. Throws FileError naming a
 // file that exists but cannot be read.

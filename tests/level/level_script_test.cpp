@@ -50,15 +50,18 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
     for (int i = 0; i < 31; ++i)
         bigParty += "ADD_TO_PARTY(HORDE, KNIGHT, 1, 0, ATTACK_ENEMIES, 0)\n"; // lines 3..33
     const std::vector<Case> cases = {
-        {"unknown command", v1 + "START_MONY(PLAYER0, 100)\nREMARK(1)\n",
+        {"unknown command",
+         v1 + "START_MONY(PLAYER0, 100)\nREMARK(1)\n",
          {{2, "unknown-command"}, {3, "unknown-command"}}},
         {"version 0 lacks extended commands", "ADD_GOLD_TO_PLAYER(PLAYER0, 100)\n", {{1, "unknown-command"}}},
-        {"too few", v1 + "START_MONEY(PLAYER0)\nSET_COMPUTER_CHECKS(PLAYER3,\"COMPUTER CHECK HATES\",200)\n",
+        {"too few",
+         v1 + "START_MONEY(PLAYER0)\nSET_COMPUTER_CHECKS(PLAYER3,\"COMPUTER CHECK HATES\",200)\n",
          {{2, "too-few-arguments"}, {3, "too-few-arguments"}}},
         {"too many", "DISPLAY_INFORMATION(132,PLAYER0)\n", {{1, "too-many-arguments"}}},
         {"bad syntax",
          v1 + "START_MONEY(PLAYER0,,100)\nSTART_MONEY(PLAYER0 100)\nSTART_MONEY(PLAYER0, 100\n"
-              "QUICK_OBJECTIVE(1, \"open)\n// START_MONEY(PLAYER0, 1)\nWIN_GAME now\nSTART_MONEY(PLAYER0, 1.5)\n"
+              "QUICK_OBJECTIVE(1, \"open)\n// START_MONEY(PLAYER0, 1)\nWIN_GAME now\nSTART_MONEY(PLAYER0, "
+              "1.5)\n"
               "ADD_TO_PARTY(KNIGHTS,KNIGHT),10,0,ATTACK_ENEMIES,0)\nIF(PLAYER0,MONEY,>=,1000)\n"
               "SET_FLAG(PLAYER0, FLAG0, -0x10)\n",
          {{2, "bad-syntax"},
@@ -73,9 +76,12 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
           {10, "bad-syntax"},
           {10, "rejected-if"},
           {11, "bad-syntax"}}},
-        {"text after the command", "SET_FLAG(PLAYER0,FLAG0,0) START_MONEY(PLAYER0,1)\n", {{1, "trailing-text"}}},
+        {"text after the command",
+         "SET_FLAG(PLAYER0,FLAG0,0) START_MONEY(PLAYER0,1)\n",
+         {{1, "trailing-text"}}},
         {"unknown names",
-         v1 + "START_MONEY(PLAYER7, 100)\nADD_CREATURE_TO_POOL(DRAGONN, 1)\nROOM_AVAILABLE(PLAYER0, KITCHEN, 1, 1)\n"
+         v1 + "START_MONEY(PLAYER7, 100)\nADD_CREATURE_TO_POOL(DRAGONN, 1)\nROOM_AVAILABLE(PLAYER0, KITCHEN, "
+              "1, 1)\n"
               "MAGIC_AVAILABLE(PLAYER0, POWER_FOO, 1, 1)\nTRAP_AVAILABLE(PLAYER0, SPIKES, 1, 0)\n"
               "DOOR_AVAILABLE(PLAYER0, GLASS, 1, 0)\nCREATE_PARTY(P)\nADD_TO_PARTY(P, KNIGHT, 1, 0, NAP, 0)\n"
               "CHANGE_SLAB_TYPE(1, 1, CHEESE)\nADD_CREATURE_TO_LEVEL(ALL_PLAYERS, IMP, 1, 1, 1, 0)\n"
@@ -96,7 +102,8 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
          {{2, "missing-action-point"}, {3, "missing-action-point"}, {4, "missing-action-point"}}},
         {"missing hero gate",
          v1 + "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, -7, 1, 1, 0)\n"
-              "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, DRAWFROM(-1,-2,-5), 1, 1, 0)\nHIDE_HERO_GATE(3, 1)\n",
+              "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, DRAWFROM(-1,-2,-5), 1, 1, 0)\nHIDE_HERO_GATE(3, "
+              "1)\n",
          {{2, "missing-hero-gate"}, {3, "missing-hero-gate"}, {4, "missing-hero-gate"}}},
         {"bad location",
          v1 + "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, 0, 1, 1, 0)\n"
@@ -106,33 +113,40 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
          {{2, "bad-location"}, {3, "bad-location"}, {4, "bad-location"}, {5, "bad-location"}}},
         {"keeper without heart",
          v1 + "ADD_CREATURE_TO_LEVEL(PLAYER2, IMP, 1, 1, 1, 0)\nCOMPUTER_PLAYER(PLAYER3, 0)\n"
-              "ALLY_PLAYERS(PLAYER0, PLAYER4, 1)\nADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, PLAYER5, 1, 1, 0)\n"
+              "ALLY_PLAYERS(PLAYER0, PLAYER4, 1)\nADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, PLAYER5, 1, 1, "
+              "0)\n"
               "COMPUTER_PLAYER(PLAYER1, 0)\nADD_CREATURE_TO_LEVEL(PLAYER_NEUTRAL, IMP, 1, 1, 1, 0)\n",
          {{2, "keeper-without-heart"},
           {3, "keeper-without-heart"},
           {4, "keeper-without-heart"},
           {5, "keeper-without-heart"}}},
         {"undefined party",
-         v1 + "ADD_PARTY_TO_LEVEL(PLAYER_GOOD, LATER, 1, 1)\nCREATE_PARTY(LATER)\nADD_TO_PARTY(NOPE, KNIGHT, 1, 0, "
+         v1 + "ADD_PARTY_TO_LEVEL(PLAYER_GOOD, LATER, 1, 1)\nCREATE_PARTY(LATER)\nADD_TO_PARTY(NOPE, KNIGHT, "
+              "1, 0, "
               "ATTACK_ENEMIES, 0)\nADD_PARTY_TO_LEVEL(PLAYER_GOOD, later, 1, 1)\n",
          {{2, "undefined-party"}, {4, "undefined-party"}}},
         {"party too big", bigParty, {{33, "party-too-big"}}},
         {"unexpected endif", "ENDIF\n", {{1, "unexpected-endif"}}},
         {"missing endif", "IF(PLAYER0, MONEY > 1)\n    START_MONEY(PLAYER0, 1)\n", {{1, "missing-endif"}}},
-        {"rejected if", v1 + "IF(PLAYER0, TOTAL_IMPS > 1)\n    ADD_GOLD_TO_PLAYER(PLAYER0, 1000)\n",
+        {"rejected if",
+         v1 + "IF(PLAYER0, TOTAL_IMPS > 1)\n    ADD_GOLD_TO_PLAYER(PLAYER0, 1000)\n",
          {{2, "rejected-if"}}},
         {"rejected if closes the outer block",
          "IF(PLAYER0, MONEY > 1)\n IF_ACTION_POINT(8, PLAYER0)\n  START_MONEY(PLAYER0, 1)\n ENDIF\nENDIF\n",
          {{2, "missing-action-point"}, {2, "rejected-if"}, {5, "unexpected-endif"}}},
         {"win outside a block", "WIN_GAME\n", {{1, "win-outside-block"}}},
         {"lose outside a block", "LOSE_GAME\n", {{1, "lose-outside-block"}}},
-        {"bare CR line ends", "REM made on an old machine\rSTART_MONEY(PLAYER0, 2)\r", {{1, "cr-line-ends"}}, true},
+        {"bare CR line ends",
+         "REM made on an old machine\rSTART_MONEY(PLAYER0, 2)\r",
+         {{1, "cr-line-ends"}},
+         true},
         {"blank line cancels the repeat",
          "IF(PLAYER0, MONEY > 1)\nNEXT_COMMAND_REUSABLE\n\nSET_FLAG(PLAYER0, FLAG0, 1)\nENDIF\n"
          "IF(PLAYER0, MONEY > 2)\nNEXT_COMMAND_REUSABLE\nREM why\nSET_FLAG(PLAYER0, FLAG0, 1)\nENDIF\n",
          {{2, "reusable-cancelled"}, {7, "reusable-cancelled"}}},
         {"version too late", "NEW_CREATURE_TYPE(GOBLIN)\nLEVEL_VERSION(1)\n", {{1, "version-late"}}},
-        {"not a number", "START_MONEY(PLAYER0, 10k)\nSET_GENERATE_SPEED(09)\n",
+        {"not a number",
+         "START_MONEY(PLAYER0, 10k)\nSET_GENERATE_SPEED(09)\n",
          {{1, "bad-number"}, {2, "bad-number"}}},
     };
     for (const Case& c : cases) {
@@ -209,7 +223,7 @@ TEST(LevelScript, PartiesArrivalsAndWhatEachKeeperHas) {
                              "  ADD_PARTY_TO_LEVEL(PLAYER_GOOD, SCOUTS, 3, 2)\n" // 18
                              "  ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, WIZARD, -2, 4, 3, 0)\n"
                              "ENDIF\n"
-                             "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, MONK, PLAYER1, 1, 1, 0)\n" 
+                             "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, MONK, PLAYER1, 1, 1, 0)\n"
                              "ADD_TUNNELLER_TO_LEVEL(PLAYER_GOOD, COMBAT[PLAYER1], DUNGEON, 1, 3, 0)\n"
                              "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, MONK, PLAYER_NEUTRAL, 1, 1, 0)\n"
                              "ADD_PARTY_TO_LEVEL(PLAYER_GOOD, SCOUTS, DRAWFROM(1, -1), 1)\n"
@@ -265,7 +279,8 @@ TEST(LevelScript, PartiesArrivalsAndWhatEachKeeperHas) {
 
 TEST(LevelScript, VersionDecidesTheRulesOfCreatureAvailable) {
     // The original rules read only the last value.
-    const std::string line = "CREATURE_AVAILABLE(PLAYER0, BILE_DEMON, 1, 0)\nCREATURE_AVAILABLE(PLAYER0, TROLL, 0, 1)\n";
+    const std::string line =
+        "CREATURE_AVAILABLE(PLAYER0, BILE_DEMON, 1, 0)\nCREATURE_AVAILABLE(PLAYER0, TROLL, 0, 1)\n";
     ScriptResult original = ReadScript(line, TestMap(), ScriptNames(), true);
     EXPECT_EQ(original.Facts.Available.at(0).Creatures, std::vector<std::string>{"TROLL"});
     ScriptResult extended = ReadScript("LEVEL_VERSION(1)\n" + line, TestMap(), ScriptNames(), true);
@@ -279,23 +294,25 @@ TEST(LevelScript, NamesComeFromTheConfigurationFiles) {
     ScriptNames names;
     names.ReadTerrainCfg("[room2]\nName = VAULT\n[slab1]\nName = NUGGETS\n");
     names.ReadMagicCfg("[power2]\nName = POWER_WORKER\n");
-    const std::string text = "LEVEL_VERSION(1)\nROOM_AVAILABLE(PLAYER0, VAULT, 1, 1)\n"
-                             "ROOM_AVAILABLE(PLAYER0, TREASURE, 1, 1)\nMAGIC_AVAILABLE(PLAYER0, POWER_WORKER, 1, 1)\n"
-                             "MAGIC_AVAILABLE(PLAYER0, POWER_IMP, 1, 1)\nCHANGE_SLAB_TYPE(1, 1, NUGGETS)\n";
+    const std::string text =
+        "LEVEL_VERSION(1)\nROOM_AVAILABLE(PLAYER0, VAULT, 1, 1)\n"
+        "ROOM_AVAILABLE(PLAYER0, TREASURE, 1, 1)\nMAGIC_AVAILABLE(PLAYER0, POWER_WORKER, 1, 1)\n"
+        "MAGIC_AVAILABLE(PLAYER0, POWER_IMP, 1, 1)\nCHANGE_SLAB_TYPE(1, 1, NUGGETS)\n";
     EXPECT_EQ(Show(Kinds(ReadScript(text, TestMap(), names, true))),
               Show({{3, "unknown-name"}, {5, "unknown-name"}}));
 
     ThingNames things = ThingNames::BuiltIn();
     things.ReadCreatureCfg("[common]\nCreatures = WIZARD GOBLIN\n");
     names.Things = &things;
-    EXPECT_EQ(Show(Kinds(ReadScript("ADD_CREATURE_TO_POOL(GOBLIN, 1)\nADD_CREATURE_TO_POOL(TROLL, 1)\n", TestMap(),
-                                    names, true))),
+    EXPECT_EQ(Show(Kinds(ReadScript("ADD_CREATURE_TO_POOL(GOBLIN, 1)\nADD_CREATURE_TO_POOL(TROLL, 1)\n",
+                                    TestMap(), names, true))),
               Show({{2, "unknown-name"}}));
 }
 
 TEST(LevelScript, WithoutAMapNothingIsCheckedAgainstIt) {
-    const std::string text = "ADD_CREATURE_TO_LEVEL(PLAYER2, IMP, 9, 1, 1, 0)\nADD_CREATURE_TO_LEVEL(PLAYER_GOOD, "
-                             "IMP, -9, 1, 1, 0)\n";
+    const std::string text =
+        "ADD_CREATURE_TO_LEVEL(PLAYER2, IMP, 9, 1, 1, 0)\nADD_CREATURE_TO_LEVEL(PLAYER_GOOD, "
+        "IMP, -9, 1, 1, 0)\n";
     EXPECT_TRUE(ReadScript(text, ScriptMap(), ScriptNames(), true).Findings.empty());
 }
 
@@ -307,7 +324,7 @@ TEST(LevelScript, HeroGatesAndHeartsFromTheThings) {
         t.HeroGate = true;
     }
     things[0].Gate = 2;
-    things[1].Gate = 0; // numbered by the game: 1
+    things[1].Gate = 0;     // numbered by the game: 1
     things[2].Gate.reset(); // 3
     things[3].Model = 5;    // a heart
     things[3].HeroGate = false;
