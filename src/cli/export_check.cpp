@@ -85,9 +85,12 @@ CheckedLevel CheckLevel(const fs::path& slbFile, ThingNamesCache& thingNames, Sc
     CheckedLevel checked;
     const ThingNames& names = thingNames.For(slbFile, index).Names;
     auto level = std::make_unique<LevelData>();
+    // The script needs the things and action points; the slabs it never looks at.
     bool known = false;
     try {
-        known = ReadLevel(slbFile, *level, index, &names) == ReadOutcome::Read;
+        const fs::path own = CompanionFile(slbFile, ".own", index);
+        if (!IsRegularFile(own)) throw FileError(own, "Missing owner file \"" + own.string() + "\"");
+        known = ReadLevelThings(slbFile, *level, names, index);
     } catch (const std::exception& e) {
         checked.LevelError = e.what();
     }

@@ -179,4 +179,26 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     return ReadOutcome::Read;
 }
 
+bool ReadLevelThings(const fs::path& slbFile, LevelData& out, const ThingNames& names,
+                     const FolderIndex* index) {
+    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
+    out.HasTngFx = !tngFx.empty();
+    out.TngFxFileName = tngFx;
+    out.ThingList.clear();
+    out.Things.clear();
+    out.ActionPoints.clear();
+    out.Warnings.clear();
+    if (!out.HasTngFx) {
+        if (fs::path tng = FindFile(WithExtension(slbFile, ".tng"), index); !tng.empty()) {
+            bool ok = false;
+            std::string text = ReadTextOrWarn(tng, out.Warnings, ok);
+            if (!ok) return false;
+            out.Things = ThingsFromTng(
+                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), names);
+        }
+    }
+    ReadThingsAndActionPoints(slbFile, out, index, names);
+    return true;
+}
+
 } // namespace gg

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace gg {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -20,7 +23,7 @@ enum class Tok { End, Word, Number, String, Op, Range, Open, Close, Comma, Inval
 
 struct Token {
     Tok Kind = Tok::End;
-    std::string Text; // words upper-cased, strings without their quotes, operators as written
+    std::string_view Text; // words upper-cased, strings without their quotes, operators as written
 };
 
 bool IsBlankByte(unsigned char c) {
@@ -36,7 +39,12 @@ bool IsDigit(unsigned char c) {
 // The game's tokens of one line. REM (a whole word outside quotes) ends the line.
 class Lexer {
 public:
-    explicit Lexer(std::string_view line) : s_(line) {}
+    // `buffer` holds the line upper-cased, for the words; it is the caller's so that it is reused.
+    Lexer(std::string_view line, std::string& buffer) : s_(line), upper_(buffer) {
+        upper_.assign(line);
+        for (char& ch : upper_)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
 
     Token Next() {
         Token t;
@@ -49,13 +57,11 @@ public:
             while (pos_ < s_.size() &&
                    (IsAlnum(Byte(pos_)) || s_[pos_] == '_' || s_[pos_] == '[' || s_[pos_] == ']'))
                 ++pos_;
-            t.Text.reserve(pos_ - start);
-            for (std::size_t i = start; i < pos_; ++i)
-                t.Text.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(s_[i]))));
-            if (t.Text == "REM") {
+            t.Text = std::string_view(upper_).substr(start, pos_ - start);
+            if (t.Text == "REM"sv) {
                 pos_ = s_.size();
                 rem_ = true;
-                t.Text.clear();
+                t.Text = {};
                 return t; // End
             }
             t.Kind = Tok::Word;
@@ -66,7 +72,7 @@ public:
             while (pos_ < s_.size() && IsDigit(Byte(pos_)))
                 ++pos_;
             t.Kind = Tok::Number;
-            t.Text = std::string(s_.substr(start, pos_ - start));
+            t.Text = s_.substr(start, pos_ - start);
             return t;
         }
         if (c == '"') {
@@ -74,11 +80,11 @@ public:
             if (close == std::string_view::npos) {
                 pos_ = s_.size();
                 t.Kind = Tok::Invalid;
-                t.Text = "\"";
+                t.Text = "\""sv;
                 return t;
             }
             t.Kind = Tok::String;
-            t.Text = std::string(s_.substr(pos_ + 1, close - pos_ - 1));
+            t.Text = s_.substr(pos_ + 1, close - pos_ - 1);
             pos_ = close + 1;
             return t;
         }
@@ -86,11 +92,10 @@ public:
             std::size_t start = pos_++;
             if (c != '-' && pos_ < s_.size() && s_[pos_] == '=') ++pos_;
             t.Kind = Tok::Op;
-            t.Text = std::string(s_.substr(start, pos_ - start));
+            t.Text = s_.substr(start, pos_ - start);
             return t;
         }
-        ++pos_;
-        t.Text = std::string(1, static_cast<char>(c));
+        t.Text = s_.substr(pos_++, 1);
         switch (c) {
         case '~':
             t.Kind = Tok::Range;
@@ -110,13 +115,12 @@ public:
         return t;
     }
 
-    Token Peek() {
-        const std::size_t at = pos_;
-        const bool rem = rem_;
-        Token t = Next();
-        pos_ = at;
-        rem_ = rem;
-        return t;
+    // Whether the next token is "(".
+    bool NextIsOpen() const {
+        std::size_t i = pos_;
+        while (i < s_.size() && IsBlankByte(Byte(i)))
+            ++i;
+        return i < s_.size() && s_[i] == '(';
     }
 
     bool SawRem() const { return rem_; }
@@ -124,6 +128,7 @@ public:
 private:
     unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(s_[i]); }
     std::string_view s_;
+    std::string& upper_;
     std::size_t pos_ = 0;
     bool rem_ = false;
 };
@@ -197,7 +202,7 @@ std::string Shown(std::string_view s) {
 std::string Upper(std::string_view s) {
     std::string out(s);
     for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 
@@ -215,17 +220,46 @@ struct Arg {
     bool Drawn = false;
     bool Imported = false;
     bool IsOp = false;
-    std::string Written;
+    std::string Written; // set when it differs from the one candidate's text
+
+    std::string_view Spelled() const {
+        return Written.empty() && !Candidates.empty() ? std::string_view(Candidates[0].Text)
+                                                      : std::string_view(Written);
+    }
+};
+
+// The arguments of a line; their storage is kept from line to line.
+class ArgList {
+public:
+    std::size_t size() const { return count_; }
+    Arg& operator[](std::size_t i) { return items_[i]; }
+    const Arg& operator[](std::size_t i) const { return items_[i]; }
+    const Arg& back() const { return items_[count_ - 1]; }
+    void clear() { count_ = 0; }
+    void resize(std::size_t n) { count_ = std::min(count_, n); }
+    Arg& Add() {
+        if (count_ == items_.size()) items_.emplace_back();
+        Arg& a = items_[count_++];
+        a.Candidates.clear();
+        a.Written.clear();
+        a.Drawn = a.Imported = a.IsOp = false;
+        return a;
+    }
+
+private:
+    std::vector<Arg> items_;
+    std::size_t count_ = 0;
 };
 
 struct ParsedLine {
     const Command* Cmd = nullptr;
-    std::vector<Arg> Args;
+    ArgList Args;
 };
 
 bool IsIfCommand(std::string_view name) {
-    return name == "IF" || name == "IF_ACTION_POINT" || name == "IF_AVAILABLE" || name == "IF_CONTROLS" ||
-           name == "IF_ALLIED" || name == "IF_SLAB_OWNER" || name == "IF_SLAB_TYPE";
+    return name == "IF"sv || name == "IF_ACTION_POINT"sv || name == "IF_AVAILABLE"sv ||
+           name == "IF_CONTROLS"sv || name == "IF_ALLIED"sv || name == "IF_SLAB_OWNER"sv ||
+           name == "IF_SLAB_TYPE"sv;
 }
 
 constexpr int MaxConditions = 512;
@@ -252,7 +286,7 @@ private:
     void Line(int line, std::string_view content, bool comment);
 
     // Parses NAME(args); nullopt when the line is dropped (a finding says why).
-    std::optional<ParsedLine> Parse(int line, Lexer& lx, const Token& name, bool report);
+    bool Parse(int line, Lexer& lx, const Token& name, bool report, ParsedLine& p);
     bool ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why);
 
     bool Check(int line, ParsedLine& p);
@@ -293,6 +327,10 @@ private:
     bool repeatNext_ = false;
     bool sawWin_ = false;
     std::vector<std::pair<std::string, bool>> pool_;
+    std::string lineBuffer_;
+    ParsedLine parsed_;
+    mutable std::unordered_map<std::string, bool> creatures_;
+    std::unordered_map<std::string, std::size_t> parties_; // upper-case name -> index
 };
 
 bool Reader::HasName(const std::vector<std::string>& list, std::string_view name) const {
@@ -302,7 +340,14 @@ bool Reader::HasName(const std::vector<std::string>& list, std::string_view name
 }
 
 bool Reader::HasCreature(std::string_view name) const {
-    return names_.Things->FindModel(thing_class::Creature, name).has_value() || HasName(newCreatures_, name);
+    // Scripts name the same few creatures over and over.
+    const std::string key = Upper(name);
+    auto it = creatures_.find(key);
+    if (it != creatures_.end()) return it->second;
+    const bool known =
+        names_.Things->FindModel(thing_class::Creature, name).has_value() || HasName(newCreatures_, name);
+    if (creatures_.size() < 4096) creatures_.emplace(key, known);
+    return known;
 }
 
 bool Reader::HasObject(std::string_view name) const {
@@ -310,9 +355,8 @@ bool Reader::HasObject(std::string_view name) const {
 }
 
 ScriptParty* Reader::FindParty(std::string_view name) {
-    for (ScriptParty& p : result_.Facts.Parties)
-        if (EqualsNoCase(p.Name, name)) return &p;
-    return nullptr;
+    auto it = parties_.find(Upper(name));
+    return it == parties_.end() ? nullptr : &result_.Facts.Parties[it->second];
 }
 
 template <typename OnLine> void Reader::ForEachLine(std::string_view text, bool cutAtCr, OnLine onLine) {
@@ -331,8 +375,13 @@ template <typename OnLine> void Reader::ForEachLine(std::string_view text, bool 
         return closeFound;
     };
     auto lineEnd = [&](std::size_t from) {
-        std::size_t e = cutAtCr ? text.find_first_of("\r\n", from) : text.find('\n', from);
-        return e == std::string_view::npos ? text.size() : e;
+        if (!cutAtCr) {
+            std::size_t e = text.find('\n', from);
+            return e == std::string_view::npos ? text.size() : e;
+        }
+        while (from < text.size() && text[from] != '\n' && text[from] != '\r')
+            ++from;
+        return from;
     };
     while (pos < text.size()) {
         std::size_t end = lineEnd(pos);
@@ -376,21 +425,20 @@ template <typename OnLine> void Reader::ForEachLine(std::string_view text, bool 
 bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
     switch (t.Kind) {
     case Tok::Word: {
-        if (lx.Peek().Kind == Tok::Open &&
-            (t.Text == "DRAWFROM" || t.Text == "RANDOM" || t.Text == "IMPORT")) {
-            const std::string fn = t.Text;
+        if (lx.NextIsOpen() && (t.Text == "DRAWFROM"sv || t.Text == "RANDOM"sv || t.Text == "IMPORT"sv)) {
+            const std::string fn(t.Text);
             lx.Next();
-            if (fn == "DRAWFROM" && !extended_) {
+            if (fn == "DRAWFROM"sv && !extended_) {
                 why = "DRAWFROM needs LEVEL_VERSION 1 or above";
                 return false;
             }
-            if (fn == "RANDOM" && extended_) {
+            if (fn == "RANDOM"sv && extended_) {
                 why = "RANDOM(...) works only in version 0 scripts; DRAWFROM draws a value";
                 return false;
             }
             arg.Written = fn + "(";
-            if (fn == "IMPORT") arg.Imported = true;
-            arg.Drawn = fn != "IMPORT";
+            if (fn == "IMPORT"sv) arg.Imported = true;
+            arg.Drawn = fn != "IMPORT"sv;
             std::vector<Value> numbers;
             while (true) {
                 Token c = lx.Next();
@@ -398,10 +446,10 @@ bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
                     why = c.Kind == Tok::End ? fn + "( is not closed" : "a value expected in " + fn;
                     return false;
                 }
-                Value v{c.Kind, c.Text};
-                arg.Written += c.Kind == Tok::String ? "\"" + c.Text + "\"" : c.Text;
+                Value v{c.Kind, std::string(c.Text)};
+                arg.Written += c.Kind == Tok::String ? "\"" + v.Text + "\"" : v.Text;
                 Token sep = lx.Next();
-                if (sep.Kind == Tok::Range && fn == "DRAWFROM") {
+                if (sep.Kind == Tok::Range && fn == "DRAWFROM"sv) {
                     Token hi = lx.Next();
                     auto lo = LeadingInteger(v.Text);
                     auto h = hi.Kind == Tok::End ? std::nullopt : LeadingInteger(hi.Text);
@@ -412,7 +460,7 @@ bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
                     v.IsRange = true;
                     v.Lo = std::min(*lo, *h);
                     v.Hi = std::max(*lo, *h);
-                    arg.Written += "~" + hi.Text;
+                    arg.Written += "~" + std::string(hi.Text);
                     sep = lx.Next();
                 }
                 if (!arg.Imported) arg.Candidates.push_back(v);
@@ -424,7 +472,7 @@ bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
                 arg.Written += ",";
             }
             arg.Written += ")";
-            if (fn == "RANDOM") {
+            if (fn == "RANDOM"sv) {
                 // RANDOM(a, b) draws a number from a to b.
                 if (arg.Candidates.size() != 2) {
                     why = "RANDOM needs two numbers";
@@ -438,14 +486,13 @@ bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
             if (arg.Imported) arg.Candidates = {Value{Tok::Word, arg.Written}};
             return true;
         }
-        arg.Candidates.push_back({Tok::Word, t.Text});
-        arg.Written = t.Text;
+        arg.Candidates.push_back({Tok::Word, std::string(t.Text)});
         return true;
     }
     case Tok::Number:
     case Tok::String:
-        arg.Candidates.push_back({t.Kind, t.Text});
-        arg.Written = t.Kind == Tok::String ? "\"" + t.Text + "\"" : t.Text;
+        arg.Candidates.push_back({t.Kind, std::string(t.Text)});
+        if (t.Kind == Tok::String) arg.Written = "\"" + std::string(t.Text) + "\"";
         return true;
     case Tok::Comma:
         why = "empty argument";
@@ -454,7 +501,7 @@ bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
         why = "the line ends before )";
         return false;
     case Tok::Invalid:
-        why = t.Text == "\"" ? "unterminated string" : "invalid character '" + Shown(t.Text) + "'";
+        why = t.Text == "\""sv ? "unterminated string" : "invalid character '" + Shown(t.Text) + "'";
         return false;
     default:
         why = "unexpected '" + Shown(t.Text) + "'";
@@ -462,19 +509,18 @@ bool Reader::ParseValue(Lexer& lx, Token t, Arg& arg, std::string& why) {
     }
 }
 
-std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, bool report) {
-    ParsedLine p;
+bool Reader::Parse(int line, Lexer& lx, const Token& name, bool report, ParsedLine& p) {
+    p.Args.clear();
     p.Cmd = script::FindCommand(name.Text, extended_);
     if (!p.Cmd) {
-        if (report) Error(line, "unknown-command", "unknown command " + name.Text + " (line dropped)");
-        return std::nullopt;
+        if (report)
+            Error(line, "unknown-command", "unknown command " + std::string(name.Text) + " (line dropped)");
+        return false;
     }
     const Command& cmd = *p.Cmd;
-    auto fail = [&](const std::string& why) -> std::optional<ParsedLine> {
-        if (report)
-            Error(line, "bad-syntax",
-                  cmd.Name.empty() ? why : std::string(cmd.Name) + ": " + why + " (line dropped)");
-        return std::nullopt;
+    auto fail = [&](const std::string& why) {
+        if (report) Error(line, "bad-syntax", std::string(cmd.Name) + ": " + why + " (line dropped)");
+        return false;
     };
     Token t = lx.Next();
     if (t.Kind == Tok::End) {
@@ -485,10 +531,8 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
         t = lx.Next();
         if (t.Kind != Tok::Close) {
             while (true) {
-                Arg arg;
                 std::string why;
-                if (!ParseValue(lx, t, arg, why)) return fail(why);
-                p.Args.push_back(std::move(arg));
+                if (!ParseValue(lx, t, p.Args.Add(), why)) return fail(why);
                 t = lx.Next();
                 const std::size_t next = p.Args.size();
                 if (next < static_cast<std::size_t>(script::MaxArgs) &&
@@ -496,15 +540,11 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
                     // The comparison follows its variable without a comma, then the value.
                     if (t.Kind != Tok::Op)
                         return fail("a comparison (==, !=, <, >, <=, >=) expected after " +
-                                    p.Args.back().Written);
-                    Arg op;
+                                    std::string(p.Args.back().Spelled()));
+                    Arg& op = p.Args.Add();
                     op.IsOp = true;
-                    op.Written = t.Text;
-                    op.Candidates.push_back({Tok::Op, t.Text});
-                    p.Args.push_back(std::move(op));
-                    Arg value;
-                    if (!ParseValue(lx, lx.Next(), value, why)) return fail(why);
-                    p.Args.push_back(std::move(value));
+                    op.Candidates.push_back({Tok::Op, std::string(t.Text)});
+                    if (!ParseValue(lx, lx.Next(), p.Args.Add(), why)) return fail(why);
                     t = lx.Next();
                 }
                 if (t.Kind == Tok::Comma) {
@@ -532,7 +572,7 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
             Error(line, "too-few-arguments",
                   std::string(cmd.Name) + " needs " + std::to_string(cmd.Required) + " arguments, not " +
                       std::to_string(count) + " (line dropped)");
-        return std::nullopt;
+        return false;
     }
     if (count > cmd.Max) {
         if (report)
@@ -541,7 +581,7 @@ std::optional<ParsedLine> Reader::Parse(int line, Lexer& lx, const Token& name, 
                      std::to_string(count - cmd.Max) + " more ignored");
         p.Args.resize(static_cast<std::size_t>(cmd.Max));
     }
-    return p;
+    return true;
 }
 
 void Reader::CheckKeeper(int line, int owner) {
@@ -600,7 +640,7 @@ bool Reader::CheckLocation(int line, const Value& v, bool report, ScriptLocation
         if (report) CheckKeeper(line, owner);
         return true;
     }
-    if (text == "RANDOM") {
+    if (text == "RANDOM"sv) {
         loc.Type = ScriptLocation::Kind::Event;
         loc.Word = text;
         return true;
@@ -644,7 +684,7 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
     const char role = slot < cmd.Roles.size() ? cmd.Roles[slot] : '.';
     const std::string& text = v.Text;
     auto shownText = [&] { return Shown(text); };
-    const bool random = v.Kind != Tok::String && text == "RANDOM";
+    const bool random = v.Kind != Tok::String && text == "RANDOM"sv;
     auto unknown = [&](const std::string& what) {
         Error(line, "unknown-name",
               std::string(cmd.Name) + ": '" + shownText() + "' is not a known " + what + " (line dropped)");
@@ -768,24 +808,24 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
         if (!script::IsSpawnWord(text)) return unknown("spawn kind");
         break;
     case 'm':
-        if (extended_ && text != "ROAMING" && text != "OFF" && !ParseCNumber(text).Complete)
+        if (extended_ && text != "ROAMING"sv && text != "OFF"sv && !ParseCNumber(text).Complete)
             return unknown("computer model");
         break;
     case 'r': {
         const std::string& kind = text;
-        if (kind != "MAGIC" && kind != "ROOM" && kind != "CREATURE") return unknown("research kind");
+        if (kind != "MAGIC"sv && kind != "ROOM"sv && kind != "CREATURE"sv) return unknown("research kind");
         if (slot + 1 < p.Args.size())
             for (const Value& n : p.Args[slot + 1].Candidates) {
-                const bool ok = n.Text == "RANDOM" || (kind == "MAGIC"  ? HasName(names_.Powers, n.Text)
-                                                       : kind == "ROOM" ? HasName(names_.Rooms, n.Text) ||
-                                                                              HasName(newRooms_, n.Text)
-                                                                        : HasCreature(n.Text));
+                const bool ok = n.Text == "RANDOM"sv || (kind == "MAGIC"sv  ? HasName(names_.Powers, n.Text)
+                                                         : kind == "ROOM"sv ? HasName(names_.Rooms, n.Text) ||
+                                                                                  HasName(newRooms_, n.Text)
+                                                                            : HasCreature(n.Text));
                 if (!ok) {
                     Error(line, "unknown-name",
                           std::string(cmd.Name) + ": '" + Shown(n.Text) + "' is not a known " +
-                              (kind == "MAGIC"  ? "power"
-                               : kind == "ROOM" ? "room"
-                                                : "creature") +
+                              (kind == "MAGIC"sv  ? "power"
+                               : kind == "ROOM"sv ? "room"
+                                                  : "creature") +
                               " (line dropped)");
                     return false;
                 }
@@ -794,7 +834,7 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
     }
     case 'x': {
         std::string_view t = text;
-        if (t.substr(0, 16) == "AT_ACTION_POINT[" && t.back() == ']') {
+        if (t.substr(0, 16) == "AT_ACTION_POINT["sv && t.back() == ']') {
             auto n = LeadingInteger(t.substr(16, t.size() - 17));
             if (map_.Known && (!n || !map_.HasActionPoint(*n))) {
                 Error(line, "missing-action-point",
@@ -840,11 +880,11 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
             if (auto c = bracketed("REWARDED[")) known = known || HasCreature(*c);
         } else {
             const bool fixed =
-                role == 'V' ? (text == "TOTAL_CREATURES" || text == "TOTAL_DOORS" || text == "TOTAL_TRAPS" ||
-                               text == "TOTAL_AREA")
-                            : (text == "TOTAL_DIGGERS" || text == "TOTAL_CREATURES" ||
-                               text == "TOTAL_DOORS" || text == "TOTAL_TRAPS" || text == "TOTAL_AREA" ||
-                               text == "GOOD_CREATURES" || text == "EVIL_CREATURES");
+                role == 'V' ? (text == "TOTAL_CREATURES"sv || text == "TOTAL_DOORS"sv ||
+                               text == "TOTAL_TRAPS"sv || text == "TOTAL_AREA"sv)
+                            : (text == "TOTAL_DIGGERS"sv || text == "TOTAL_CREATURES"sv ||
+                               text == "TOTAL_DOORS"sv || text == "TOTAL_TRAPS"sv || text == "TOTAL_AREA"sv ||
+                               text == "GOOD_CREATURES"sv || text == "EVIL_CREATURES"sv);
             known = fixed || HasCreature(text);
             if (role == 'V')
                 known = known || names_.Things->FindModel(thing_class::Door, text) ||
@@ -866,14 +906,14 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
 bool Reader::Check(int line, ParsedLine& p) {
     const Command& cmd = *p.Cmd;
     // IF(P, VAR op P2, VAR2) compares with another player's variable.
-    const bool ifOther = cmd.Name == "IF" && p.Args.size() == 5;
+    const bool ifOther = cmd.Name == "IF"sv && p.Args.size() == 5;
     for (std::size_t i = 0; i < p.Args.size(); ++i) {
         const Arg& a = p.Args[i];
         if (a.Imported) continue;
         for (const Value& v : a.Candidates) {
             bool ok;
             if (ifOther && i == 3) {
-                ok = script::PlayerFromWord(v.Text).has_value() || v.Text == "RANDOM";
+                ok = script::PlayerFromWord(v.Text).has_value() || v.Text == "RANDOM"sv;
                 if (!ok)
                     Error(line, "unknown-name",
                           "IF: '" + Shown(v.Text) + "' is not a known player (line dropped)");
@@ -921,16 +961,16 @@ ScriptLocation Reader::LocationOf(const Arg& a) {
 
 std::string Reader::Condition(const ParsedLine& p) const {
     const auto& a = p.Args;
-    auto w = [&](std::size_t i) { return i < a.size() ? a[i].Written : std::string(); };
-    if (p.Cmd->Name == "IF_ACTION_POINT") return "when " + w(1) + " reaches action point " + w(0);
-    if (p.Cmd->Name == "IF" && a.size() >= 4) {
+    auto w = [&](std::size_t i) { return i < a.size() ? std::string(a[i].Spelled()) : std::string(); };
+    if (p.Cmd->Name == "IF_ACTION_POINT"sv) return "when " + w(1) + " reaches action point " + w(0);
+    if (p.Cmd->Name == "IF"sv && a.size() >= 4) {
         std::string s = "when " + w(0) + " " + w(1) + " " + w(2) + " " + w(3);
         if (a.size() >= 5) s += " " + w(4);
         return s;
     }
     std::string s = "when " + std::string(p.Cmd->Name) + "(";
     for (std::size_t i = 0; i < a.size(); ++i) {
-        s += a[i].Written;
+        s += a[i].Spelled();
         if (i + 1 < a.size() && !a[i + 1].IsOp && !a[i].IsOp)
             s += ", ";
         else if (i + 1 < a.size())
@@ -964,10 +1004,12 @@ void Reader::Apply(int line, const ParsedLine& p) {
             if (!on && it != names.end()) names.erase(it);
         }
     };
-    if (name == "CREATE_PARTY") {
-        if (!a[0].Candidates.empty() && !FindParty(a[0].Candidates[0].Text))
+    if (name == "CREATE_PARTY"sv) {
+        if (!a[0].Candidates.empty() && !FindParty(a[0].Candidates[0].Text)) {
+            parties_.emplace(Upper(a[0].Candidates[0].Text), f.Parties.size());
             f.Parties.push_back({Upper(a[0].Candidates[0].Text), line, {}});
-    } else if (name == "ADD_TO_PARTY") {
+        }
+    } else if (name == "ADD_TO_PARTY"sv) {
         ScriptParty* party = FindParty(a[0].Candidates.empty() ? "" : a[0].Candidates[0].Text);
         if (!party) return;
         if (static_cast<int>(party->Members.size()) >= MaxPartyMembers) {
@@ -977,20 +1019,20 @@ void Reader::Apply(int line, const ParsedLine& p) {
             return;
         }
         party->Members.push_back({text(1), NumberOf(a[2]), NumberOf(a[3]), text(4)});
-    } else if (name == "ADD_PARTY_TO_LEVEL" || name == "ADD_CREATURE_TO_LEVEL" ||
-               name == "ADD_TUNNELLER_TO_LEVEL" || name == "ADD_TUNNELLER_PARTY_TO_LEVEL") {
+    } else if (name == "ADD_PARTY_TO_LEVEL"sv || name == "ADD_CREATURE_TO_LEVEL"sv ||
+               name == "ADD_TUNNELLER_TO_LEVEL"sv || name == "ADD_TUNNELLER_PARTY_TO_LEVEL"sv) {
         ScriptArrival arrival;
         arrival.Line = line;
         auto players = PlayersOf(a[0]);
         if (players.size() == 1) arrival.Player = players[0];
         std::size_t locAt = 2, headingAt = 0;
-        if (name == "ADD_PARTY_TO_LEVEL") {
+        if (name == "ADD_PARTY_TO_LEVEL"sv) {
             arrival.Party = text(1);
             arrival.Count = a.size() > 3 ? NumberOf(a[3]) : std::optional<std::int64_t>(1);
-        } else if (name == "ADD_CREATURE_TO_LEVEL") {
+        } else if (name == "ADD_CREATURE_TO_LEVEL"sv) {
             arrival.Creature = text(1);
             arrival.Count = a.size() > 3 ? NumberOf(a[3]) : std::nullopt;
-        } else if (name == "ADD_TUNNELLER_TO_LEVEL") {
+        } else if (name == "ADD_TUNNELLER_TO_LEVEL"sv) {
             arrival.Creature = "TUNNELLER";
             arrival.Count = 1;
             locAt = 1;
@@ -1011,33 +1053,33 @@ void Reader::Apply(int line, const ParsedLine& p) {
         if (headingAt && headingAt + 1 < a.size() && a[headingAt].Candidates.size() == 1) {
             const std::string heading = a[headingAt].Candidates[0].Text;
             auto target = NumberOf(a[headingAt + 1]);
-            if (heading == "ACTION_POINT" && target && map_.Known && !map_.HasActionPoint(*target))
+            if (heading == "ACTION_POINT"sv && target && map_.Known && !map_.HasActionPoint(*target))
                 Warn(line, "missing-action-point",
                      "the tunnellers dig to action point " + std::to_string(*target) +
                          ", which is not on the map");
-            if ((heading == "DUNGEON" || heading == "DUNGEON_HEART") && target)
+            if ((heading == "DUNGEON"sv || heading == "DUNGEON_HEART"sv) && target)
                 CheckKeeper(line, static_cast<int>(*target));
         }
         if (locAt < a.size()) arrival.Location = LocationOf(a[locAt]);
         arrival.When = when();
         arrival.Repeats = repeatNext_;
         f.Arrivals.push_back(std::move(arrival));
-    } else if (name == "START_MONEY") {
+    } else if (name == "START_MONEY"sv) {
         // Added at load, inside a block too.
         if (auto n = NumberOf(a[1]))
             for (int owner : PlayersOf(a[0]))
                 f.StartMoney[owner] += std::min(*n, MaxStartMoney);
-    } else if (name == "WIN_GAME" || name == "LOSE_GAME") {
-        const bool win = name == "WIN_GAME";
+    } else if (name == "WIN_GAME"sv || name == "LOSE_GAME"sv) {
+        const bool win = name == "WIN_GAME"sv;
         sawWin_ = sawWin_ || win;
         if (atStart)
             Error(line, win ? "win-outside-block" : "lose-outside-block",
                   std::string(name) + " outside any IF block: the game is " + (win ? "won" : "lost") +
                       " at once");
         (win ? f.Win : f.Lose).push_back(when());
-    } else if (name.substr(0, 6) == "QUICK_" || name.substr(0, 8) == "DISPLAY_" ||
-               name == "HEART_LOST_OBJECTIVE" || name == "HEART_LOST_QUICK_OBJECTIVE") {
-        if (name == "DISPLAY_MESSAGE" || name == "QUICK_MESSAGE" ||
+    } else if (name.substr(0, 6) == "QUICK_"sv || name.substr(0, 8) == "DISPLAY_"sv ||
+               name == "HEART_LOST_OBJECTIVE"sv || name == "HEART_LOST_QUICK_OBJECTIVE"sv) {
+        if (name == "DISPLAY_MESSAGE"sv || name == "QUICK_MESSAGE"sv ||
             name.find("TIMER") != std::string_view::npos || name.find("VARIABLE") != std::string_view::npos ||
             name.find("COUNTDOWN") != std::string_view::npos)
             return;
@@ -1052,14 +1094,14 @@ void Reader::Apply(int line, const ParsedLine& p) {
     }
     if (!atStart) return;
     // What holds at level start: the lines outside any block.
-    if (name == "MAX_CREATURES") {
+    if (name == "MAX_CREATURES"sv) {
         if (auto n = NumberOf(a[1]))
             for (int owner : PlayersOf(a[0]))
                 f.MaxCreatures[owner] = *n;
-    } else if (name == "COMPUTER_PLAYER") {
+    } else if (name == "COMPUTER_PLAYER"sv) {
         for (int owner : PlayersOf(a[0]))
             f.ComputerPlayers[owner] = text(1);
-    } else if (name == "ADD_CREATURE_TO_POOL") {
+    } else if (name == "ADD_CREATURE_TO_POOL"sv) {
         if (auto n = NumberOf(a[1])) {
             const std::string c = text(0);
             auto it = std::find_if(f.Pool.begin(), f.Pool.end(), [&](const auto& e) { return e.first == c; });
@@ -1068,25 +1110,25 @@ void Reader::Apply(int line, const ParsedLine& p) {
             else
                 it->second += *n;
         }
-    } else if (name == "CREATURE_AVAILABLE") {
+    } else if (name == "CREATURE_AVAILABLE"sv) {
         // The original rules count only the last value.
         auto mayCome = NumberOf(a[2]), forced = NumberOf(a[3]);
         const bool on =
             extended_ ? (mayCome.value_or(1) != 0 || forced.value_or(0) > 0) : forced.value_or(1) != 0;
         available(&ScriptAvailable::Creatures, text(1), on);
-    } else if (name == "ROOM_AVAILABLE") {
+    } else if (name == "ROOM_AVAILABLE"sv) {
         available(&ScriptAvailable::Rooms, text(1), NumberOf(a[2]).value_or(1) != 0);
-    } else if (name == "MAGIC_AVAILABLE") {
+    } else if (name == "MAGIC_AVAILABLE"sv) {
         available(&ScriptAvailable::Powers, text(1),
                   NumberOf(a[2]).value_or(1) != 0 || NumberOf(a[3]).value_or(0) > 0);
-    } else if (name == "TRAP_AVAILABLE" || name == "DOOR_AVAILABLE") {
-        available(name == "TRAP_AVAILABLE" ? &ScriptAvailable::Traps : &ScriptAvailable::Doors, text(1),
+    } else if (name == "TRAP_AVAILABLE"sv || name == "DOOR_AVAILABLE"sv) {
+        available(name == "TRAP_AVAILABLE"sv ? &ScriptAvailable::Traps : &ScriptAvailable::Doors, text(1),
                   NumberOf(a[2]).value_or(1) != 0 || NumberOf(a[3]).value_or(0) > 0);
     }
 }
 
 void Reader::Line(int line, std::string_view content, bool comment) {
-    Lexer lx(content);
+    Lexer lx(content, lineBuffer_);
     Token first = comment ? Token{} : lx.Next();
     const bool reusable = reusableLine_ != 0;
     const int reusableAt = reusableLine_;
@@ -1109,17 +1151,17 @@ void Reader::Line(int line, std::string_view content, bool comment) {
     }
     const bool ifLike =
         IsIfCommand(first.Text) || (!script::FindCommand(first.Text, extended_) && first.Text.size() > 2 &&
-                                    first.Text.compare(0, 3, "IF_") == 0);
-    auto parsed = Parse(line, lx, first, true);
-    if (parsed && !Check(line, *parsed)) parsed.reset();
+                                    first.Text.substr(0, 3) == "IF_"sv);
+    ParsedLine* parsed = &parsed_;
+    if (!Parse(line, lx, first, true, parsed_) || !Check(line, parsed_)) parsed = nullptr;
     if (!parsed) {
         if (ifLike && rejectedAt_ != line)
             Error(line, "rejected-if",
-                  first.Text + " is rejected: no block opens, and its body runs at level start");
+                  std::string(first.Text) + " is rejected: no block opens, and its body runs at level start");
         return;
     }
     const std::string_view name = parsed->Cmd->Name;
-    if (name == "LEVEL_VERSION" || name.substr(0, 4) == "NEW_" || name == "COPY_CREATURE_TYPE")
+    if (name == "LEVEL_VERSION"sv || name.substr(0, 4) == "NEW_"sv || name == "COPY_CREATURE_TYPE"sv)
         return; // preload
     repeatNext_ = reusable;
     if (IsIfCommand(name)) {
@@ -1133,14 +1175,14 @@ void Reader::Line(int line, std::string_view content, bool comment) {
         blocks_.push_back({line, Condition(*parsed)});
         return;
     }
-    if (name == "ENDIF") {
+    if (name == "ENDIF"sv) {
         if (blocks_.empty())
             Error(line, "unexpected-endif", "ENDIF without an open IF block");
         else
             blocks_.pop_back();
         return;
     }
-    if (name == "NEXT_COMMAND_REUSABLE") {
+    if (name == "NEXT_COMMAND_REUSABLE"sv) {
         reusableLine_ = line;
         return;
     }
@@ -1154,19 +1196,31 @@ void Reader::Preload(std::string_view text) {
     std::vector<std::pair<int, std::string>> early;
     ForEachLine(text, true, [&](int line, std::string_view content, bool comment) {
         if (comment) return;
-        Lexer lx(content);
+        // Most lines are passed over by their first letters.
+        std::size_t lead = 0;
+        while (lead < content.size() && IsBlankByte(static_cast<unsigned char>(content[lead])))
+            ++lead;
+        char head[4] = {};
+        for (std::size_t k = 0; k < 4 && lead + k < content.size(); ++k) {
+            const char ch = content[lead + k];
+            head[k] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+        }
+        const std::string_view start(head, 4);
+        if (start != "LEVE"sv && start != "NEW_"sv && start != "COPY"sv) return;
+        Lexer lx(content, lineBuffer_);
         Token first = lx.Next();
         if (first.Kind != Tok::Word) return;
-        const bool isNew = first.Text.substr(0, 4) == "NEW_" || first.Text == "COPY_CREATURE_TYPE";
-        if (first.Text != "LEVEL_VERSION" && !isNew) return;
+        const bool isNew = first.Text.substr(0, 4) == "NEW_"sv || first.Text == "COPY_CREATURE_TYPE"sv;
+        if (first.Text != "LEVEL_VERSION"sv && !isNew) return;
         extended_ = extended;
-        auto parsed = Parse(line, lx, first, false);
+        ParsedLine* parsed = &parsed_;
+        if (!Parse(line, lx, first, false, parsed_)) parsed = nullptr;
         if (!parsed) {
-            if (isNew && !extended) early.emplace_back(line, first.Text);
+            if (isNew && !extended) early.emplace_back(line, std::string(first.Text));
             return;
         }
         const auto& a = parsed->Args;
-        if (first.Text == "LEVEL_VERSION") {
+        if (first.Text == "LEVEL_VERSION"sv) {
             auto n = NumberOf(a[0]);
             result_.Facts.Version = static_cast<int>(n.value_or(0));
             extended = n.value_or(0) > 0 || (a[0].Drawn);
@@ -1174,13 +1228,13 @@ void Reader::Preload(std::string_view text) {
         }
         const std::string kind =
             a.back().Candidates.empty() ? std::string() : Upper(a.back().Candidates[0].Text);
-        if (first.Text == "NEW_CREATURE_TYPE" || first.Text == "COPY_CREATURE_TYPE")
+        if (first.Text == "NEW_CREATURE_TYPE"sv || first.Text == "COPY_CREATURE_TYPE"sv)
             newCreatures_.push_back(kind);
-        else if (first.Text == "NEW_ROOM_TYPE")
+        else if (first.Text == "NEW_ROOM_TYPE"sv)
             newRooms_.push_back(kind);
-        else if (first.Text == "NEW_TRAP_TYPE")
+        else if (first.Text == "NEW_TRAP_TYPE"sv)
             newTraps_.push_back(kind);
-        else if (first.Text == "NEW_OBJECT_TYPE")
+        else if (first.Text == "NEW_OBJECT_TYPE"sv)
             newObjects_.push_back(kind);
     });
     extended_ = extended;

@@ -158,6 +158,8 @@ public:
 private:
     fs::path gameDir_;
     std::mutex mutex_;
+    // Per level folder: the game's and the pack's terrain.cfg and magic.cfg.
+    std::map<fs::path, std::pair<std::vector<fs::path>, std::vector<fs::path>>> shared_;
     std::map<std::pair<const ThingNames*, std::vector<fs::path>>, std::unique_ptr<Entry>> entries_;
 };
 

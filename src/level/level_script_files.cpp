@@ -86,12 +86,29 @@ ScriptNames LoadScriptNames(const fs::path& gameDir, const fs::path& slbFile, co
 
 const ScriptNamesCache::Entry& ScriptNamesCache::For(const fs::path& slbFile, const ThingNames& things,
                                                      const FolderIndex* index) {
-    std::vector<fs::path> files = ConfigChainFiles(gameDir_, slbFile, TerrainCfg, index);
+    const fs::path folder = slbFile.parent_path();
+    std::pair<std::vector<fs::path>, std::vector<fs::path>> shared;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = shared_.find(folder);
+        if (it == shared_.end())
+            it = shared_
+                     .emplace(folder, std::make_pair(SharedConfigFiles(gameDir_, folder, TerrainCfg),
+                                                     SharedConfigFiles(gameDir_, folder, MagicCfg)))
+                     .first;
+        shared = it->second;
+    }
+    auto [files, magic] = std::move(shared);
+    auto addOwn = [&](std::vector<fs::path>& list, std::string_view name) {
+        if (fs::path own = FindFile(WithExtension(slbFile, "." + std::string(name)), index); !own.empty())
+            list.push_back(own);
+    };
+    addOwn(files, TerrainCfg);
+    addOwn(magic, MagicCfg);
     const std::size_t terrain = files.size();
     // The split between the two kinds of file goes into the key as an empty path.
     files.emplace_back();
-    for (fs::path& f : ConfigChainFiles(gameDir_, slbFile, MagicCfg, index))
-        files.push_back(std::move(f));
+    files.insert(files.end(), magic.begin(), magic.end());
     std::lock_guard lock(mutex_);
     auto& entry = entries_[{&things, files}];
     if (!entry) {

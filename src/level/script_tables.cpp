@@ -2,7 +2,7 @@
 
 #include "text_util.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 namespace gg::script {
 
@@ -332,19 +332,11 @@ std::vector<Command> Build(const CommandSpec* specs, std::size_t count) {
             if (c.Name == name) c.Roles = roles;
         commands.push_back(c);
     }
-    std::sort(commands.begin(), commands.end(),
-              [](const Command& a, const Command& b) { return a.Name < b.Name; });
     return commands;
 }
 
-const Command* Find(const std::vector<Command>& commands, std::string_view name) {
-    auto it = std::lower_bound(commands.begin(), commands.end(), name,
-                               [](const Command& c, std::string_view n) { return c.Name < n; });
-    return it != commands.end() && it->Name == name ? &*it : nullptr;
-}
-
-template <std::size_t N> bool InList(const char* const (&list)[N], std::string_view word) {
-    for (const char* w : list)
+template <std::size_t N> bool InList(const std::string_view (&list)[N], std::string_view word) {
+    for (std::string_view w : list)
         if (word == w) return true;
     return false;
 }
@@ -352,19 +344,32 @@ template <std::size_t N> bool InList(const char* const (&list)[N], std::string_v
 } // namespace
 
 const Command* FindCommand(std::string_view name, bool extended) {
+    using Table = std::unordered_map<std::string_view, const Command*>;
     static const std::vector<Command> one = Build(VersionOneCommands, std::size(VersionOneCommands));
     static const std::vector<Command> zero = Build(VersionZeroCommands, std::size(VersionZeroCommands));
-    return Find(extended ? one : zero, name);
+    static const auto index = [](const std::vector<Command>& commands) {
+        Table table;
+        for (const Command& c : commands)
+            table.emplace(c.Name, &c);
+        return table;
+    };
+    static const Table oneIndex = index(one), zeroIndex = index(zero);
+    const Table& table = extended ? oneIndex : zeroIndex;
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
 }
 
 namespace {
-constexpr const char* PlayerWords[] = {"PLAYER0",        "PLAYER1", "PLAYER2", "PLAYER3", "PLAYER_GOOD",
-                                       "PLAYER_NEUTRAL", "PLAYER4", "PLAYER5", "PLAYER6", "ALL_PLAYERS"};
-constexpr const char* ColourWords[] = {"RED",     "BLUE",   "GREEN", "YELLOW", "WHITE",
-                                       "NEUTRAL", "PURPLE", "BLACK", "ORANGE"};
+constexpr std::string_view PlayerWords[] = {"PLAYER0",        "PLAYER1", "PLAYER2", "PLAYER3", "PLAYER_GOOD",
+                                            "PLAYER_NEUTRAL", "PLAYER4", "PLAYER5", "PLAYER6", "ALL_PLAYERS"};
+constexpr std::string_view ColourWords[] = {"RED",     "BLUE",   "GREEN", "YELLOW", "WHITE",
+                                            "NEUTRAL", "PURPLE", "BLACK", "ORANGE"};
 } // namespace
 
 std::optional<int> PlayerFromWord(std::string_view word, bool colours) {
+    // Words come upper-cased; the exact test finds them without folding.
+    for (int i = 0; i < static_cast<int>(std::size(PlayerWords)); ++i)
+        if (word == PlayerWords[i]) return i;
     for (int i = 0; i < static_cast<int>(std::size(PlayerWords)); ++i)
         if (EqualsNoCase(word, PlayerWords[i])) return i;
     if (colours)
@@ -383,16 +388,16 @@ bool IsComparison(std::string_view op) {
 }
 
 bool IsBooleanWord(std::string_view word) {
-    static constexpr const char* words[] = {"0", "OFF", "NO",  "FALSE", "DISABLE", "DISABLED",
-                                            "1", "ON",  "YES", "TRUE",  "ENABLE",  "ENABLED"};
-    for (const char* w : words)
+    static constexpr std::string_view words[] = {"0", "OFF", "NO",  "FALSE", "DISABLE", "DISABLED",
+                                                 "1", "ON",  "YES", "TRUE",  "ENABLE",  "ENABLED"};
+    for (std::string_view w : words)
         if (EqualsNoCase(word, w)) return true;
     return false;
 }
 
 bool IsFixedVariable(std::string_view word, bool extended) {
     enum Versions { Zero = 1, One = 2, Both = 3 };
-    static constexpr std::pair<const char*, int> variables[] = {
+    static constexpr std::pair<std::string_view, int> variables[] = {
         {"MONEY", Both},
         {"GAME_TURN", Both},
         {"TOTAL_IMPS", Zero},
@@ -459,28 +464,28 @@ bool IsFixedVariable(std::string_view word, bool extended) {
 }
 
 bool IsObjectiveWord(std::string_view word) {
-    static constexpr const char* words[] = {"STEAL_GOLD",           "STEAL_SPELLS",        "ATTACK_ENEMIES",
-                                            "ATTACK_DUNGEON_HEART", "SNIPE_DUNGEON_HEART", "ATTACK_ROOMS",
-                                            "SABOTAGE_ROOMS",       "DEFEND_PARTY",        "DEFEND_LOCATION",
-                                            "DEFEND_HEART",         "DEFEND_ROOMS"};
+    static constexpr std::string_view words[] = {
+        "STEAL_GOLD",          "STEAL_SPELLS", "ATTACK_ENEMIES", "ATTACK_DUNGEON_HEART",
+        "SNIPE_DUNGEON_HEART", "ATTACK_ROOMS", "SABOTAGE_ROOMS", "DEFEND_PARTY",
+        "DEFEND_LOCATION",     "DEFEND_HEART", "DEFEND_ROOMS"};
     return InList(words, word);
 }
 
 bool IsSpawnWord(std::string_view word) {
-    static constexpr const char* words[] = {"NONE", "0", "DEFAULT", "1",          "JUMP", "2",
-                                            "FALL", "3", "INIT",    "INITIALIZE", "4"};
+    static constexpr std::string_view words[] = {"NONE", "0", "DEFAULT", "1",          "JUMP", "2",
+                                                 "FALL", "3", "INIT",    "INITIALIZE", "4"};
     return InList(words, word);
 }
 
 bool IsHeadingWord(std::string_view word) {
-    static constexpr const char* words[] = {"ACTION_POINT", "DUNGEON", "DUNGEON_HEART", "APPROPRIATE_DUNGEON",
-                                            "APPROPIATE_DUNGEON"};
+    static constexpr std::string_view words[] = {"ACTION_POINT", "DUNGEON", "DUNGEON_HEART",
+                                                 "APPROPRIATE_DUNGEON", "APPROPIATE_DUNGEON"};
     return InList(words, word);
 }
 
 bool IsEventWord(std::string_view word) {
-    static constexpr const char* words[] = {"LAST_EVENT", "COMBAT", "LAST_DEATH_EVENT", "LAST_TRAP_EVENT",
-                                            "CTA"};
+    static constexpr std::string_view words[] = {"LAST_EVENT", "COMBAT", "LAST_DEATH_EVENT",
+                                                 "LAST_TRAP_EVENT", "CTA"};
     return InList(words, word);
 }
 

@@ -110,8 +110,8 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text) {
     Apply(kinds, ParseTerrainCfg(text));
 }
 
-std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile,
-                                       std::string_view name, const FolderIndex* index) {
+std::vector<fs::path> SharedConfigFiles(const fs::path& gameDir, const fs::path& levelFolder,
+                                        std::string_view name) {
     const std::string game = gameDir.empty() ? std::string(".") : gameDir.string();
     std::vector<fs::path> files;
     auto add = [&](const fs::path& file) {
@@ -119,7 +119,7 @@ std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& 
     };
     add(FindFile(game + "/fxdata/" + std::string(name)));
     try {
-        if (auto pack = ReadPackFile(slbFile.parent_path())) {
+        if (auto pack = ReadPackFile(levelFolder)) {
             auto location = pack->Config->Value("common", "CONFIGS_LOCATION");
             std::string folder(location ? TrimControl(*location) : std::string_view());
             if (!folder.empty()) add(FindFile(game + "/" + folder + "/" + std::string(name)));
@@ -127,7 +127,14 @@ std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& 
     } catch (const FileError&) {
         // A pack file that cannot be read names no folder; the level's names report it.
     }
-    add(FindFile(WithExtension(slbFile, "." + std::string(name)), index));
+    return files;
+}
+
+std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                       std::string_view name, const FolderIndex* index) {
+    std::vector<fs::path> files = SharedConfigFiles(gameDir, slbFile.parent_path(), name);
+    if (fs::path own = FindFile(WithExtension(slbFile, "." + std::string(name)), index); !own.empty())
+        files.push_back(own);
     return files;
 }
 

@@ -35,6 +35,9 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text);
 std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile,
                                    const FolderIndex* index = nullptr);
 
+// The files of that chain that all levels of a folder share (the game's and the pack's).
+std::vector<fs::path> SharedConfigFiles(const fs::path& gameDir, const fs::path& levelFolder,
+                                        std::string_view name);
 // The same chain for any of the game's configuration files (terrain.cfg, magic.cfg, ...).
 std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile,
                                        std::string_view name, const FolderIndex* index = nullptr);
