@@ -16,6 +16,7 @@ namespace {
 
 using script::ArgSlot;
 using script::Command;
+using script::Id;
 
 // ---- Tokens -------------------------------------------------------------------------------
 
@@ -690,7 +691,7 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
               std::string(cmd.Name) + ": '" + shownText() + "' is not a known " + what + " (line dropped)");
         return false;
     };
-    auto isIf = [&] { return IsIfCommand(cmd.Name); };
+    auto isIf = [&] { return script::IsIf(cmd.Kind); };
     auto rejectIf = [&](const std::string& why) {
         Error(line, "rejected-if", std::string(cmd.Name) + ": " + why);
         rejectedAt_ = line;
@@ -906,7 +907,7 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
 bool Reader::Check(int line, ParsedLine& p) {
     const Command& cmd = *p.Cmd;
     // IF(P, VAR op P2, VAR2) compares with another player's variable.
-    const bool ifOther = cmd.Name == "IF"sv && p.Args.size() == 5;
+    const bool ifOther = cmd.Kind == Id::If && p.Args.size() == 5;
     for (std::size_t i = 0; i < p.Args.size(); ++i) {
         const Arg& a = p.Args[i];
         if (a.Imported) continue;
@@ -962,8 +963,8 @@ ScriptLocation Reader::LocationOf(const Arg& a) {
 std::string Reader::Condition(const ParsedLine& p) const {
     const auto& a = p.Args;
     auto w = [&](std::size_t i) { return i < a.size() ? std::string(a[i].Spelled()) : std::string(); };
-    if (p.Cmd->Name == "IF_ACTION_POINT"sv) return "when " + w(1) + " reaches action point " + w(0);
-    if (p.Cmd->Name == "IF"sv && a.size() >= 4) {
+    if (p.Cmd->Kind == Id::IfActionPoint) return "when " + w(1) + " reaches action point " + w(0);
+    if (p.Cmd->Kind == Id::If && a.size() >= 4) {
         std::string s = "when " + w(0) + " " + w(1) + " " + w(2) + " " + w(3);
         if (a.size() >= 5) s += " " + w(4);
         return s;
@@ -981,6 +982,7 @@ std::string Reader::Condition(const ParsedLine& p) const {
 
 void Reader::Apply(int line, const ParsedLine& p) {
     const std::string_view name = p.Cmd->Name;
+    const Id kind = p.Cmd->Kind;
     const auto& a = p.Args;
     ScriptFacts& f = result_.Facts;
     const bool atStart = blocks_.empty();
@@ -1004,12 +1006,12 @@ void Reader::Apply(int line, const ParsedLine& p) {
             if (!on && it != names.end()) names.erase(it);
         }
     };
-    if (name == "CREATE_PARTY"sv) {
+    if (kind == Id::CreateParty) {
         if (!a[0].Candidates.empty() && !FindParty(a[0].Candidates[0].Text)) {
             parties_.emplace(Upper(a[0].Candidates[0].Text), f.Parties.size());
             f.Parties.push_back({Upper(a[0].Candidates[0].Text), line, {}});
         }
-    } else if (name == "ADD_TO_PARTY"sv) {
+    } else if (kind == Id::AddToParty) {
         ScriptParty* party = FindParty(a[0].Candidates.empty() ? "" : a[0].Candidates[0].Text);
         if (!party) return;
         if (static_cast<int>(party->Members.size()) >= MaxPartyMembers) {
@@ -1019,20 +1021,20 @@ void Reader::Apply(int line, const ParsedLine& p) {
             return;
         }
         party->Members.push_back({text(1), NumberOf(a[2]), NumberOf(a[3]), text(4)});
-    } else if (name == "ADD_PARTY_TO_LEVEL"sv || name == "ADD_CREATURE_TO_LEVEL"sv ||
-               name == "ADD_TUNNELLER_TO_LEVEL"sv || name == "ADD_TUNNELLER_PARTY_TO_LEVEL"sv) {
+    } else if (kind == Id::AddPartyToLevel || kind == Id::AddCreatureToLevel ||
+               kind == Id::AddTunnellerToLevel || kind == Id::AddTunnellerPartyToLevel) {
         ScriptArrival arrival;
         arrival.Line = line;
         auto players = PlayersOf(a[0]);
         if (players.size() == 1) arrival.Player = players[0];
         std::size_t locAt = 2, headingAt = 0;
-        if (name == "ADD_PARTY_TO_LEVEL"sv) {
+        if (kind == Id::AddPartyToLevel) {
             arrival.Party = text(1);
             arrival.Count = a.size() > 3 ? NumberOf(a[3]) : std::optional<std::int64_t>(1);
-        } else if (name == "ADD_CREATURE_TO_LEVEL"sv) {
+        } else if (kind == Id::AddCreatureToLevel) {
             arrival.Creature = text(1);
             arrival.Count = a.size() > 3 ? NumberOf(a[3]) : std::nullopt;
-        } else if (name == "ADD_TUNNELLER_TO_LEVEL"sv) {
+        } else if (kind == Id::AddTunnellerToLevel) {
             arrival.Creature = "TUNNELLER";
             arrival.Count = 1;
             locAt = 1;
@@ -1064,25 +1066,20 @@ void Reader::Apply(int line, const ParsedLine& p) {
         arrival.When = when();
         arrival.Repeats = repeatNext_;
         f.Arrivals.push_back(std::move(arrival));
-    } else if (name == "START_MONEY"sv) {
+    } else if (kind == Id::StartMoney) {
         // Added at load, inside a block too.
         if (auto n = NumberOf(a[1]))
             for (int owner : PlayersOf(a[0]))
                 f.StartMoney[owner] += std::min(*n, MaxStartMoney);
-    } else if (name == "WIN_GAME"sv || name == "LOSE_GAME"sv) {
-        const bool win = name == "WIN_GAME"sv;
+    } else if (kind == Id::WinGame || kind == Id::LoseGame) {
+        const bool win = kind == Id::WinGame;
         sawWin_ = sawWin_ || win;
         if (atStart)
             Error(line, win ? "win-outside-block" : "lose-outside-block",
                   std::string(name) + " outside any IF block: the game is " + (win ? "won" : "lost") +
                       " at once");
         (win ? f.Win : f.Lose).push_back(when());
-    } else if (name.substr(0, 6) == "QUICK_"sv || name.substr(0, 8) == "DISPLAY_"sv ||
-               name == "HEART_LOST_OBJECTIVE"sv || name == "HEART_LOST_QUICK_OBJECTIVE"sv) {
-        if (name == "DISPLAY_MESSAGE"sv || name == "QUICK_MESSAGE"sv ||
-            name.find("TIMER") != std::string_view::npos || name.find("VARIABLE") != std::string_view::npos ||
-            name.find("COUNTDOWN") != std::string_view::npos)
-            return;
+    } else if (kind == Id::Objective) {
         ScriptObjective o;
         o.Line = line;
         o.Command = std::string(name);
@@ -1094,14 +1091,14 @@ void Reader::Apply(int line, const ParsedLine& p) {
     }
     if (!atStart) return;
     // What holds at level start: the lines outside any block.
-    if (name == "MAX_CREATURES"sv) {
+    if (kind == Id::MaxCreatures) {
         if (auto n = NumberOf(a[1]))
             for (int owner : PlayersOf(a[0]))
                 f.MaxCreatures[owner] = *n;
-    } else if (name == "COMPUTER_PLAYER"sv) {
+    } else if (kind == Id::ComputerPlayer) {
         for (int owner : PlayersOf(a[0]))
             f.ComputerPlayers[owner] = text(1);
-    } else if (name == "ADD_CREATURE_TO_POOL"sv) {
+    } else if (kind == Id::AddCreatureToPool) {
         if (auto n = NumberOf(a[1])) {
             const std::string c = text(0);
             auto it = std::find_if(f.Pool.begin(), f.Pool.end(), [&](const auto& e) { return e.first == c; });
@@ -1110,19 +1107,19 @@ void Reader::Apply(int line, const ParsedLine& p) {
             else
                 it->second += *n;
         }
-    } else if (name == "CREATURE_AVAILABLE"sv) {
+    } else if (kind == Id::CreatureAvailable) {
         // The original rules count only the last value.
         auto mayCome = NumberOf(a[2]), forced = NumberOf(a[3]);
         const bool on =
             extended_ ? (mayCome.value_or(1) != 0 || forced.value_or(0) > 0) : forced.value_or(1) != 0;
         available(&ScriptAvailable::Creatures, text(1), on);
-    } else if (name == "ROOM_AVAILABLE"sv) {
+    } else if (kind == Id::RoomAvailable) {
         available(&ScriptAvailable::Rooms, text(1), NumberOf(a[2]).value_or(1) != 0);
-    } else if (name == "MAGIC_AVAILABLE"sv) {
+    } else if (kind == Id::MagicAvailable) {
         available(&ScriptAvailable::Powers, text(1),
                   NumberOf(a[2]).value_or(1) != 0 || NumberOf(a[3]).value_or(0) > 0);
-    } else if (name == "TRAP_AVAILABLE"sv || name == "DOOR_AVAILABLE"sv) {
-        available(name == "TRAP_AVAILABLE"sv ? &ScriptAvailable::Traps : &ScriptAvailable::Doors, text(1),
+    } else if (kind == Id::TrapAvailable || kind == Id::DoorAvailable) {
+        available(kind == Id::TrapAvailable ? &ScriptAvailable::Traps : &ScriptAvailable::Doors, text(1),
                   NumberOf(a[2]).value_or(1) != 0 || NumberOf(a[3]).value_or(0) > 0);
     }
 }
@@ -1149,22 +1146,20 @@ void Reader::Line(int line, std::string_view content, bool comment) {
         Error(line, "bad-syntax", "a command expected, not '" + Shown(first.Text) + "' (line dropped)");
         return;
     }
-    const bool ifLike =
-        IsIfCommand(first.Text) || (!script::FindCommand(first.Text, extended_) && first.Text.size() > 2 &&
-                                    first.Text.substr(0, 3) == "IF_"sv);
     ParsedLine* parsed = &parsed_;
     if (!Parse(line, lx, first, true, parsed_) || !Check(line, parsed_)) parsed = nullptr;
     if (!parsed) {
+        // An unknown IF_ word is taken for a condition too: its ENDIF still closes a block.
+        const bool ifLike = IsIfCommand(first.Text) || first.Text.substr(0, 3) == "IF_"sv;
         if (ifLike && rejectedAt_ != line)
             Error(line, "rejected-if",
                   std::string(first.Text) + " is rejected: no block opens, and its body runs at level start");
         return;
     }
-    const std::string_view name = parsed->Cmd->Name;
-    if (name == "LEVEL_VERSION"sv || name.substr(0, 4) == "NEW_"sv || name == "COPY_CREATURE_TYPE"sv)
-        return; // preload
+    const Id kind = parsed->Cmd->Kind;
+    if (kind == Id::LevelVersion || kind == Id::Preload) return; // the preload pass ran them
     repeatNext_ = reusable;
-    if (IsIfCommand(name)) {
+    if (script::IsIf(kind)) {
         if (conditions_ >= MaxConditions || static_cast<int>(blocks_.size()) >= MaxConditions) {
             Error(line, "rejected-if",
                   "more than " + std::to_string(MaxConditions) +
@@ -1175,14 +1170,14 @@ void Reader::Line(int line, std::string_view content, bool comment) {
         blocks_.push_back({line, Condition(*parsed)});
         return;
     }
-    if (name == "ENDIF"sv) {
+    if (kind == Id::EndIf) {
         if (blocks_.empty())
             Error(line, "unexpected-endif", "ENDIF without an open IF block");
         else
             blocks_.pop_back();
         return;
     }
-    if (name == "NEXT_COMMAND_REUSABLE"sv) {
+    if (kind == Id::Reusable) {
         reusableLine_ = line;
         return;
     }

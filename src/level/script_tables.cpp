@@ -298,6 +298,50 @@ constexpr std::pair<const char*, const char*> CommandRoles[] = {
     {"SET_DIGGER", ".c"},
 };
 
+Id KindOf(std::string_view name) {
+    static constexpr std::pair<std::string_view, Id> kinds[] = {
+        {"LEVEL_VERSION", Id::LevelVersion},
+        {"COPY_CREATURE_TYPE", Id::Preload},
+        {"IF", Id::If},
+        {"IF_ACTION_POINT", Id::IfActionPoint},
+        {"IF_AVAILABLE", Id::IfOther},
+        {"IF_CONTROLS", Id::IfOther},
+        {"IF_ALLIED", Id::IfOther},
+        {"IF_SLAB_OWNER", Id::IfOther},
+        {"IF_SLAB_TYPE", Id::IfOther},
+        {"ENDIF", Id::EndIf},
+        {"NEXT_COMMAND_REUSABLE", Id::Reusable},
+        {"CREATE_PARTY", Id::CreateParty},
+        {"ADD_TO_PARTY", Id::AddToParty},
+        {"ADD_PARTY_TO_LEVEL", Id::AddPartyToLevel},
+        {"ADD_CREATURE_TO_LEVEL", Id::AddCreatureToLevel},
+        {"ADD_TUNNELLER_TO_LEVEL", Id::AddTunnellerToLevel},
+        {"ADD_TUNNELLER_PARTY_TO_LEVEL", Id::AddTunnellerPartyToLevel},
+        {"START_MONEY", Id::StartMoney},
+        {"WIN_GAME", Id::WinGame},
+        {"LOSE_GAME", Id::LoseGame},
+        {"HEART_LOST_OBJECTIVE", Id::Objective},
+        {"HEART_LOST_QUICK_OBJECTIVE", Id::Objective},
+        {"MAX_CREATURES", Id::MaxCreatures},
+        {"COMPUTER_PLAYER", Id::ComputerPlayer},
+        {"ADD_CREATURE_TO_POOL", Id::AddCreatureToPool},
+        {"CREATURE_AVAILABLE", Id::CreatureAvailable},
+        {"ROOM_AVAILABLE", Id::RoomAvailable},
+        {"MAGIC_AVAILABLE", Id::MagicAvailable},
+        {"TRAP_AVAILABLE", Id::TrapAvailable},
+        {"DOOR_AVAILABLE", Id::DoorAvailable},
+    };
+    for (const auto& [n, id] : kinds)
+        if (name == n) return id;
+    if (name.substr(0, 4) == "NEW_") return Id::Preload;
+    // Objectives and information, not messages, timers or variables.
+    if ((name.substr(0, 6) == "QUICK_" || name.substr(0, 8) == "DISPLAY_") &&
+        name.find("MESSAGE") == std::string_view::npos && name.find("TIMER") == std::string_view::npos &&
+        name.find("VARIABLE") == std::string_view::npos && name.find("COUNTDOWN") == std::string_view::npos)
+        return Id::Objective;
+    return Id::Other;
+}
+
 std::vector<Command> Build(const CommandSpec* specs, std::size_t count) {
     std::vector<Command> commands;
     for (std::size_t i = 0; i < count; ++i) {
@@ -330,6 +374,7 @@ std::vector<Command> Build(const CommandSpec* specs, std::size_t count) {
         c.Max = n;
         for (const auto& [name, roles] : CommandRoles)
             if (c.Name == name) c.Roles = roles;
+        c.Kind = KindOf(c.Name);
         commands.push_back(c);
     }
     return commands;

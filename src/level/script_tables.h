@@ -3,6 +3,7 @@
 // LEVEL_VERSION) with their argument types, player words, condition variables, party objectives,
 // and the default names of rooms, powers and slabs that configuration files may change.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,39 @@ struct ArgSlot {
 
 constexpr int MaxArgs = 8;
 
+// The commands whose effects a reader of scripts follows; every other one is Other.
+enum class Id : std::uint8_t {
+    Other,
+    LevelVersion,
+    Preload, // NEW_*_TYPE, COPY_CREATURE_TYPE
+    If,
+    IfActionPoint,
+    IfOther, // IF_AVAILABLE, IF_CONTROLS, IF_ALLIED, IF_SLAB_OWNER, IF_SLAB_TYPE
+    EndIf,
+    Reusable,
+    CreateParty,
+    AddToParty,
+    AddPartyToLevel,
+    AddCreatureToLevel,
+    AddTunnellerToLevel,
+    AddTunnellerPartyToLevel,
+    StartMoney,
+    WinGame,
+    LoseGame,
+    Objective, // DISPLAY_*/QUICK_* objectives and information, HEART_LOST_*
+    MaxCreatures,
+    ComputerPlayer,
+    AddCreatureToPool,
+    CreatureAvailable,
+    RoomAvailable,
+    MagicAvailable,
+    TrapAvailable,
+    DoorAvailable,
+};
+inline bool IsIf(Id id) {
+    return id == Id::If || id == Id::IfActionPoint || id == Id::IfOther;
+}
+
 // What a command checks beyond the types, per slot (see script_tables.cpp).
 struct Command {
     std::string_view Name;
@@ -27,6 +61,7 @@ struct Command {
     int Required = 0;
     int Max = 0;
     std::string_view Roles;
+    Id Kind = Id::Other;
 };
 
 // The command of an upper-case name in the table of the version (0: original, else extended).
