@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QStringDecoder>
 #include <algorithm>
+#include <atomic>
 #include <ostream>
 #include <set>
 
@@ -186,12 +187,15 @@ int CheckLevels(const LevelList& list, const Options& options, std::ostream& out
     ScriptNamesCache scriptNames(options.GameDir);
     const std::size_t total = list.Levels.size();
     std::vector<CheckedLevel> checked(total);
-    ForEachOnThreads(options.Jobs, total, [&](std::size_t i) {
-        const fs::path& level = list.Levels[i];
-        try {
-            checked[i] = CheckLevel(level, thingNames, scriptNames, indexes.For(level));
-        } catch (const std::exception& e) {
-            checked[i].LevelError = e.what();
+    std::atomic<std::size_t> next = 0;
+    RunJobs(JobCount(options.Jobs, total), [&] {
+        for (std::size_t i = next++; i < total; i = next++) {
+            const fs::path& level = list.Levels[i];
+            try {
+                checked[i] = CheckLevel(level, thingNames, scriptNames, indexes.For(level));
+            } catch (const std::exception& e) {
+                checked[i].LevelError = e.what();
+            }
         }
     });
 

@@ -26,6 +26,17 @@ QJsonArray Subtile(std::int64_t x, std::int64_t y) {
     return QJsonArray{static_cast<qint64>(x), static_cast<qint64>(y)};
 }
 
+// The path as text; one that is not valid UTF-8 also as its raw bytes, so that a script can
+// still find the file.
+void AddPath(QJsonObject& o, const fs::path& path) {
+    const std::string& bytes = path.native();
+    const QString text = Text(bytes);
+    o["path"] = text;
+    if (text.toUtf8().toStdString() != bytes)
+        o["path_bytes"] =
+            QString::fromLatin1(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64());
+}
+
 std::string Line(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -34,7 +45,7 @@ std::string Line(const QJsonObject& object) {
 
 std::string InfoLine(const LevelFacts& facts, const std::string& name, const LevelScript* script) {
     QJsonObject o;
-    o["path"] = Text(facts.Path.string());
+    AddPath(o, facts.Path);
     o["name"] = Text(name);
     o["width"] = facts.Width;
     o["height"] = facts.Height;
@@ -75,7 +86,9 @@ std::string InfoLine(const LevelFacts& facts, const std::string& name, const Lev
 }
 
 std::string InfoErrorLine(const fs::path& level, const std::string& error) {
-    return Line(QJsonObject{{"path", Text(level.string())}, {"error", Text(error)}});
+    QJsonObject o{{"error", Text(error)}};
+    AddPath(o, level);
+    return Line(o);
 }
 
 int InfoLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
@@ -91,24 +104,30 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
     const std::size_t total = list.Levels.size();
     std::vector<std::string> lines(total);
     std::vector<std::string> errors(total);
-    ForEachOnThreads(options.Jobs, total, [&](std::size_t i) {
-        const fs::path& level = list.Levels[i];
-        try {
-            const auto& entry = thingNames.For(level, indexes.For(level));
-            LevelFacts facts = ReadLevelFacts(level, entry.Names, decode, indexes.For(level));
-            facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
-            const auto& scriptEntry = scriptNames.For(level, entry.Names, indexes.For(level));
-            facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(),
-                                  scriptEntry.Warnings.end());
-            const LevelScript script =
-                ReadScriptOfLevel(level, facts.Things, facts.ActionPoints, !facts.Compressed, entry.Names,
-                                  scriptNames, indexes.For(level));
-            lines[i] = InfoLine(facts, names[i], &script);
-        } catch (const std::exception& e) {
-            lines[i] = InfoErrorLine(level, e.what());
-            errors[i] = e.what();
+    std::vector<char> warned(total);
+    std::atomic<std::size_t> next = 0;
+    auto worker = [&] {
+        for (std::size_t i = next++; i < total; i = next++) {
+            const fs::path& level = list.Levels[i];
+            try {
+                const auto& entry = thingNames.For(level, indexes.For(level));
+                LevelFacts facts = ReadLevelFacts(level, entry.Names, decode, indexes.For(level));
+                facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
+                const auto& scriptEntry = scriptNames.For(level, entry.Names, indexes.For(level));
+                facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(),
+                                      scriptEntry.Warnings.end());
+                const LevelScript script =
+                    ReadScriptOfLevel(level, facts.Things, facts.ActionPoints, !facts.Compressed, entry.Names,
+                                      scriptNames, indexes.For(level));
+                lines[i] = InfoLine(facts, names[i], &script);
+                warned[i] = !facts.Warnings.empty();
+            } catch (const std::exception& e) {
+                lines[i] = InfoErrorLine(level, e.what());
+                errors[i] = e.what();
+            }
         }
-    });
+    };
+    RunJobs(JobCount(options.Jobs, total), worker);
 
     for (std::size_t i = 0; i < total; ++i) {
         out << lines[i] << '\n';
@@ -116,6 +135,7 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
             err << list.Levels[i].string() << ": " << errors[i] << "\n";
             ++failed;
         }
+        if (options.Strict && warned[i]) ++failed;
     }
     out.flush();
     return failed > 0 ? 1 : 0;

@@ -54,6 +54,11 @@ std::string UsageText() {
            "                         (command dropped) [missing-action-point]\n"
            "                       and one summary line per level on stderr. mapNNNNN.lua is noted,\n"
            "                       not read\n"
+           "      --strict         a level read with warnings (damaged or oversized files, things\n"
+           "                       off the map) counts as failed\n"
+           "      --follow-links   read files that are links to files outside their folder, and\n"
+           "                       write pictures through links, pipes and devices; without it\n"
+           "                       such files are refused with an error naming them\n"
            "  -q, --quiet          no progress line\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -63,9 +68,16 @@ std::string UsageText() {
            "first keeps the name and later ones get \" (2)\", \" (3)\"... before the extension; each\n"
            "of these is reported as \"LEVEL: written as PICTURE\".\n"
            "\n"
+           "Each trouble with a level that still gives its picture (a short or oversized file, a\n"
+           "thing off the map) is reported as \"LEVEL: warning: ...\"; --info lists them as\n"
+           "\"warnings\". --list shows the control characters of names and paths as \\t, \\n,\n"
+           "\\r and \\xHH (a backslash stays as it is). --info gives a path that is not valid\n"
+           "UTF-8 an extra \"path_bytes\": its bytes in base64.\n"
+           "\n"
            "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
-           "level failed (an unreadable name file included), 2 for a usage error. With --check: 1\n"
-           "when any script has an error or a level or script cannot be read, else 0.\n";
+           "level failed (an unreadable name file, a folder without levels and, with --strict, a\n"
+           "warning included), 2 for a usage error. With --check: 1 when any script has an error or\n"
+           "a level or script cannot be read, else 0.\n";
 }
 
 namespace {
@@ -119,7 +131,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 
         const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" ||
                           arg == "--quiet" || arg == "--list" || arg == "--names" || arg == "--things" ||
-                          arg == "--info" || arg == "--check";
+                          arg == "--info" || arg == "--strict" || arg == "--follow-links" || arg == "--check";
         if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
         if (arg == "-h" || arg == "--help") {
             options.Help = true;
@@ -137,6 +149,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.Info = true;
         } else if (arg == "--check") {
             options.Check = true;
+        } else if (arg == "--strict") {
+            options.Strict = true;
+        } else if (arg == "--follow-links") {
+            options.FollowLinks = true;
         } else if (arg == "--game-dir") {
             auto v = value();
             if (!v) return missing();

@@ -7,13 +7,13 @@
 #include "level_names.h"
 #include "name_language.h"
 #include "picture_names.h"
+#include "text_util.h"
 
 #include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
-#include <thread>
 
 namespace gg::cli {
 
@@ -23,6 +23,10 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
         fs::path path(input);
         if (IsDirectory(path)) {
             std::vector<std::string> names = ListFilesWithExtension(path, ".slb");
+            if (names.empty()) {
+                err << "no level files in " << input << "\n";
+                ++list.Failed;
+            }
             if (gameOrder) {
                 try {
                     names = InGameOrder(path, names);
@@ -78,6 +82,13 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
     return result;
 }
 
+std::string WarningLines(const fs::path& level, const std::vector<std::string>& warnings) {
+    std::string lines;
+    for (const std::string& w : warnings)
+        lines += (lines.empty() ? "" : "\n") + level.string() + ": warning: " + w;
+    return lines;
+}
+
 namespace {
 
 int ListLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
@@ -93,12 +104,16 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
                 size = "compressed";
             else
                 size = std::to_string(level->MapWidth) + " x " + std::to_string(level->MapHeight);
+            if (!level->Warnings.empty()) err << WarningLines(list.Levels[i], level->Warnings) << "\n";
+            if (options.Strict && !level->Warnings.empty()) ++failed;
         } catch (const std::exception& e) {
             err << list.Levels[i].string() << ": " << e.what() << "\n";
             size = "error";
             ++failed;
         }
-        out << list.Levels[i].string() << '\t' << size << '\t' << names[i] << '\n';
+        // Names and paths come from strangers: no byte of theirs may steer the terminal.
+        out << EscapeControl(list.Levels[i].string()) << '\t' << size << '\t' << EscapeControl(names[i])
+            << '\n';
     }
     out.flush();
     return failed > 0 ? 1 : 0;
@@ -169,17 +184,17 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
                                                            : nullptr,
                                             options.GameDir};
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
+                std::string lines = WarningLines(level, writer.LevelWarnings());
+                if (options.Strict && !writer.LevelWarnings().empty()) ++failed;
+                auto add = [&](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
                 if (result == SaveLevelResult::Compressed) {
-                    report(level.string() + ": compressed, skipped");
+                    add(level.string() + ": compressed, skipped");
                 } else {
-                    std::string lines;
                     if (result == SaveLevelResult::WrittenReduced)
-                        lines = level.string() + ": reduced to fit " + std::to_string(options.Fit);
-                    if (pictures[i].Renamed)
-                        lines +=
-                            (lines.empty() ? "" : "\n") + level.string() + ": written as " + picture.string();
-                    report(lines);
+                        add(level.string() + ": reduced to fit " + std::to_string(options.Fit));
+                    if (pictures[i].Renamed) add(level.string() + ": written as " + picture.string());
                 }
+                report(lines);
             } catch (const std::exception& e) {
                 ++failed;
                 report(level.string() + ": " + e.what());
@@ -187,13 +202,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
         }
     };
 
-    const unsigned jobs = JobCount(options.Jobs, total);
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
-        threads.emplace_back(worker);
-    worker();
-    for (auto& t : threads)
-        t.join();
+    RunJobs(JobCount(options.Jobs, total), worker);
     if (progress) err << "\r\033[K" << std::flush;
     return failed > 0 ? 1 : 0;
 }

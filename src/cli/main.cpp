@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         std::cout << "gloomglass-export " GLOOMGLASS_VERSION "\n";
         return 0;
     }
+    gg::SetFollowLinks(options.FollowLinks);
     const bool progress = !options.Quiet && ::isatty(STDERR_FILENO);
     if (!options.Gallery.empty()) return gg::cli::RunGallery(options, std::cout, std::cerr, progress);
     return gg::cli::RunExport(options, std::cout, std::cerr, progress);

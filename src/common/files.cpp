@@ -1,12 +1,18 @@
 #include "files.h"
 
+#include "folder.h"
 #include "text_util.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <random>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,11 +29,20 @@ std::string ErrnoText(int err) {
 }
 
 bool Exists(const fs::path& p) {
+    if (auto mounted = FindMount(p))
+        return mounted->Folder->File(mounted->Inside) || mounted->Folder->IsFolder(mounted->Inside);
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec)) || fs::exists(p, ec);
 }
 
 fs::path MatchInFolder(const fs::path& folder, std::string_view name) {
+    if (auto mounted = FindMount(folder)) {
+        const auto* entries = mounted->Folder->Entries(mounted->Inside);
+        if (!entries) return {};
+        for (const auto& entry : *entries) // byte order: the first match is the one to take
+            if (EqualsNoCase(entry.Name, name)) return folder / entry.Name;
+        return {};
+    }
     std::error_code ec;
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
     if (ec) return {};
@@ -50,22 +65,73 @@ fs::path MatchInFolder(const fs::path& folder, std::string_view name) {
 FileError::FileError(const fs::path& file, const std::string& message)
     : std::runtime_error(message), file_(file) {}
 
-Bytes ReadWholeFile(const fs::path& file) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+std::atomic<bool> followLinks = false;
+
+// Whether `inner` is `outer` or lies below it; both absolute and normal.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    auto o = outer.begin(), i = inner.begin();
+    for (; o != outer.end(); ++o, ++i) {
+        if (o->empty()) continue; // a trailing separator
+        if (i == inner.end() || *i != *o) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetFollowLinks(bool follow) {
+    followLinks = follow;
+}
+
+bool FollowLinks() {
+    return followLinks;
+}
+
+std::optional<std::string> LinkRefusal(const fs::path& file) {
+    std::error_code ec;
+    if (followLinks || !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
+    const fs::path folder =
+        fs::weakly_canonical(fs::absolute(file.parent_path().empty() ? "." : file.parent_path(), ec), ec);
+    const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    if (!folder.empty() && !target.empty() && IsWithin(target, folder)) return std::nullopt;
+    return "\"" + file.string() +
+           "\" is a link to a file outside its folder: not followed (--follow-links follows it)";
+}
+
+Bytes ReadFileUpTo(const fs::path& file, std::size_t cap, bool* more) {
+    if (more) *more = false;
+    if (auto mounted = FindMount(file)) { // holds no links
+        if (const Bytes* data = mounted->Folder->File(mounted->Inside)) {
+            if (more) *more = data->size() > cap;
+            return Bytes(data->begin(),
+                         data->begin() + static_cast<std::ptrdiff_t>(std::min(cap, data->size())));
+        }
+        const int err = mounted->Folder->IsFolder(mounted->Inside) ? EISDIR : ENOENT;
+        throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(err));
+    }
+    if (auto refusal = LinkRefusal(file)) throw FileError(file, *refusal);
+    // Not blocking: a pipe without a writer would wait for ever. A regular file reads the same.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int err = errno;
         throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(err));
     }
     Bytes data;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(EISDIR));
+        if (S_ISDIR(st.st_mode))
+            throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(EISDIR));
+        throw FileError(file, "Unable to open file " + Quoted(file) + ": not a regular file");
     }
-    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) data.reserve(std::min(static_cast<std::size_t>(st.st_size), cap));
     std::uint8_t buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // At the cap, one byte more tells whether there is more.
+        const std::size_t want = std::max<std::size_t>(std::min(sizeof buffer, cap - data.size()), 1);
+        ssize_t n = ::read(fd, buffer, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
@@ -73,9 +139,22 @@ Bytes ReadWholeFile(const fs::path& file) {
             throw FileError(file, "Unable to read file " + Quoted(file) + ": " + ErrnoText(err));
         }
         if (n == 0) break;
+        if (data.size() == cap) {
+            if (more) *more = true;
+            break;
+        }
         data.insert(data.end(), buffer, buffer + n);
     }
     ::close(fd);
+    return data;
+}
+
+Bytes ReadWholeFile(const fs::path& file) {
+    bool more = false;
+    Bytes data = ReadFileUpTo(file, MaxReadBytes, &more);
+    if (more)
+        throw FileError(file, "Unable to read file " + Quoted(file) + ": larger than " +
+                                  std::to_string(MaxReadBytes >> 20) + " MiB, the most read of one file");
     return data;
 }
 
@@ -131,13 +210,9 @@ fs::path FindFile(const fs::path& path) {
 }
 
 FolderIndex::FolderIndex(const fs::path& folder) : folder_(folder) {
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    if (!ec)
-        for (; it != fs::directory_iterator(); it.increment(ec)) {
-            if (ec) break;
-            names_.push_back(it->path().filename().string());
-        }
+    if (auto entries = ListFolder(folder.empty() ? fs::path(".") : folder))
+        for (FolderEntry& entry : *entries)
+            names_.push_back(std::move(entry.Name));
     std::sort(names_.begin(), names_.end());
     std::vector<std::size_t> order(names_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -184,31 +259,62 @@ std::string LowerExtension(const fs::path& path) {
     return AsciiLowerCopy(s.substr(dot));
 }
 
-std::vector<std::string> ListFilesWithExtension(const fs::path& dir, std::string_view ext) {
-    std::vector<std::string> names;
+std::optional<std::vector<FolderEntry>> ListFolder(const fs::path& dir) {
+    std::vector<FolderEntry> listed;
+    if (auto mounted = FindMount(dir)) {
+        const auto* entries = mounted->Folder->Entries(mounted->Inside);
+        if (!entries) return std::nullopt;
+        listed.reserve(entries->size());
+        for (const auto& entry : *entries)
+            listed.push_back({entry.Name, !entry.Folder});
+        return listed;
+    }
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
-    if (ec) return names;
+    if (ec) return std::nullopt;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::error_code sec;
-        if (!it->is_regular_file(sec)) continue;
-        std::string name = it->path().filename().string();
-        if (EqualsNoCase(LowerExtension(name), ext)) names.push_back(std::move(name));
+        const bool regular = it->is_regular_file(sec);
+        listed.push_back({it->path().filename().string(), regular});
     }
+    return listed;
+}
+
+std::vector<std::string> ListFilesWithExtension(const fs::path& dir, std::string_view ext) {
+    std::vector<std::string> names;
+    auto entries = ListFolder(dir);
+    if (!entries) return names;
+    for (FolderEntry& entry : *entries)
+        if (entry.RegularFile && EqualsNoCase(LowerExtension(entry.Name), ext))
+            names.push_back(std::move(entry.Name));
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return LessNoCaseThenBytes(a, b); });
     return names;
 }
 
 bool IsRegularFile(const fs::path& path) {
+    if (auto mounted = FindMount(path)) return mounted->Folder->File(mounted->Inside) != nullptr;
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
 
 bool IsDirectory(const fs::path& path) {
+    if (auto mounted = FindMount(path)) return mounted->Folder->IsFolder(mounted->Inside);
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+std::optional<FileStamp> GetFileStamp(const fs::path& file) {
+    if (auto mounted = FindMount(file)) {
+        const Bytes* data = mounted->Folder->File(mounted->Inside);
+        if (!data) return std::nullopt;
+        return FileStamp{data->size(), mounted->Folder->Stamp()};
+    }
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 namespace {
@@ -246,12 +352,53 @@ std::string TemporarySuffix() {
     return suffix;
 }
 
+constexpr std::string_view TemporaryPrefix = ".gg-";
+
+// Temporary files of ours that a killed run left behind: our name, no run holding its lock, and a
+// minute old (a run that just made its file may not hold the lock yet). Each folder is looked at
+// once per run, so that a batch into one folder stays linear.
+void RemoveStaleTemporaries(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        std::lock_guard lock(mutex);
+        if (!done.insert(folder).second) return;
+    }
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != TemporaryPrefix.size() + 6 ||
+            name.compare(0, TemporaryPrefix.size(), TemporaryPrefix))
+            continue;
+        std::error_code fec;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), fec))) continue;
+        const auto written = fs::last_write_time(it->path(), fec);
+        if (fec || now - written < std::chrono::minutes(1)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 void WriteFileAtomically(const fs::path& target, const void* data, std::size_t size) {
-    // Write through links to the file they name, so the link stays a link.
+    if (FindMount(target))
+        throw FileError(target, "Unable to write file " + Quoted(target) + ": " + ErrnoText(EROFS));
     std::error_code ec;
     fs::path file = target;
+    // Only a plain file is replaced: a name that is a link, a pipe or a device could send the
+    // bytes anywhere, or block for ever. With links followed, they are written through.
+    if (!followLinks) {
+        const auto own = fs::symlink_status(target, ec);
+        if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_directory(own))
+            throw FileError(target, "Unable to write file " + Quoted(target) +
+                                        ": it is a link, a pipe or a device, not a plain file "
+                                        "(--follow-links writes through it)");
+    }
+    // Write through links to the file they name, so the link stays a link.
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
         fs::path resolved = fs::weakly_canonical(target, ec);
         if (!ec) file = resolved;
@@ -267,9 +414,11 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     // A new file of our own beside the target, made with the mode a plain create gives: the
     // kernel applies the umask. (Asking for the umask means setting it, which would race with
     // other threads writing files at the same time.)
+    // A short name of fixed length, so that a target name of the file system's longest still works.
     fs::path folder = file.parent_path();
-    const std::string prefix =
-        (folder.empty() ? std::string(".") : folder.string()) + "/." + file.filename().string() + ".";
+    const std::string folderName = folder.empty() ? std::string(".") : folder.string();
+    RemoveStaleTemporaries(folderName);
+    const std::string prefix = folderName + "/" + std::string(TemporaryPrefix);
     std::string name;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -278,6 +427,8 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
         if (fd < 0 && (errno != EEXIST || attempt == 100)) fail(errno);
     }
 
+    // Held while the file is ours, so that no other run takes it for a killed run's leftover.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     auto abandon = [&](int err) {
         ::close(fd);
         ::unlink(name.c_str());

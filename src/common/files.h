@@ -1,6 +1,8 @@
 #pragma once
 // File access for the game's files: whole-file reads, case-insensitive lookup of
-// companion files, folder listings and atomic writes.
+// companion files, folder listings, change stamps and atomic writes. Every function here sees
+// the folders mounted from memory (folder.h) as well as the disk: readers that go through them
+// work inside an archive unchanged.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,9 +26,29 @@ private:
     fs::path file_;
 };
 
-// Reads the whole file. Throws FileError naming the file when it cannot be opened or read.
+// The most read of any one file. The game's files of text and data are far smaller; a larger
+// one is refused instead of filling the memory.
+constexpr std::size_t MaxReadBytes = std::size_t{16} << 20;
+
+// Reads the whole file. Throws FileError naming the file when it cannot be opened or read, is no
+// regular file (a pipe, a device), is larger than MaxReadBytes, or is a link that may not be
+// followed (FileLinkAllowed).
 Bytes ReadWholeFile(const fs::path& file);
 std::string ReadWholeText(const fs::path& file);
+
+// Reads at most `cap` bytes from the start of the file, as ReadWholeFile does otherwise; `more`,
+// when given, tells whether the file holds more than that.
+Bytes ReadFileUpTo(const fs::path& file, std::size_t cap, bool* more = nullptr);
+
+// Links. A file read from a folder that is a symbolic link to a file outside that folder is not
+// followed: a pack unpacked from a stranger's archive could otherwise show any file of this
+// machine. With SetFollowLinks(true) every link is followed, as it was before. Outputs that
+// exist as links, pipes or devices are refused unless links are followed.
+void SetFollowLinks(bool follow);
+bool FollowLinks();
+// nullopt when `file` may be read: it is no link, the link's target lies in the link's own folder,
+// or links are followed. Else why not, in words that name the file.
+std::optional<std::string> LinkRefusal(const fs::path& file);
 
 // The game was made for a file system that ignores letter case. The exact path wins when it
 // exists; otherwise each missing component is looked up without regard to ASCII case in its
@@ -83,6 +105,22 @@ std::optional<std::int32_t> GetLevelNumber(std::string_view fileName);
 
 bool IsRegularFile(const fs::path& path);
 bool IsDirectory(const fs::path& path);
+
+// The entries directly in `dir`, in no particular order; nullopt when it cannot be listed.
+struct FolderEntry {
+    std::string Name;
+    bool RegularFile = false; // a plain file, or a link to one
+};
+std::optional<std::vector<FolderEntry>> ListFolder(const fs::path& dir);
+
+// What tells a cache that a file changed: its size and modification time (in nanoseconds).
+// nullopt when `file` is no plain file.
+struct FileStamp {
+    std::uintmax_t Size = 0;
+    std::int64_t Time = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> GetFileStamp(const fs::path& file);
 
 // Writes a whole file through a temporary file in the same folder and a rename, so the
 // target is either the old file or the complete new one. Throws FileError naming the target.

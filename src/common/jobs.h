@@ -1,8 +1,8 @@
 #pragma once
-// How many threads a batch runs on.
+// How many threads a batch runs on, and running it on them.
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -15,20 +15,18 @@ inline unsigned JobCount(int requested, std::size_t items) {
     return static_cast<unsigned>(std::clamp<std::size_t>(jobs, 1, most));
 }
 
-// Calls work(i) for every i below `items`, on JobCount(requested, items) threads, this one included.
-template <typename Work> void ForEachOnThreads(int requested, std::size_t items, Work work) {
-    std::atomic<std::size_t> next = 0;
-    auto worker = [&] {
-        for (std::size_t i = next++; i < items; i = next++)
-            work(i);
-    };
-    const unsigned jobs = JobCount(requested, items);
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
+// Runs `worker` on `jobs` threads at once and returns when every one has returned. The calling
+// thread is one of them, unless `meanwhile` is given: then it runs that while the workers run.
+inline void RunJobs(unsigned jobs, const std::function<void()>& worker,
+                    const std::function<void()>& meanwhile = {}) {
+    std::vector<std::jthread> threads; // joined when it goes, also when `meanwhile` throws
+    const unsigned own = meanwhile ? 0 : 1;
+    for (unsigned j = own; j < std::max(jobs, 1u); ++j)
         threads.emplace_back(worker);
-    worker();
-    for (auto& t : threads)
-        t.join();
+    if (meanwhile)
+        meanwhile();
+    else
+        worker();
 }
 
 } // namespace gg

@@ -5,6 +5,7 @@
 #include "level_facts.h"
 #include "level_names.h"
 #include "level_script.h"
+#include "picture_names.h"
 #include "text_util.h"
 #include "thing_marks.h"
 
@@ -15,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 
 namespace gg {
 
@@ -69,8 +69,10 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     planned.Lof = ReadLof(planned.Level, options.NameLanguage, index);
     auto level = std::make_unique<LevelData>();
     Surface picture;
-    if (DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index, &names) ==
-        ReadOutcome::Compressed) {
+    const ReadOutcome read =
+        DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index, &names);
+    planned.Outcome.Warnings = level->Warnings;
+    if (read == ReadOutcome::Compressed) {
         planned.Outcome.Outcome = GalleryLevelOutcome::Compressed;
         return;
     }
@@ -95,6 +97,8 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     if (options.Things)
         marks = MakeThingMarks(level->Things, level->ActionPoints, names, view.Width, view.Height);
     const int scale = std::max(options.Scale, 1);
+    // From here on the level has been read: a failure is a failure to write.
+    planned.Outcome.WriteFailed = true;
     if (IsAnimatedFormat(options.Format)) { // GIF and WebP flash the neutral rooms
         std::vector<Surface> frames =
             FlashFrames(picture, view, options.PlayerFilter, options.Things ? &marks : nullptr);
@@ -112,15 +116,16 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
                    options.Format);
     }
+    planned.Outcome.WriteFailed = false;
 }
 
 // A file name for a level's pictures that no other level of the pack has, also where letter case
-// does not count.
+// and the composition of accented letters do not count.
 std::string UniqueStem(const fs::path& level, std::set<std::string>& taken) {
     std::string stem = MakeSafeFileName(level.stem().string());
     if (stem.empty()) stem = "level";
     std::string candidate = stem;
-    for (int n = 2; !taken.insert(AsciiLowerCopy(candidate)).second; ++n)
+    for (int n = 2; !taken.insert(FoldedFileName(candidate)).second; ++n)
         candidate = stem + "~" + std::to_string(n);
     return candidate;
 }
@@ -131,8 +136,7 @@ std::vector<GalleryFact> Facts(const PlannedLevel& p) {
     if (!p.Keepers.empty()) {
         QStringList keepers;
         for (int owner : p.Keepers)
-            keepers << QCoreApplication::translate("largeprevunit",
-                                                   PlayerName(static_cast<std::uint8_t>(owner)));
+            keepers << QCoreApplication::translate("CoreTexts", PlayerName(static_cast<std::uint8_t>(owner)));
         facts.push_back({"keepers", QCoreApplication::translate("gallery", "Keepers"),
                          keepers.join(QStringLiteral(", ")).toStdString()});
     }
@@ -251,6 +255,11 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             } catch (const std::exception& e) {
                 p.Outcome.Outcome = GalleryLevelOutcome::Failed;
                 p.Outcome.Message = e.what();
+                // No full picture without its thumbnail (a disk that filled up between the two).
+                std::error_code ec;
+                if (p.Outcome.WriteFailed)
+                    for (const fs::path& file : {p.Picture, p.Thumbnail})
+                        fs::remove(file, ec);
             }
             std::lock_guard lock(mutex);
             ++done;
@@ -262,11 +271,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         result.Cancelled = true;
         return result;
     }
-    const unsigned jobs = JobCount(options.Jobs, total);
-    {
-        std::vector<std::jthread> threads;
-        for (unsigned j = 0; j < jobs; ++j)
-            threads.emplace_back(worker);
+    RunJobs(JobCount(options.Jobs, total), worker, [&] {
         std::unique_lock lock(mutex);
         // Also when no level ends for a while, so that a window stays responsive.
         while (done < total) {
@@ -281,7 +286,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 break;
             }
         }
-    } // joins the workers
+    });
     if (cancel) {
         result.Cancelled = true;
         return result;
@@ -291,7 +296,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         result.Levels.push_back(p.Outcome);
 
     // The page.
-    const QString unknown = QCoreApplication::translate("largeprevunit", "Unknown name");
+    const QString unknown = QCoreApplication::translate("LevelList", "Unknown name");
     std::vector<GalleryPack> page;
     for (const PlannedPack& pack : packs) {
         GalleryPack out{pack.Name, pack.Folder.string(), {}};
@@ -313,7 +318,9 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 e.Reason = QCoreApplication::translate("gallery", "Compressed: no picture").toStdString();
                 break;
             case GalleryLevelOutcome::Failed:
-                e.Reason = QCoreApplication::translate("gallery", "Cannot be read: %1")
+                e.Reason = (p.Outcome.WriteFailed
+                                ? QCoreApplication::translate("gallery", "Could not write the picture: %1")
+                                : QCoreApplication::translate("gallery", "Cannot be read: %1"))
                                .arg(QString::fromStdString(p.Outcome.Message))
                                .toStdString();
                 break;

@@ -8,13 +8,9 @@ namespace gg {
 
 namespace {
 
-// The whole file, when it is no larger than `cap`.
+// The whole file; files.h refuses one larger than `cap` (MaxReadBytes), a pipe or a device.
 std::string ReadCapped(const fs::path& file, std::uintmax_t cap) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (!ec && size > cap)
-        throw FileError(file,
-                        file.string() + ": larger than " + std::to_string(cap >> 20) + " MiB; not read");
+    static_assert(MaxScriptSize <= MaxReadBytes);
     std::string text = ReadWholeText(file);
     if (text.size() > cap)
         throw FileError(file,

@@ -77,8 +77,7 @@ void Apply(TerrainKinds& kinds, const FileSlabs& file) {
 // A batch draws many levels with the same game files: each file is parsed again only when its
 // size or time changes.
 struct CachedFile {
-    std::uintmax_t Size;
-    fs::file_time_type Time;
+    FileStamp Stamp;
     std::shared_ptr<const FileSlabs> Slabs;
 };
 std::mutex cacheMutex;
@@ -86,20 +85,17 @@ std::map<std::string, CachedFile> cache;
 constexpr std::size_t MaxCached = 32;
 
 std::shared_ptr<const FileSlabs> ReadTerrainFile(const fs::path& file) {
-    std::error_code sizeError, timeError;
-    const auto size = fs::file_size(file, sizeError);
-    const auto time = fs::last_write_time(file, timeError);
-    const bool stamped = !sizeError && !timeError;
-    if (stamped) {
+    const std::optional<FileStamp> stamp = GetFileStamp(file);
+    if (stamp) {
         std::lock_guard lock(cacheMutex);
         auto it = cache.find(file.native());
-        if (it != cache.end() && it->second.Size == size && it->second.Time == time) return it->second.Slabs;
+        if (it != cache.end() && it->second.Stamp == *stamp) return it->second.Slabs;
     }
     auto slabs = std::make_shared<const FileSlabs>(ParseTerrainCfg(ReadWholeText(file)));
-    if (stamped) {
+    if (stamp) {
         std::lock_guard lock(cacheMutex);
         if (cache.size() >= MaxCached) cache.clear();
-        cache[file.native()] = {size, time, slabs};
+        cache[file.native()] = {*stamp, slabs};
     }
     return slabs;
 }

@@ -146,16 +146,14 @@ private:
     const Listing& Listed() {
         if (listed_) return listing_;
         listed_ = true;
-        std::error_code ec;
-        fs::directory_iterator it(folder_, ec);
-        if (ec) return listing_;
+        auto entries = ListFolder(folder_);
+        if (!entries) return listing_;
         listing_.ok = true;
-        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-            std::string entry = it->path().filename().string();
+        for (FolderEntry& listed : *entries) {
+            std::string entry = std::move(listed.Name);
             auto [slot, inserted] = listing_.byLowerName.try_emplace(AsciiLowerCopy(entry), entry);
             if (!inserted && entry < slot->second) slot->second = entry;
-            std::error_code typeError;
-            if (EqualsNoCase(LowerExtension(entry), ".lif") && it->is_regular_file(typeError))
+            if (listed.RegularFile && EqualsNoCase(LowerExtension(entry), ".lif"))
                 listing_.lifFiles.push_back(entry);
             listing_.names.insert(std::move(entry));
         }

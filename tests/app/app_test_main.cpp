@@ -11,6 +11,7 @@
 #include <vector>
 
 std::unique_ptr<QObject> MakeStartupTest();
+std::unique_ptr<QObject> MakeOptionsTest();
 std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Gloomglass"));
     std::vector<std::unique_ptr<QObject>> tests;
     tests.push_back(MakeStartupTest());
+    tests.push_back(MakeOptionsTest());
     tests.push_back(MakeLoadingTest());
     tests.push_back(MakeMapViewTest());
     tests.push_back(MakeNamesTest());

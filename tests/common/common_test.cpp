@@ -1,11 +1,17 @@
 #include "files.h"
 #include "fixtures.h"
+#include "folder.h"
 #include "ini.h"
 #include "text_util.h"
 
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace gg {
 namespace {
@@ -152,6 +158,58 @@ TEST(AtomicWrite, ReplacesWholeAndReportsFailureNamingTheFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+// Names the write must not go through, names of the file system's longest, and what killed runs
+// leave behind.
+TEST(AtomicWrite, RefusesLinksPipesAndDevicesAndCleansUpAfterKilledRuns) {
+    test::TempDir dir;
+    const fs::path fifo = dir / "map.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path link = dir / "link.png";
+    test::WriteText(dir / "elsewhere", "keep");
+    fs::create_symlink(dir / "elsewhere", link);
+    for (const fs::path& refused : {fifo, link}) {
+        try {
+            WriteFileAtomically(refused, Bytes{1}); // a pipe would block for ever if opened
+            ADD_FAILURE() << refused;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(refused.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("a link, a pipe or a device"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(test::ReadBytes(dir / "elsewhere").size(), 4u);
+    SetFollowLinks(true);
+    WriteFileAtomically(link, Bytes{7});
+    SetFollowLinks(false);
+    EXPECT_EQ(test::ReadBytes(dir / "elsewhere"), Bytes{7});
+    EXPECT_TRUE(fs::is_symlink(link));
+
+    // 255 bytes, the most a name may have: the temporary name is short whatever the name.
+    const fs::path longest = dir / (std::string(251, 'a') + ".png");
+    WriteFileAtomically(longest, Bytes{5});
+    EXPECT_EQ(test::ReadBytes(longest), Bytes{5});
+
+    // Leftovers of killed runs go on the first write into their folder; a file a run still holds
+    // locked, a new one, and names not of ours stay.
+    test::TempDir out;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".gg-abc123", ".gg-held00", ".gg-young0", ".gg-toolong", "gg-abc123"}) {
+        test::WriteText(out / name, "x");
+        if (std::string_view(name) != ".gg-young0") fs::last_write_time(out / name, old);
+    }
+    const int held = ::open((out / ".gg-held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    WriteFileAtomically(out / "map.png", Bytes{1});
+    ::close(held);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(out.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".gg-held00", ".gg-toolong", ".gg-young0", "gg-abc123", "map.png"}));
+}
+
 TEST(AtomicWrite, ModesFollowTheUmaskEvenWhenThreadsWriteAtOnce) {
     // A batch writes pictures from several threads: each new file gets 0666 less the umask, an
     // existing file keeps its own mode, and the process's umask is left as it was.
@@ -182,6 +240,115 @@ TEST(AtomicWrite, ModesFollowTheUmaskEvenWhenThreadsWriteAtOnce) {
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(test::ReadBytes(kept), (std::vector<std::uint8_t>{3}));
+}
+
+} // namespace
+} // namespace gg
+
+namespace gg {
+namespace {
+
+TEST(MemoryFolder, MountedFilesAreSeenByEveryFileFunction) {
+    test::TempDir dir;
+    const fs::path root = dir / "pack.zip";
+    test::WriteText(root, "the archive itself lies on disk");
+    auto folder = std::make_shared<MemoryFolder>();
+    ASSERT_TRUE(folder->AddFile("Levels/MAP00001.SLB", Bytes{1, 2, 3}));
+    ASSERT_TRUE(folder->AddFile("Levels/map00001.lof", Bytes{'x'}));
+    ASSERT_TRUE(folder->AddFile("Levels/map00002.slb", Bytes(10)));
+    ASSERT_TRUE(folder->AddFolder("empty"));
+    EXPECT_FALSE(folder->AddFile("Levels", Bytes{})) << "a folder is not replaced by a file";
+    EXPECT_FALSE(folder->AddFile("Levels/map00002.slb/x", Bytes{})) << "no path runs through a file";
+    folder->SetStamp(42);
+    MountFolder(root, folder);
+
+    EXPECT_TRUE(IsDirectory(root));
+    EXPECT_FALSE(IsRegularFile(root)) << "mounted, the archive is a folder";
+    EXPECT_TRUE(IsDirectory(root / "Levels"));
+    EXPECT_TRUE(IsRegularFile(root / "Levels/map00002.slb"));
+    // The game's case rules: the exact name first, else any case.
+    EXPECT_EQ(FindFile(root / "levels/map00001.slb"), root / "Levels/MAP00001.SLB");
+    EXPECT_EQ(FindFile(root.string() + "\\LEVELS\\Map00001.Lof"), root / "Levels/map00001.lof");
+    EXPECT_EQ(FindFile(root / "Levels/map00003.slb"), fs::path());
+    FolderIndex index(root / "Levels");
+    EXPECT_EQ(index.Find("map00001.SLB"), root / "Levels/MAP00001.SLB");
+    EXPECT_EQ(ListFilesWithExtension(root / "Levels", ".slb"),
+              (std::vector<std::string>{"MAP00001.SLB", "map00002.slb"}));
+    EXPECT_TRUE(ListFilesWithExtension(root, ".slb").empty());
+    EXPECT_EQ(ReadWholeFile(root / "Levels/MAP00001.SLB"), (Bytes{1, 2, 3}));
+    EXPECT_THROW(ReadWholeFile(root / "Levels"), FileError);
+    EXPECT_THROW(ReadWholeFile(root / "nothing"), FileError);
+    EXPECT_EQ(GetFileStamp(root / "Levels/map00002.slb"), (FileStamp{10, 42}));
+    EXPECT_EQ(GetFileStamp(root / "Levels"), std::nullopt);
+    EXPECT_THROW(WriteFileAtomically(root / "Levels/new.png", Bytes{1}), FileError);
+    EXPECT_EQ(ListFolder(root / "empty")->size(), 0u);
+
+    UnmountFolder(root);
+    EXPECT_TRUE(IsRegularFile(root));
+    EXPECT_FALSE(IsDirectory(root / "Levels"));
+    EXPECT_EQ(test::ReadBytes(root).size(), 31u);
+}
+
+TEST(MemoryFolder, DeeperMountsWinAndRootsAreNormalised) {
+    auto outer = std::make_shared<MemoryFolder>();
+    outer->AddFile("inner/a.txt", Bytes{'o'});
+    auto inner = std::make_shared<MemoryFolder>();
+    inner->AddFile("a.txt", Bytes{'i'});
+    MountFolder("/gg-mount-test/", outer);
+    MountFolder("/gg-mount-test/./inner", inner);
+    EXPECT_EQ(ReadWholeFile("/gg-mount-test/inner/a.txt"), Bytes{'i'});
+    EXPECT_EQ(ReadWholeFile("/gg-mount-test//inner/../inner/a.txt"), Bytes{'i'});
+    UnmountFolder("/gg-mount-test/inner");
+    EXPECT_EQ(ReadWholeFile("/gg-mount-test/inner/a.txt"), Bytes{'o'});
+    UnmountFolder("/gg-mount-test");
+    EXPECT_FALSE(IsDirectory("/gg-mount-test"));
+}
+
+// An entry name of thousands of parts (an archive may hold one) is not added: its folders would
+// take memory growing with the square of its depth.
+TEST(MemoryFolder, EntriesDeeperThanTheLimitAreNotAdded) {
+    auto deep = [](std::size_t parts) {
+        std::string path;
+        for (std::size_t i = 1; i < parts; ++i)
+            path += "a/";
+        return path + "map00001.slb";
+    };
+    MemoryFolder folder;
+    EXPECT_TRUE(folder.AddFile(deep(MemoryFolder::MaxDepth), Bytes{1}));
+    EXPECT_NE(folder.File(deep(MemoryFolder::MaxDepth)), nullptr);
+    EXPECT_FALSE(folder.AddFile(deep(MemoryFolder::MaxDepth + 1), Bytes{1}));
+    EXPECT_FALSE(folder.AddFile(deep(30000), Bytes{1}));
+    EXPECT_FALSE(folder.AddFolder(deep(30000)));
+    ASSERT_NE(folder.Entries("a"), nullptr);
+    EXPECT_EQ(folder.Entries("a")->size(), 1u);
+    EXPECT_TRUE(folder.AddFile(deep(3), Bytes{2}));
+    EXPECT_FALSE(folder.AddFolder(deep(3) + "/x")); // runs through a file
+}
+
+TEST(MemoryFolder, EntryNamesThatClimbOutOrAreAbsoluteAreRefused) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> clean;
+    };
+    const Case cases[] = {
+        {"levels/map00001.slb", "levels/map00001.slb"},
+        {"./levels//map00001.slb", "levels/map00001.slb"},
+        {"levels/", "levels"},
+        {"a..b/c", "a..b/c"},
+        {"../secret", {}},
+        {"levels/../../x", {}},
+        {"levels/..", {}},
+        {"/etc/passwd", {}},
+        {"\\x", {}},
+        {"levels\\map.slb", {}},
+        {"C:/x", {}},
+        {"c:x", {}},
+        {"", {}},
+        {"./", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanEntryPath(c.name), c.clean) << c.name;
+    EXPECT_EQ(CleanEntryPath(std::string_view("a\0b", 3)), std::nullopt);
 }
 
 } // namespace
