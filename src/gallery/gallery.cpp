@@ -4,6 +4,7 @@
 #include "jobs.h"
 #include "level_facts.h"
 #include "level_names.h"
+#include "level_script.h"
 #include "picture_names.h"
 #include "text_util.h"
 #include "thing_marks.h"
@@ -37,8 +38,12 @@ struct PlannedLevel {
     GalleryLevelOutcome Outcome;
     int Width = 0, Height = 0;
     std::vector<int> Keepers;
-    int HeroGates = -1; // unknown for a level that could not be drawn
-    LofDetails Lof;     // decoded
+    int HeroGates = -1;          // unknown for a level that could not be drawn
+    LofDetails Lof;              // decoded
+    bool PictureWritten = false; // the full picture is there (its thumbnail may not be)
+    // Its script: parties, the heroes that arrive, and the faults found.
+    bool Script = false;
+    int Parties = 0, Heroes = 0, Errors = 0, Warnings = 0;
 };
 
 struct PlannedPack {
@@ -57,6 +62,28 @@ std::string OwnName(const fs::path& folder) {
     return shown.filename().string();
 }
 
+// A message for the page: the pack's folder named by its own name, the gallery's files by their
+// names within the gallery.
+std::string WithoutFoldersAbove(std::string message, const fs::path& packFolder,
+                                const std::string& folderName, const fs::path& galleryFolder) {
+    std::error_code ec;
+    const std::pair<fs::path, std::string> replaced[] = {
+        {fs::absolute(galleryFolder, ec).lexically_normal(), std::string()},
+        {galleryFolder, std::string()},
+        {fs::absolute(packFolder, ec).lexically_normal(), folderName + "/"},
+        {packFolder, folderName + "/"},
+    };
+    for (const auto& [folder, shown] : replaced) {
+        std::string prefix = folder.string();
+        if (prefix.empty()) continue;
+        if (prefix.back() != '/') prefix += '/';
+        for (std::size_t at = message.find(prefix); at != std::string::npos;
+             at = message.find(prefix, at + shown.size()))
+            message.replace(at, prefix.size(), shown);
+    }
+    return message;
+}
+
 LofDetails ReadLof(const fs::path& slb, std::uint8_t language, const FolderIndex* index) {
     LofDetails lof;
     if (fs::path file = FindFile(WithExtension(slb, ".lof"), index); !file.empty()) {
@@ -69,7 +96,7 @@ LofDetails ReadLof(const fs::path& slb, std::uint8_t language, const FolderIndex
 
 // Draws one level, writes its two pictures and notes its facts.
 void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const FolderIndex* index,
-                  ThingNamesCache& thingNames) {
+                  ThingNamesCache& thingNames, ScriptNamesCache& scriptNames) {
     const ThingNames& names = thingNames.For(planned.Level, index).Names;
     planned.Lof = ReadLof(planned.Level, options.NameLanguage, index);
     auto level = std::make_unique<LevelData>();
@@ -86,6 +113,16 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     const LevelFacts facts = MakeLevelFacts(*level, names);
     planned.Keepers = facts.Keepers;
     planned.HeroGates = facts.HeroGates;
+    const ScriptMap map = ScriptMap::FromLevel(level->Things, level->ActionPoints, names);
+    const LevelScript script =
+        ReadLevelScript(planned.Level, map, scriptNames.For(planned.Level, names, index).Names, index);
+    if (!script.File.empty() && script.Error.empty()) {
+        planned.Script = true;
+        planned.Parties = static_cast<int>(script.Result.Facts.Parties.size());
+        planned.Heroes = script.Result.Facts.Heroes();
+        planned.Errors = script.Result.Errors();
+        planned.Warnings = script.Result.Warnings();
+    }
 
     const LevelView view = ViewOf(*level);
     std::vector<ThingMark> marks;
@@ -104,10 +141,12 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
             if (scale > 1) frame = frame.Scaled(scale);
         }
         WriteFrames(planned.Picture, frames, options.Format);
+        planned.PictureWritten = true;
         WriteFrames(planned.Thumbnail, thumbs, options.Format);
     } else {
         if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
         WriteStill(planned.Picture, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
+        planned.PictureWritten = true;
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
                    options.Format);
     }
@@ -138,6 +177,18 @@ std::vector<GalleryFact> Facts(const PlannedLevel& p) {
     if (p.HeroGates > 0)
         facts.push_back(
             {"gates", QCoreApplication::translate("gallery", "Hero gates"), std::to_string(p.HeroGates)});
+    if (p.Parties > 0)
+        facts.push_back({"parties", QCoreApplication::translate("gallery", "Parties"),
+                         QCoreApplication::translate("gallery", "%1 (heroes: %2)")
+                             .arg(p.Parties)
+                             .arg(p.Heroes)
+                             .toStdString()});
+    if (p.Script)
+        facts.push_back({"script", QCoreApplication::translate("gallery", "Script"),
+                         QCoreApplication::translate("gallery", "errors: %1, warnings: %2")
+                             .arg(p.Errors)
+                             .arg(p.Warnings)
+                             .toStdString()});
     if (!p.Lof.Author.empty())
         facts.push_back({"author", QCoreApplication::translate("gallery", "Author"), p.Lof.Author});
     if (!p.Lof.Description.empty())
@@ -223,6 +274,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> cancel = false;
     ThingNamesCache thingNames(options.GameDir);
+    ScriptNamesCache scriptNames(options.GameDir);
     std::size_t done = 0;
     std::mutex mutex;
     std::condition_variable changed;
@@ -230,15 +282,13 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         for (std::size_t i = next++; i < total && !cancel; i = next++) {
             PlannedLevel& p = planned[i];
             try {
-                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get(), thingNames);
+                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get(), thingNames, scriptNames);
             } catch (const std::exception& e) {
                 p.Outcome.Outcome = GalleryLevelOutcome::Failed;
                 p.Outcome.Message = e.what();
                 // No full picture without its thumbnail (a disk that filled up between the two).
                 std::error_code ec;
-                if (p.Outcome.WriteFailed)
-                    for (const fs::path& file : {p.Picture, p.Thumbnail})
-                        fs::remove(file, ec);
+                if (p.PictureWritten) fs::remove(p.Picture, ec);
             }
             std::lock_guard lock(mutex);
             ++done;
@@ -300,7 +350,8 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 e.Reason = (p.Outcome.WriteFailed
                                 ? QCoreApplication::translate("gallery", "Could not write the picture: %1")
                                 : QCoreApplication::translate("gallery", "Cannot be read: %1"))
-                               .arg(QString::fromStdString(p.Outcome.Message))
+                               .arg(QString::fromStdString(WithoutFoldersAbove(
+                                   p.Outcome.Message, pack.Folder, pack.FolderName, options.Folder)))
                                .toStdString();
                 break;
             }
