@@ -694,6 +694,21 @@
     </message>
 </context>
 <context>
+    <name>PinnedReadoutPanel</name>
+    <message>
+        <source>Pinned Slab</source>
+        <translation>Dalle épinglée</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Détacher</translation>
+    </message>
+    <message>
+        <source>Unpin the slab (Esc)</source>
+        <translation>Détacher la dalle (Échap)</translation>
+    </message>
+</context>
+<context>
     <name>ThumbnailModel</name>
     <message>
         <source>Compressed</source>
@@ -1188,6 +1203,10 @@
     <message>
         <source>Save and Copy at 1x</source>
         <translation>Enregistrer et copier en 1x</translation>
+    </message>
+    <message>
+        <source>Unpin the Slab</source>
+        <translation>Détacher la dalle</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,21 @@
     </message>
 </context>
 <context>
+    <name>PinnedReadoutPanel</name>
+    <message>
+        <source>Pinned Slab</source>
+        <translation>固定したスラブ</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>固定を解除</translation>
+    </message>
+    <message>
+        <source>Unpin the slab (Esc)</source>
+        <translation>スラブの固定を解除 (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>ThumbnailModel</name>
     <message>
         <source>Compressed</source>
@@ -1189,6 +1204,10 @@
     <message>
         <source>Save and Copy at 1x</source>
         <translation>保存とコピーを等倍で</translation>
+    </message>
+    <message>
+        <source>Unpin the Slab</source>
+        <translation>スラブの固定を解除</translation>
     </message>
 </context>
 <context>

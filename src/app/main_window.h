@@ -14,10 +14,12 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AboutDialog;
@@ -26,6 +28,7 @@ class ElidedLabel;
 class InterfaceLanguage;
 class MapCanvas;
 class MapScrollArea;
+class PinnedReadoutPanel;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -121,7 +124,9 @@ private slots:
     void PaintPending();
     void ShowReadout(int x, int y);
     void ClearReadout();
-    void ShowReadoutDetails();
+    // A click on the map pins the slab under the pointer in the side panel; Escape unpins it.
+    void PinReadout(int x, int y);
+    void UnpinReadout();
 
     // The level list.
     void LoadRow(int row);
@@ -179,6 +184,15 @@ private:
     // frame the map as it is beneath them: the picture = the map + the marks.
     void ShowMapWithThings();
     QString SlabKindText(std::uint8_t kind) const;
+    // The read-out of subtile (x, y): its slab in one line and each thing on that slab.
+    struct SlabReadout {
+        QPoint Subtile;
+        QString Slab;
+        QStringList Things;
+    };
+    std::optional<SlabReadout> ReadOutAt(int x, int y) const;
+    // The pinned slab as it is after a reload; unpinned when another level is shown.
+    void RefreshPinnedReadout();
     MapSnapshot MapNow();
     void ApplyZoom(int zoom);
     void StoreZoom();
@@ -222,10 +236,11 @@ private:
     bool overviewShown_ = false;
     bool redrawPending_ = true;    // the first paint draws the start level
     gg::Surface mapWithoutThings_; // while things are shown
-    // The read-out: its text, the slab's part of it and every thing under the pointer.
-    QString readoutText_;
-    QString readoutSlab_;
-    QStringList readoutThings_;
+    // The read-out under the pointer, and the slab pinned in the side panel.
+    std::optional<SlabReadout> readout_;
+    PinnedReadoutPanel* pinnedReadout_ = nullptr;
+    QString pinnedLevel_;
+    QPoint pinnedSubtile_;
 
     // Nested event handling. These handlers let events run, so that any handler may run inside
     // them: the name fill (under ChangeDirectory, DetectNameLanguage and ChooseNameLanguage),

@@ -61,6 +61,7 @@ bool MainWindow::LoadLevel(const QString& fileName, bool select) {
     if (select && folder == levels_.Folder()) SetCurrentRow(levels_.RowOf(path));
     ShowLevelName(levels_.Name(CurrentRow()));
     ReDraw();
+    RefreshPinnedReadout();
     if (shown_.Compressed()) return true;
     if (options_.Current().flashNeutralRooms) flashTimer_->start();
     mapSizeLabel_->setText(

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
+#include "pinned_readout_panel.h"
 #include "slab_kinds.h"
 #include "window_actions.h"
 
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -148,48 +150,69 @@ QString MainWindow::SlabKindText(std::uint8_t kind) const {
     return tr("Unknown (kind %1)").arg(kind);
 }
 
+std::optional<MainWindow::SlabReadout> MainWindow::ReadOutAt(int x, int y) const {
+    if (!shown_.Drawable()) return std::nullopt;
+    const auto readout = gg::ReadSlabAt(shown_.View(), x, y);
+    if (!readout) return std::nullopt;
+    SlabReadout out;
+    out.Subtile = QPoint(readout->SubtileX, readout->SubtileY);
+    out.Slab = QStringLiteral("%1, %2 (%3, %4): ")
+                   .arg(readout->SubtileX)
+                   .arg(readout->SubtileY)
+                   .arg(readout->SlabX)
+                   .arg(readout->SlabY) +
+               SlabKindText(readout->Kind) + QStringLiteral(", ") + CoreText(gg::PlayerName(readout->Owner));
+    out.Things = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
+    return out;
+}
+
 void MainWindow::ShowReadout(int x, int y) {
     if (!shown_.Drawable()) return;
-    const auto readout = gg::ReadSlabAt(shown_.View(), x, y);
-    if (!readout) {
-        // Reported while a button is held outside the map: nothing lies there.
-        readoutText_.clear();
+    readout_ = ReadOutAt(x, y);
+    // None while a button is held outside the map: nothing lies there.
+    if (!readout_) {
         slabReadout_->clear();
         return;
     }
-    readoutSlab_ = QStringLiteral("%1, %2 (%3, %4): ")
-                       .arg(readout->SubtileX)
-                       .arg(readout->SubtileY)
-                       .arg(readout->SlabX)
-                       .arg(readout->SlabY) +
-                   SlabKindText(readout->Kind) + QStringLiteral(", ") +
-                   CoreText(gg::PlayerName(readout->Owner));
-    // The things on the slab follow; the label shows the first few, a click shows them all.
-    readoutThings_ = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
+    // The things on the slab follow; the line shows the first few, a click pins them all.
     constexpr int Shown = 3;
-    readoutText_ = readoutSlab_;
-    if (!readoutThings_.isEmpty()) {
-        readoutText_ +=
-            QStringLiteral("; ") + QStringList(readoutThings_.mid(0, Shown)).join(QStringLiteral(", "));
-        if (readoutThings_.size() > Shown)
-            readoutText_ += QStringLiteral(" ") + tr("and %1 more").arg(readoutThings_.size() - Shown);
+    QString text = readout_->Slab;
+    if (!readout_->Things.isEmpty()) {
+        text += QStringLiteral("; ") + QStringList(readout_->Things.mid(0, Shown)).join(QStringLiteral(", "));
+        if (readout_->Things.size() > Shown)
+            text += QStringLiteral(" ") + tr("and %1 more").arg(readout_->Things.size() - Shown);
     }
-    slabReadout_->setText(readoutText_);
+    slabReadout_->setText(text);
 }
 
 void MainWindow::ClearReadout() {
-    readoutText_.clear();
-    readoutThings_.clear();
+    readout_.reset();
     slabReadout_->clear();
 }
 
-void MainWindow::ShowReadoutDetails() {
-    if (readoutText_.isEmpty()) return;
-    // The whole list of things, one a line, below the slab's own text.
-    const QString text = readoutThings_.isEmpty()
-                             ? readoutText_
-                             : readoutSlab_ + QStringLiteral("\n\n") + readoutThings_.join(QLatin1Char('\n'));
-    desktop_.Information(this, QString(), text);
+void MainWindow::PinReadout(int x, int y) {
+    const auto readout = ReadOutAt(x, y);
+    if (!readout) return;
+    pinnedLevel_ = shown_.Path();
+    pinnedSubtile_ = readout->Subtile;
+    pinnedReadout_->Pin(readout->Slab, readout->Things);
+    Action("unpinReadoutAction")->setEnabled(true);
+}
+
+void MainWindow::UnpinReadout() {
+    pinnedReadout_->Unpin();
+    Action("unpinReadoutAction")->setEnabled(false);
+}
+
+void MainWindow::RefreshPinnedReadout() {
+    if (!pinnedReadout_->IsPinned()) return;
+    // The same level read again shows the slab as it is now; another level unpins it.
+    const auto readout =
+        shown_.Path() == pinnedLevel_ ? ReadOutAt(pinnedSubtile_.x(), pinnedSubtile_.y()) : std::nullopt;
+    if (readout)
+        pinnedReadout_->Pin(readout->Slab, readout->Things);
+    else
+        UnpinReadout();
 }
 
 // ---------------------------------------------------------------------------------------------

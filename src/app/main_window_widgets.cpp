@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
+#include "pinned_readout_panel.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -160,6 +161,10 @@ void MainWindow::CreateWidgets() {
     lists->setContentsMargins(0, 0, 0, 0);
     lists->addWidget(levelListView_);
 
+    pinnedReadout_ = new PinnedReadoutPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, pinnedReadout_);
+    pinnedReadout_->hide();
+
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
     levelPathLabel_ = new ElidedLabel(bar);
@@ -235,7 +240,10 @@ void MainWindow::ConnectActions() {
     connect(mapCanvas_, &MapCanvas::Painting, this, &MainWindow::PaintPending);
     connect(mapCanvas_, &MapCanvas::MouseMoved, this, &MainWindow::ShowReadout);
     connect(mapCanvas_, &MapCanvas::MouseLeft, this, &MainWindow::ClearReadout);
-    connect(mapCanvas_, &MapCanvas::Clicked, this, &MainWindow::ShowReadoutDetails);
+    connect(mapCanvas_, &MapCanvas::Clicked, this, &MainWindow::PinReadout);
+    on("unpinReadoutAction", &MainWindow::UnpinReadout);
+    Action("unpinReadoutAction")->setEnabled(false);
+    connect(pinnedReadout_, &PinnedReadoutPanel::Unpinned, this, &MainWindow::UnpinReadout);
     listPanel_->installEventFilter(this);
     levelListView_->viewport()->installEventFilter(this);
 
@@ -256,6 +264,7 @@ void MainWindow::ConnectActions() {
 void MainWindow::RetranslateUi() {
     actions_->Retranslate();
     if (packOverview_) packOverview_->RetranslateUi();
+    pinnedReadout_->RetranslateUi();
     startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     startBarButton_->setText(tr("Set Game Directory…"));
     startBarClose_->setToolTip(tr("Close"));

@@ -76,7 +76,8 @@ void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
     bool click =
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) emit Clicked();
+    const QPoint p = event->position().toPoint();
+    if (click) emit Clicked(PicturePixel(p.x(), zoom_), PicturePixel(p.y(), zoom_));
 }
 
 void MapCanvas::leaveEvent(QEvent*) {

@@ -1,7 +1,7 @@
 #pragma once
 // The map canvas: keeps the picture of the map and only shows it, each picture pixel as a square of
 // zoom x zoom screen pixels. The window paints the level into the picture; the box reports paints,
-// pointer moves (in picture pixels), leaving and clicks back.
+// pointer moves and clicks (in picture pixels) and leaving back.
 #include "surface.h"
 
 #include <QWidget>
@@ -26,7 +26,7 @@ signals:
     void Painting();
     void MouseMoved(int x, int y);
     void MouseLeft();
-    void Clicked();
+    void Clicked(int x, int y); // in picture pixels
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -64,6 +64,7 @@ const std::vector<Entry>& Table() {
         {Kind::Separator},
         {Kind::Item, "refreshAction", QT_TRANSLATE_NOOP("WindowActions", "Refresh"), "F5"},
         {Kind::End},
+        {Kind::Hidden, "unpinReadoutAction", QT_TRANSLATE_NOOP("WindowActions", "Unpin the Slab"), "Escape"},
         {Kind::Hidden, "copyAction", QT_TRANSLATE_NOOP("WindowActions", "Copy"), "Ctrl+C", false, nullptr,
          NoData, nullptr, Icon::Copy, "copyButton", true},
 

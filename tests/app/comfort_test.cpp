@@ -123,10 +123,8 @@ private slots:
             // Subtile (100, 31) is the claimed path of slab (33, 10); its last screen pixel too.
             MoveOver(Canvas(w), QPoint(100 * zoom + zoom - 1, 31 * zoom));
             QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
-            f.Desktop.Calls.clear();
             ClickMap(w, QPoint(100 * zoom + zoom - 1, 31 * zoom));
-            QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
-            QCOMPARE(f.Desktop.CallsOf("information")[0].Text, Label(w, "slabReadout")->text());
+            QCOMPARE(PinnedReadout(w), Label(w, "slabReadout")->text());
         }
 
         // Ctrl + wheel over the map zooms; the zoom out steps go back down.

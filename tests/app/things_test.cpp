@@ -99,7 +99,7 @@ private slots:
                  QString());
     }
 
-    void readoutListsTheThingsOnTheSlabAndAClickShowsAll() {
+    void readoutListsTheThingsOnTheSlabAndAClickPinsAll() {
         WindowFixture f;
         const QString level = f.Level("map00001", ThingsLevel());
         MainWindow& w = f.Start();
@@ -109,11 +109,10 @@ private slots:
                  QStringLiteral("13, 13 (4, 4): Treasure Room, Red; Dungeon Heart (Red), "
                                 "Imp, level 1 (Red), Imp, level 1 (Red) and 2 more"));
         QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(13, 13));
-        auto shown = f.Desktop.CallsOf("information");
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].Text, QStringLiteral("13, 13 (4, 4): Treasure Room, Red\n\nDungeon Heart (Red)\n"
-                                               "Imp, level 1 (Red)\nImp, level 1 (Red)\nImp, level 1 (Red)\n"
-                                               "Imp, level 1 (Red)"));
+        QCOMPARE(PinnedReadout(w),
+                 QStringLiteral("13, 13 (4, 4): Treasure Room, Red\n\nDungeon Heart (Red)\n"
+                                "Imp, level 1 (Red)\nImp, level 1 (Red)\nImp, level 1 (Red)\n"
+                                "Imp, level 1 (Red)"));
         MoveOver(Canvas(w), QPoint(70, 41));
         QCOMPARE(Label(w, "slabReadout")->text(),
                  QStringLiteral("70, 41 (23, 13): Earth, Neutral; Hero Gate 2"));

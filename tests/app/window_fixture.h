@@ -75,6 +75,9 @@ QListView* LevelListView(const MainWindow& window);
 PackOverview* OverviewOf(const MainWindow& window);
 AboutDialog* AboutOf(const MainWindow& window);
 
+// The slab pinned in the side panel, as it would be copied; empty when none is pinned.
+QString PinnedReadout(const MainWindow& window);
+
 // One step of the flashing, as the flash timer takes it.
 void FlashStep(MainWindow& window);
 
