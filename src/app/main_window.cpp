@@ -97,6 +97,7 @@ void MainWindow::ShowOption(Option option) {
     case Option::LevelLanguage:
     case Option::InterfaceLanguage:
     case Option::WindowGeometry:
+    case Option::StartBarClosedFor:
         break; // no check mark shows them
     }
 }

@@ -191,11 +191,13 @@ bool MainWindow::DetectNameLanguage() {
             break;
         case gg::LanguageDetection::ConfigMissing:
             // At start the window says so in its start bar rather than in a box before it appears.
-            if (startingUp_)
-                startBar_->show();
-            else
+            if (startingUp_) {
+                // Closed once for this game folder, it stays closed until the folder changes.
+                if (options_.Current().startBarClosedFor != options_.Current().gameDir) startBar_->show();
+            } else {
                 desktop_.Warning(this, QString(),
                                  tr("Unable to detect language, because keeperfx.cfg cannot be found."));
+            }
             break;
         case gg::LanguageDetection::Undetected:
             // A LANGUAGE value that is no code, or none at all: kept silently.

@@ -224,7 +224,10 @@ void MainWindow::ConnectActions() {
             [this](QAction* item) { SwitchLanguage(item->data().toString()); });
 
     connect(startBarButton_, &QPushButton::clicked, this, &MainWindow::SetGameDirectoryFromStartBar);
-    connect(startBarClose_, &QToolButton::clicked, startBar_, &QWidget::hide);
+    connect(startBarClose_, &QToolButton::clicked, this, [this] {
+        startBar_->hide();
+        options_.Set(Option::StartBarClosedFor, options_.Current().gameDir);
+    });
     connect(mapScrollArea_, &MapScrollArea::ZoomWheel, this, [this](int steps) {
         for (; steps > 0; --steps)
             ZoomIn();

@@ -26,6 +26,7 @@ constexpr char GameDirKey[] = "GameDir";
 constexpr char LevelLanguageKey[] = "LevelLanguage";
 constexpr char LanguageKey[] = "Language";
 constexpr char WindowGeometryKey[] = "WindowGeometry";
+constexpr char StartBarClosedForKey[] = "StartBarClosedFor";
 
 constexpr char InGameOrderValue[] = "InGameOrder";
 constexpr char ByFileNameValue[] = "ByFileName";
@@ -75,6 +76,7 @@ QString OptionsStore::Load(const QString& currentFolder) {
     if (const auto n = gg::LanguageFromCode(o.levelLanguage.toStdString())) o.nameLanguage = *n;
     o.interfaceLanguage = file_.ReadString(LanguageKey, QString());
     o.windowGeometry = QByteArray::fromBase64(file_.ReadString(WindowGeometryKey, QString()).toLatin1());
+    o.startBarClosedFor = file_.ReadString(StartBarClosedForKey, QString());
     options_ = o;
     return error;
 }
@@ -152,6 +154,10 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::InterfaceLanguage:
         o.interfaceLanguage = value.toString();
         Write(LanguageKey, o.interfaceLanguage);
+        break;
+    case Option::StartBarClosedFor:
+        o.startBarClosedFor = value.toString();
+        Write(StartBarClosedForKey, o.startBarClosedFor);
         break;
     case Option::WindowGeometry:
         o.windowGeometry = value.toByteArray();

@@ -31,6 +31,7 @@ struct Options {
     bool autoDetectNameLanguage = false;            // the last detection found the game's language
     QString interfaceLanguage; // the code asked for; empty: the command line's or the system's
     QByteArray windowGeometry; // a size of the user's own
+    QString startBarClosedFor; // the game folder whose missing configuration the user has been told of
 };
 
 enum class Option {
@@ -53,6 +54,7 @@ enum class Option {
     AutoDetectNameLanguage,
     InterfaceLanguage,
     WindowGeometry,
+    StartBarClosedFor,
 };
 
 class OptionsStore : public QObject {

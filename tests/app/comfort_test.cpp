@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -367,6 +368,24 @@ private slots:
         QCOMPARE(w.CurrentOptions().gameDir, Text(game.Path()));
         QCOMPARE(w.CurrentOptions().nameLanguage, 2);
         QVERIFY(ActionOf(w, "autoDetectNameLanguageAction")->isChecked());
+        QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
+    }
+
+    // Closed, the bar stays away at later starts while the game folder is the same one.
+    void startBarStaysClosedUntilTheGameFolderChanges() {
+        WindowFixture f;
+        gg::test::TempDir first, second;
+        f.WriteSettings("[Murkmaps]\nGameDir=" + first.Path().string() + "\n");
+        QVERIFY(Part(f.Start(), "startBar")->isVisible());
+        QTest::mouseClick(Part<QToolButton>(*f.Window, "closeStartBarButton"), Qt::LeftButton);
+        QVERIFY(!Part(*f.Window, "startBar")->isVisible());
+        f.Window.reset();
+        QVERIFY(!Part(f.Start(), "startBar")->isVisible());
+        f.Window.reset();
+        // Another game folder without its configuration asks again.
+        f.WriteSettings("[Murkmaps]\nGameDir=" + second.Path().string() +
+                        "\nStartBarClosedFor=" + first.Path().string() + "\n");
+        QVERIFY(Part(f.Start(), "startBar")->isVisible());
         QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
     }
 
