@@ -476,6 +476,17 @@
     </message>
 </context>
 <context>
+    <name>EmptyMapHint</name>
+    <message>
+        <source>Open a folder of levels, or drop a level file or a folder here.</source>
+        <translation>Ouvrez un dossier de niveaux, ou déposez ici un fichier de niveau ou un dossier.</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>Ouvrir un dossier…</translation>
+    </message>
+</context>
+<context>
     <name>FactsText</name>
     <message>
         <source>none</source>
@@ -613,6 +624,14 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>There are no levels (.slb files) in &quot;%1&quot;.</source>
+        <translation>Il n’y a aucun niveau (fichier .slb) dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; was deleted or moved away.</source>
+        <translation>Le niveau « %1 » a été supprimé ou déplacé.</translation>
     </message>
 </context>
 <context>

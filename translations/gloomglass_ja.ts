@@ -477,6 +477,17 @@
     </message>
 </context>
 <context>
+    <name>EmptyMapHint</name>
+    <message>
+        <source>Open a folder of levels, or drop a level file or a folder here.</source>
+        <translation>レベルのフォルダーを開くか、レベルのファイルやフォルダーをここにドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>フォルダーを開く…</translation>
+    </message>
+</context>
+<context>
     <name>FactsText</name>
     <message>
         <source>none</source>
@@ -614,6 +625,14 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>There are no levels (.slb files) in &quot;%1&quot;.</source>
+        <translation>「%1」にはレベル (.slb ファイル) がありません。</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; was deleted or moved away.</source>
+        <translation>レベル「%1」は削除されたか移動されました。</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,16 @@ QString LevelList::KnownName(int row) const {
     return row >= 0 && row < namesRead_ && !unknown_.value(row) ? names_.value(row) : QString();
 }
 
+void LevelList::ReadNameAgain(int row, const QString& gameDir, int language) {
+    if (row < 0 || row >= namesRead_) return;
+    const gg::LevelName name =
+        gg::GetLevelName(ToPath(FilePath(row)), ToPath(gameDir), LanguageNumber(language));
+    names_[row] = DisplayName(name);
+    unknown_[row] = name.Unknown;
+    const QModelIndex changed = index(row, NameColumn);
+    emit dataChanged(changed, changed);
+}
+
 int LevelList::RowOf(const QString& path) const {
     if (path.isEmpty() || QFileInfo(path).absolutePath() != folder_) return -1;
     return static_cast<int>(files_.indexOf(QFileInfo(path).fileName()));

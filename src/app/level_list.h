@@ -40,6 +40,8 @@ public:
     QString Name(int row) const;
     // The name as the level gives it: empty also when it has none ("Unknown name" in the list).
     QString KnownName(int row) const;
+    // Reads the name of `row` again, once the fill has read it (its .lof changed).
+    void ReadNameAgain(int row, const QString& gameDir, int language);
     // How many names the current or last fill has read, from the first row on.
     int NamesRead() const { return namesRead_; }
     // The row of the level file `path`, -1 when it is not listed.

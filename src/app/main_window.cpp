@@ -3,10 +3,13 @@
 #include "about_dialog.h"
 #include "command_line.h"
 #include "desktop.h"
+#include "elided_label.h"
+#include "empty_map_hint.h"
 #include "files.h"
 #include "gallery_export.h"
 #include "interface_language.h"
 #include "map_canvas.h"
+#include "map_scroll_area.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -38,6 +42,8 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
+    connect(&watcher_, &FolderWatcher::LevelFileGone, this, &MainWindow::LevelFileGone);
+    connect(&watcher_, &FolderWatcher::NameFilesChanged, this, &MainWindow::ReadChangedNames);
     for (Option option : {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames,
                           Option::ShowThings, Option::InGameOrder, Option::FitToWindow,
                           Option::BatchOverwrite, Option::BatchFormat, Option::SaveAtActualSize,
@@ -98,6 +104,8 @@ void MainWindow::ShowOption(Option option) {
     case Option::InterfaceLanguage:
     case Option::WindowGeometry:
     case Option::StartBarClosedFor:
+    case Option::LastLevel:
+    case Option::LastFolder:
         break; // no check mark shows them
     }
 }
@@ -140,14 +148,9 @@ void MainWindow::StartUp() {
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
-    for (const QString& argument : arguments_) {
-        if (!QFileInfo(argument).isFile()) continue;
-        if (LoadLevel(argument, true)) {
-            openDialogDir_ = QFileInfo(argument).absolutePath();
-            break;
-        }
-    }
+    OpenStartLevel();
     UpdateCommandStates();
+    ShowMapOrHint();
     // The start bar may have come up: the window makes room for it.
     SizeWindowToMap();
     startingUp_ = false;
@@ -166,7 +169,7 @@ FlashPause MainWindow::PauseFlashing() {
 }
 
 void MainWindow::RestartFlashing() {
-    if (options_.Current().flashNeutralRooms && !shown_.Compressed()) flashTimer_->start();
+    if (options_.Current().flashNeutralRooms && shown_.Drawable()) flashTimer_->start();
 }
 
 void MainWindow::UpdateCommandStates() {
@@ -185,7 +188,7 @@ void MainWindow::UpdateCommandStates() {
 void MainWindow::ShowFlashing(bool on) {
     options_.Set(Option::FlashNeutralRooms, on);
     if (on) {
-        if (!shown_.Compressed()) flashTimer_->start();
+        if (shown_.Drawable()) flashTimer_->start();
     } else {
         flashTimer_->stop();
         ReDraw();
@@ -267,14 +270,73 @@ void MainWindow::OpenFolder() {
     const FlashPause pause = PauseFlashing();
     const QString start = levels_.Folder().isEmpty() ? openDialogDir_ : levels_.Folder();
     const QString chosen = desktop_.GetExistingDirectory(this, tr("Open Folder"), start);
-    if (chosen.isEmpty()) return;
+    if (!chosen.isEmpty()) OpenFolderAt(chosen);
+}
+
+void MainWindow::OpenFolderAt(const QString& chosen) {
     const QString dir = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     if (dir == levels_.Folder())
         RefreshLists();
     else
         ChangeDirectory(dir);
     UpdateCommandStates();
-    if (levels_.Folder() == dir && levels_.Count() > 0) LoadLevel(levels_.FilePath(0), true);
+    if (levels_.Folder() != dir) return; // another folder was dropped meanwhile
+    if (levels_.Count() > 0)
+        LoadLevel(levels_.FilePath(0), true);
+    else
+        ClearShownLevel(tr("There are no levels (.slb files) in \"%1\".").arg(QDir::toNativeSeparators(dir)));
+}
+
+void MainWindow::OpenStartLevel() {
+    // A level or folder on the command line wins over the one of the last run: the first level
+    // that loads, else the first folder.
+    bool named = false;
+    for (const QString& argument : arguments_) {
+        const QFileInfo info(argument);
+        named = named || info.exists();
+        if (info.isFile() && LoadLevel(argument, true)) {
+            openDialogDir_ = info.absolutePath();
+            return;
+        }
+    }
+    for (const QString& argument : arguments_) {
+        if (QFileInfo(argument).isDir()) {
+            OpenFolderAt(argument);
+            return;
+        }
+    }
+    if (named) return;
+    const Options& o = options_.Current();
+    if (!o.lastLevel.isEmpty() && QFileInfo(o.lastLevel).isFile()) {
+        // Quietly: a level that has become unreadable since leaves the start screen.
+        const QScopedValueRollback<bool> quiet(quietErrors_, true);
+        if (LoadLevel(o.lastLevel, true)) return;
+    }
+    if (!o.lastFolder.isEmpty() && QFileInfo(o.lastFolder).isDir()) OpenFolderAt(o.lastFolder);
+}
+
+void MainWindow::ClearShownLevel(const QString& reason) {
+    flashTimer_->stop();
+    UnpinReadout();
+    ClearReadout();
+    shown_.Clear();
+    ShowFacts();
+    ShowLevelName(QString());
+    levelPathLabel_->SetFullText(QString());
+    mapSizeLabel_->clear();
+    emptyMapHint_->SetReason(reason);
+    UpdateCommandStates();
+    ShowMapOrHint();
+    WatchLevelFiles();
+}
+
+void MainWindow::ShowMapOrHint() {
+    const bool empty = shown_.IsEmpty();
+    // The hint takes the map's least room, so that the window keeps its size when one replaces the other.
+    emptyMapHint_->setMinimumSize(mapScrollArea_->minimumSizeHint());
+    mapScrollArea_->setVisible(!empty && !overviewShown_);
+    emptyMapHint_->setVisible(empty && !overviewShown_);
+    if (!empty) emptyMapHint_->SetReason(QString());
 }
 
 void MainWindow::SetGameDirectory() {

@@ -25,6 +25,7 @@
 class AboutDialog;
 class Desktop;
 class ElidedLabel;
+class EmptyMapHint;
 class InterfaceLanguage;
 class MapCanvas;
 class MapScrollArea;
@@ -133,6 +134,8 @@ private slots:
     void OpenRowWithDesktop();
     // Files changed on disk: the level on screen and the folder's list are read again.
     void ReloadChangedLevel();
+    void LevelFileGone();
+    void ReadChangedNames();
     void RelistChangedFolder();
     void OpenOverviewRow(int row);
 
@@ -146,6 +149,14 @@ private:
 
     // Start-up, run once when the window is first shown.
     void StartUp();
+    // The level or folder of the command line, else the one on screen when the window last closed.
+    void OpenStartLevel();
+    // Lists the levels of `dir` and shows the first, or says that it has none.
+    void OpenFolderAt(const QString& dir);
+    // No level on screen: the map, its name and facts go, and the map's place says `reason`.
+    void ClearShownLevel(const QString& reason);
+    // The map, or while no level is on screen the hint how to open one.
+    void ShowMapOrHint();
     QAction* Action(const char* name) const;
     void ReportError(const QString& message);
     FlashPause PauseFlashing();
@@ -219,6 +230,7 @@ private:
     QLabel* packNameLabel_ = nullptr;
     MapScrollArea* mapScrollArea_ = nullptr;
     MapCanvas* mapCanvas_ = nullptr;
+    EmptyMapHint* emptyMapHint_ = nullptr; // in the map's place while no level is on screen
     PackOverview* packOverview_ = nullptr; // in the map's place while on; made when first shown
     QLabel* slabReadout_ = nullptr;
     QLabel* factsLabel_ = nullptr;

@@ -55,6 +55,7 @@ bool MainWindow::LoadLevel(const QString& fileName, bool select) {
     const QString folder = QFileInfo(path).absolutePath();
     if (folder != levels_.Folder()) ChangeDirectory(folder);
     WatchLevelFiles();
+    ShowMapOrHint();
     DoResizing();
     // Reading the names lets events run: a level loaded meanwhile has shown itself already.
     if (levelLoads_.Overtaken(load)) return true;
@@ -96,7 +97,11 @@ void MainWindow::OpenRowWithDesktop() {
 void MainWindow::ChangeDirectory(const QString& dir) {
     const Generation::Ticket change = folderChanges_.Start();
     const Options& o = options_.Current();
-    if (dir != levels_.Folder()) levels_.SetLevels(dir, LevelList::ListLevels(dir, o.inGameOrder));
+    if (dir != levels_.Folder()) {
+        levels_.SetLevels(dir, LevelList::ListLevels(dir, o.inGameOrder));
+        // The filter was for the levels of the folder before.
+        if (packOverview_) packOverview_->ClearFilter();
+    }
     QString packError;
     ShowPackName(LevelList::PackNameOf(dir, o.gameDir, o.nameLanguage, &packError));
     WatchLevelFiles();
@@ -266,8 +271,28 @@ void MainWindow::ReloadChangedLevel() {
     if (overviewShown_) packOverview_->Model().Recheck();
     // An error of a half-written save is not shown: the next change reads the level again.
     ReloadLevel(false);
+    // Its .lof may name it anew.
+    const int row = levels_.RowOf(shown_.Path());
+    const Options& o = options_.Current();
+    levels_.ReadNameAgain(row, o.gameDir, o.nameLanguage);
+    if (row >= 0 && row == CurrentRow() && levelNameShown_ != levels_.Name(row))
+        ShowLevelName(levels_.Name(row));
     // A file replaced by renaming is no longer watched: watch the new one.
     WatchLevelFiles();
+}
+
+void MainWindow::LevelFileGone() {
+    if (shown_.IsEmpty() || QFileInfo::exists(shown_.Path())) return;
+    ClearShownLevel(
+        tr("The level \"%1\" was deleted or moved away.").arg(QDir::toNativeSeparators(shown_.Path())));
+}
+
+void MainWindow::ReadChangedNames() {
+    // A .lif or a pack's file: every name may have changed.
+    QString packError;
+    const Options& o = options_.Current();
+    ShowPackName(LevelList::PackNameOf(levels_.Folder(), o.gameDir, o.nameLanguage, &packError));
+    FillLevelNames(packError);
 }
 
 void MainWindow::RelistChangedFolder() {
@@ -366,7 +391,7 @@ void MainWindow::UpdateOverview() {
 void MainWindow::ShowPackOverview(bool on) {
     overviewShown_ = on;
     Action("packOverviewAction")->setChecked(on);
-    mapScrollArea_->setVisible(!on);
+    ShowMapOrHint();
     slabReadout_->setVisible(!on);
     Overview().setVisible(on);
     if (on) {

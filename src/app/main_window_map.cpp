@@ -320,5 +320,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Only a size of the user's own is kept; otherwise the next start sizes the window to its level.
     if (userSized_) options_.Set(Option::WindowGeometry, saveGeometry());
+    // The next start shows them again.
+    if (options_.Current().lastLevel != shown_.Path()) options_.Set(Option::LastLevel, shown_.Path());
+    if (options_.Current().lastFolder != levels_.Folder()) options_.Set(Option::LastFolder, levels_.Folder());
     QMainWindow::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 // in the current interface language.
 #include "core_texts.h"
 #include "elided_label.h"
+#include "empty_map_hint.h"
 #include "main_window.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
@@ -108,6 +109,9 @@ void MainWindow::CreateWidgets() {
     mapCanvas_->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
     mapScrollArea_->setWidget(mapCanvas_);
     grid->addWidget(mapScrollArea_, 1, 0);
+    emptyMapHint_ = new EmptyMapHint(central);
+    grid->addWidget(emptyMapHint_, 1, 0);
+    emptyMapHint_->hide();
 
     slabReadout_ = PlainLabel("slabReadout", central);
     slabReadout_->setAlignment(Qt::AlignCenter);
@@ -223,6 +227,7 @@ void MainWindow::ConnectActions() {
     connect(actions_->Group("interfaceLanguage"), &QActionGroup::triggered, this,
             [this](QAction* item) { SwitchLanguage(item->data().toString()); });
 
+    connect(emptyMapHint_, &EmptyMapHint::OpenFolderClicked, this, &MainWindow::OpenFolder);
     connect(startBarButton_, &QPushButton::clicked, this, &MainWindow::SetGameDirectoryFromStartBar);
     connect(startBarClose_, &QToolButton::clicked, this, [this] {
         startBar_->hide();
@@ -268,6 +273,7 @@ void MainWindow::RetranslateUi() {
     actions_->Retranslate();
     if (packOverview_) packOverview_->RetranslateUi();
     pinnedReadout_->RetranslateUi();
+    emptyMapHint_->RetranslateUi();
     startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     startBarButton_->setText(tr("Set Game Directory…"));
     startBarClose_->setToolTip(tr("Close"));

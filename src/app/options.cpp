@@ -27,6 +27,8 @@ constexpr char LevelLanguageKey[] = "LevelLanguage";
 constexpr char LanguageKey[] = "Language";
 constexpr char WindowGeometryKey[] = "WindowGeometry";
 constexpr char StartBarClosedForKey[] = "StartBarClosedFor";
+constexpr char LastLevelKey[] = "LastLevel";
+constexpr char LastFolderKey[] = "LastFolder";
 
 constexpr char InGameOrderValue[] = "InGameOrder";
 constexpr char ByFileNameValue[] = "ByFileName";
@@ -77,6 +79,8 @@ QString OptionsStore::Load(const QString& currentFolder) {
     o.interfaceLanguage = file_.ReadString(LanguageKey, QString());
     o.windowGeometry = QByteArray::fromBase64(file_.ReadString(WindowGeometryKey, QString()).toLatin1());
     o.startBarClosedFor = file_.ReadString(StartBarClosedForKey, QString());
+    o.lastLevel = file_.ReadString(LastLevelKey, QString());
+    o.lastFolder = file_.ReadString(LastFolderKey, QString());
     options_ = o;
     return error;
 }
@@ -158,6 +162,14 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::StartBarClosedFor:
         o.startBarClosedFor = value.toString();
         Write(StartBarClosedForKey, o.startBarClosedFor);
+        break;
+    case Option::LastLevel:
+        o.lastLevel = value.toString();
+        Write(LastLevelKey, o.lastLevel);
+        break;
+    case Option::LastFolder:
+        o.lastFolder = value.toString();
+        Write(LastFolderKey, o.lastFolder);
         break;
     case Option::WindowGeometry:
         o.windowGeometry = value.toByteArray();

@@ -32,6 +32,8 @@ struct Options {
     QString interfaceLanguage; // the code asked for; empty: the command line's or the system's
     QByteArray windowGeometry; // a size of the user's own
     QString startBarClosedFor; // the game folder whose missing configuration the user has been told of
+    QString lastLevel;         // on screen when the window was closed: shown again at the next start
+    QString lastFolder;
 };
 
 enum class Option {
@@ -55,6 +57,8 @@ enum class Option {
     InterfaceLanguage,
     WindowGeometry,
     StartBarClosedFor,
+    LastLevel,
+    LastFolder,
 };
 
 class OptionsStore : public QObject {

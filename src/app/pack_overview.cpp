@@ -394,3 +394,7 @@ bool PackOverview::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void PackOverview::ClearFilter() {
+    filterEdit_->clear();
+}

@@ -100,6 +100,8 @@ public:
     // The row of the file lists shown current in the grid.
     void SetCurrentRow(int row);
     void RetranslateUi();
+    // Shows every level again.
+    void ClearFilter();
 
 signals:
     void RowChosen(int row); // a click: the lists select this row
