@@ -145,6 +145,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v) return missing();
             options.GameDir = v->empty() ? "." : *v;
+            options.GameDirGiven = true;
         } else if (arg == "--name-language") {
             auto v = value();
             if (!v) return missing();

@@ -68,6 +68,8 @@ FileError::FileError(const fs::path& file, const std::string& message)
 namespace {
 
 std::atomic<bool> followLinks = false;
+std::mutex allowedMutex;
+std::vector<fs::path> allowedRoots; // canonical
 
 // Whether `inner` is `outer` or lies below it; both absolute and normal.
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
@@ -89,13 +91,26 @@ bool FollowLinks() {
     return followLinks;
 }
 
+void AllowLinksWithin(const fs::path& root) {
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (canonical.empty()) return;
+    std::lock_guard lock(allowedMutex);
+    allowedRoots.push_back(std::move(canonical));
+}
+
 std::optional<std::string> LinkRefusal(const fs::path& file) {
     std::error_code ec;
     if (followLinks || !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
     const fs::path folder =
         fs::weakly_canonical(fs::absolute(file.parent_path().empty() ? "." : file.parent_path(), ec), ec);
     const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
-    if (!folder.empty() && !target.empty() && IsWithin(target, folder)) return std::nullopt;
+    if (!folder.empty() && !target.empty()) {
+        if (IsWithin(target, folder)) return std::nullopt;
+        std::lock_guard lock(allowedMutex);
+        for (const fs::path& root : allowedRoots)
+            if (IsWithin(folder, root) && IsWithin(target, root)) return std::nullopt;
+    }
     return "\"" + file.string() +
            "\" is a link to a file outside its folder: not followed (--follow-links follows it)";
 }

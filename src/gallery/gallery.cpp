@@ -37,8 +37,9 @@ struct PlannedLevel {
     GalleryLevelOutcome Outcome;
     int Width = 0, Height = 0;
     std::vector<int> Keepers;
-    int HeroGates = -1; // unknown for a level that could not be drawn
-    LofDetails Lof;     // decoded
+    int HeroGates = -1;          // unknown for a level that could not be drawn
+    LofDetails Lof;              // decoded
+    bool PictureWritten = false; // the full picture is there (its thumbnail may not be)
 };
 
 struct PlannedPack {
@@ -95,10 +96,12 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
             if (scale > 1) frame = frame.Scaled(scale);
         }
         WriteFrames(planned.Picture, frames, options.Format);
+        planned.PictureWritten = true;
         WriteFrames(planned.Thumbnail, thumbs, options.Format);
     } else {
         if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
         WriteStill(planned.Picture, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
+        planned.PictureWritten = true;
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
                    options.Format);
     }
@@ -230,9 +233,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 p.Outcome.Message = e.what();
                 // No full picture without its thumbnail (a disk that filled up between the two).
                 std::error_code ec;
-                if (p.Outcome.WriteFailed)
-                    for (const fs::path& file : {p.Picture, p.Thumbnail})
-                        fs::remove(file, ec);
+                if (p.PictureWritten) fs::remove(p.Picture, ec);
             }
             std::lock_guard lock(mutex);
             ++done;
