@@ -23,6 +23,7 @@ std::unique_ptr<QObject> MakeComfortTest();
 std::unique_ptr<QObject> MakeOverviewTest();
 std::unique_ptr<QObject> MakeThingsTest();
 std::unique_ptr<QObject> MakeGameContentTest();
+std::unique_ptr<QObject> MakePlainTextTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeOverviewTest());
     tests.push_back(MakeThingsTest());
     tests.push_back(MakeGameContentTest());
+    tests.push_back(MakePlainTextTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;
