@@ -332,8 +332,22 @@ TEST(ExporterBadInput, NamesAndPathsAreSafeToPrint) {
     test::WriteLevel(odd / "map00001", named);
     Result list = Export({"--list", odd.string()});
     EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, (root / "new\\nline\\x1b[2J" / "map00001.slb").string() +
-                            "\t85 x 85\tred\\x1b[31m\\x07 name\n");
+    const std::string shown = (root / "new\\nline\\x1b[2J").string();
+    EXPECT_EQ(list.out, shown + "/map00001.slb\t85 x 85\tred\\x1b[31m\\x07 name\n");
+    // Messages on stderr too: a level of that folder without its .own.
+    test::WriteBytes(odd / "map00002.slb", {1});
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--list"},
+                                                 {"--info"},
+                                                 {"-q", "-o", (root / "pictures").string()},
+                                                 {"-q", "--gallery", (root / "site").string()}}) {
+        std::vector<std::string> run = args;
+        run.push_back(odd.string());
+        Result r = Export(run);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_NE(r.err.find(shown + "/map00002.slb: "), std::string::npos) << args[0] << r.err;
+        EXPECT_EQ(r.err.find_first_of("\x1b\x07"), std::string::npos) << args[0] << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args[0] << r.err;
+    }
 
     // A level file whose name is no UTF-8 (a folder given as UTF-8 finds it).
     const fs::path plain = root / "plain";
