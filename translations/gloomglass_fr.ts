@@ -938,6 +938,22 @@
 <context>
     <name>gallery</name>
     <message>
+        <source>Parties</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>%1 (heroes: %2)</source>
+        <translation>%1 (héros&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>errors: %1, warnings: %2</source>
+        <translation>erreurs&#xa0;: %1, avertissements&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>Compressed: no picture</source>
         <translation>Compressé&#xa0;: pas d&apos;image</translation>
     </message>

@@ -939,6 +939,22 @@
 <context>
     <name>gallery</name>
     <message>
+        <source>Parties</source>
+        <translation>パーティー</translation>
+    </message>
+    <message>
+        <source>%1 (heroes: %2)</source>
+        <translation>%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>errors: %1, warnings: %2</source>
+        <translation>エラー：%1、警告：%2</translation>
+    </message>
+    <message>
         <source>Compressed: no picture</source>
         <translation>圧縮済み：画像なし</translation>
     </message>

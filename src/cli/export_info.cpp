@@ -1,5 +1,7 @@
 #include "export_info.h"
 
+#include "export_check.h"
+
 #include "encodings.h"
 #include "jobs.h"
 #include "text_util.h"
@@ -7,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <atomic>
 #include <ostream>
 
 namespace gg::cli {
@@ -43,7 +44,7 @@ std::string Line(const QJsonObject& object) {
 
 } // namespace
 
-std::string InfoLine(const LevelFacts& facts, const std::string& name) {
+std::string InfoLine(const LevelFacts& facts, const std::string& name, const LevelScript* script) {
     QJsonObject o;
     AddPath(o, facts.Path);
     o["name"] = Text(name);
@@ -81,6 +82,7 @@ std::string InfoLine(const LevelFacts& facts, const std::string& name) {
     for (const std::string& w : facts.Warnings)
         warnings.append(Text(w));
     o["warnings"] = warnings;
+    if (script) o["script"] = ScriptJson(*script);
     return Line(o);
 }
 
@@ -97,6 +99,7 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
     const auto names = LevelNames(list.Levels, options.GameDir, language, err, failed);
     const FolderIndexes indexes(list.Levels);
     ThingNamesCache thingNames(options.GameDir);
+    ScriptNamesCache scriptNames(options.GameDir);
     const TextDecoder decode = [language](std::string_view s) { return DKToUTF8(s, language); };
 
     const std::size_t total = list.Levels.size();
@@ -111,7 +114,13 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
                 const auto& entry = thingNames.For(level, indexes.For(level));
                 LevelFacts facts = ReadLevelFacts(level, entry.Names, decode, indexes.For(level));
                 facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
-                lines[i] = InfoLine(facts, names[i]);
+                const auto& scriptEntry = scriptNames.For(level, entry.Names, indexes.For(level));
+                facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(),
+                                      scriptEntry.Warnings.end());
+                const LevelScript script =
+                    ReadScriptOfLevel(level, facts.Things, facts.ActionPoints, !facts.Compressed, entry.Names,
+                                      scriptNames, indexes.For(level));
+                lines[i] = InfoLine(facts, names[i], &script);
                 warned[i] = !facts.Warnings.empty();
             } catch (const std::exception& e) {
                 lines[i] = InfoErrorLine(level, e.what());

@@ -44,7 +44,16 @@ std::string UsageText() {
            "      --lang LANG      language of the gallery's captions: en, ja or fr (default: the\n"
            "                       system's language when it is one of these, else en)\n"
            "      --info           write no pictures; print each level's facts and things as one\n"
-           "                       JSON object per line\n"
+           "                       JSON object per line, its script's facts and faults included\n"
+           "      --check          write no pictures; check the script of each level (mapNNNNN.txt\n"
+           "                       beside its .slb) as the game reads it, against the level's map and\n"
+           "                       configuration files; print each fault as\n"
+           "                         PATH:LINE: error|warning: MESSAGE [kind]\n"
+           "                       sorted by file then line, e.g.\n"
+           "                         levels/map00001.txt:12: error: action point 9 is not on the map\n"
+           "                         (command dropped) [missing-action-point]\n"
+           "                       and one summary line per level on stderr. mapNNNNN.lua is noted,\n"
+           "                       not read\n"
            "      --strict         a level read with warnings (damaged or oversized files, things\n"
            "                       off the map) counts as failed\n"
            "      --follow-links   read files that are links to files outside their folder, and\n"
@@ -67,7 +76,8 @@ std::string UsageText() {
            "\n"
            "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
            "level failed (an unreadable name file, a folder without levels and, with --strict, a\n"
-           "warning included), 2 for a usage error.\n";
+           "warning included), 2 for a usage error. With --check: 1 when any script has an error or\n"
+           "a level or script cannot be read, else 0.\n";
 }
 
 namespace {
@@ -121,7 +131,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 
         const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" ||
                           arg == "--quiet" || arg == "--list" || arg == "--names" || arg == "--things" ||
-                          arg == "--info" || arg == "--strict" || arg == "--follow-links";
+                          arg == "--info" || arg == "--strict" || arg == "--follow-links" || arg == "--check";
         if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
         if (arg == "-h" || arg == "--help") {
             options.Help = true;
@@ -137,6 +147,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.Things = true;
         } else if (arg == "--info") {
             options.Info = true;
+        } else if (arg == "--check") {
+            options.Check = true;
         } else if (arg == "--strict") {
             options.Strict = true;
         } else if (arg == "--follow-links") {
@@ -231,6 +243,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.List && options.Info) return {std::nullopt, "--list and --info cannot be used together"};
+    if (options.Check && (options.List || options.Info || !options.Gallery.empty()))
+        return {std::nullopt, "--check cannot be used with --list, --info or --gallery"};
     if (!options.Gallery.empty()) {
         if (options.List || options.Info || options.Names || outputGiven)
             return {std::nullopt, "--gallery cannot be used with --list, --info, --names or --output"};

@@ -28,6 +28,7 @@ struct Options {
     bool Names = false;       // name pictures after the levels' names
     bool Things = false;      // draw things and action points over the map
     bool Info = false;        // print each level's facts as a line of JSON instead of writing pictures
+    bool Check = false;       // print the faults of each level's script instead of writing pictures
     bool GameOrder = false;   // a folder's levels in the game's order instead of by file name
     bool Strict = false;      // a level read with warnings fails the run
     bool FollowLinks = false; // follow links out of their folder, and write through links

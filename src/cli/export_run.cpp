@@ -1,5 +1,6 @@
 #include "export_run.h"
 
+#include "export_check.h"
 #include "export_info.h"
 #include "game_order.h"
 #include "jobs.h"
@@ -125,6 +126,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     LevelList list = CollectLevels(options.Inputs, err, options.GameOrder);
     if (options.List) return ListLevels(list, options, out, err);
     if (options.Info) return InfoLevels(list, options, out, err);
+    if (options.Check) return CheckLevels(list, options, out, err);
     if (list.Levels.empty()) return list.Failed > 0 ? 1 : 0;
 
     // Picture names are worked out first, in the run's order, so that they never depend on

@@ -4,6 +4,7 @@
 #include "jobs.h"
 #include "level_facts.h"
 #include "level_names.h"
+#include "level_script.h"
 #include "picture_names.h"
 #include "text_util.h"
 #include "thing_marks.h"
@@ -40,6 +41,9 @@ struct PlannedLevel {
     int HeroGates = -1;          // unknown for a level that could not be drawn
     LofDetails Lof;              // decoded
     bool PictureWritten = false; // the full picture is there (its thumbnail may not be)
+    // Its script: parties, the heroes that arrive, and the faults found.
+    bool Script = false;
+    int Parties = 0, Heroes = 0, Errors = 0, Warnings = 0;
 };
 
 struct PlannedPack {
@@ -61,7 +65,7 @@ LofDetails ReadLof(const fs::path& slb, std::uint8_t language, const FolderIndex
 
 // Draws one level, writes its two pictures and notes its facts.
 void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const FolderIndex* index,
-                  ThingNamesCache& thingNames) {
+                  ThingNamesCache& thingNames, ScriptNamesCache& scriptNames) {
     const ThingNames& names = thingNames.For(planned.Level, index).Names;
     planned.Lof = ReadLof(planned.Level, options.NameLanguage, index);
     auto level = std::make_unique<LevelData>();
@@ -78,6 +82,16 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     const LevelFacts facts = MakeLevelFacts(*level, names);
     planned.Keepers = facts.Keepers;
     planned.HeroGates = facts.HeroGates;
+    const ScriptMap map = ScriptMap::FromLevel(level->Things, level->ActionPoints, names);
+    const LevelScript script =
+        ReadLevelScript(planned.Level, map, scriptNames.For(planned.Level, names, index).Names, index);
+    if (!script.File.empty() && script.Error.empty()) {
+        planned.Script = true;
+        planned.Parties = static_cast<int>(script.Result.Facts.Parties.size());
+        planned.Heroes = script.Result.Facts.Heroes();
+        planned.Errors = script.Result.Errors();
+        planned.Warnings = script.Result.Warnings();
+    }
 
     const LevelView view = ViewOf(*level);
     std::vector<ThingMark> marks;
@@ -140,6 +154,18 @@ std::vector<GalleryFact> Facts(const PlannedLevel& p) {
     if (p.HeroGates > 0)
         facts.push_back(
             {"gates", QCoreApplication::translate("gallery", "Hero gates"), std::to_string(p.HeroGates)});
+    if (p.Parties > 0)
+        facts.push_back({"parties", QCoreApplication::translate("gallery", "Parties"),
+                         QCoreApplication::translate("gallery", "%1 (heroes: %2)")
+                             .arg(p.Parties)
+                             .arg(p.Heroes)
+                             .toStdString()});
+    if (p.Script)
+        facts.push_back({"script", QCoreApplication::translate("gallery", "Script"),
+                         QCoreApplication::translate("gallery", "errors: %1, warnings: %2")
+                             .arg(p.Errors)
+                             .arg(p.Warnings)
+                             .toStdString()});
     if (!p.Lof.Author.empty())
         facts.push_back({"author", QCoreApplication::translate("gallery", "Author"), p.Lof.Author});
     if (!p.Lof.Description.empty())
@@ -228,6 +254,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> cancel = false;
     ThingNamesCache thingNames(options.GameDir);
+    ScriptNamesCache scriptNames(options.GameDir);
     std::size_t done = 0;
     std::mutex mutex;
     std::condition_variable changed;
@@ -235,7 +262,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         for (std::size_t i = next++; i < total && !cancel; i = next++) {
             PlannedLevel& p = planned[i];
             try {
-                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get(), thingNames);
+                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get(), thingNames, scriptNames);
             } catch (const std::exception& e) {
                 p.Outcome.Outcome = GalleryLevelOutcome::Failed;
                 p.Outcome.Message = e.what();

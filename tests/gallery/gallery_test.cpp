@@ -189,6 +189,12 @@ TEST(Gallery, EntriesShowTheLevelsFacts) {
     layout.LofExtra = "AUTHOR = Ann & <Bob>\nDESCRIPTION = Caf\xE9 night\n"; // the game's encoding
     const fs::path level = test::WriteLevel(in / "map00001", layout);
     test::WriteBytes(test::WriteLevel(in / "map00002", layout), {'R', 'N', 'C'});
+    // A script: one party of two arriving twice at gate 2, and gate 7 that the map lacks.
+    test::WriteText(in / "map00001.txt",
+                    "CREATE_PARTY(P)\nADD_TO_PARTY(P, KNIGHT, 1, 0, ATTACK_ENEMIES, 0)\n"
+                    "ADD_TO_PARTY(P, MONK, 1, 0, ATTACK_ENEMIES, 0)\n"
+                    "IF(PLAYER0, GAME_TURN > 10)\n  ADD_PARTY_TO_LEVEL(PLAYER_GOOD, P, -2, 2)\n"
+                    "  ADD_PARTY_TO_LEVEL(PLAYER_GOOD, P, -7, 1)\n  WIN_GAME\nENDIF\n");
 
     GalleryOptions options;
     options.Folder = out.Path();
@@ -198,6 +204,8 @@ TEST(Gallery, EntriesShowTheLevelsFacts) {
     const std::string html = ReadText(result.Page);
     for (const char* want : {"<dt>Keepers</dt><dd class=\"keepers\">Red, Blue</dd>",
                              "<dt>Hero gates</dt><dd class=\"gates\">2</dd>",
+                             "<dt>Parties</dt><dd class=\"parties\">1 (heroes: 4)</dd>",
+                             "<dt>Script</dt><dd class=\"script\">errors: 1, warnings: 0</dd>",
                              "<dt>Author</dt><dd class=\"author\">Ann &amp; &lt;Bob&gt;</dd>"})
         EXPECT_NE(html.find(want), std::string::npos) << want;
     EXPECT_EQ(html.find("Caf\xE9"), std::string::npos); // decoded, not copied
