@@ -270,7 +270,7 @@ TEST(ExporterBadInput, HostilePack) {
             "]\nThingType = \"Door\"\nSubtype = 1\nSubtileX = [4, 0]\nSubtileY = [4, 0]\nDoorLocked = 1\n";
     test::WriteText(file(3, ".tngfx"), doors);
     fs::resize_file(file(4, ".slb"), std::uintmax_t{1} << 30); // sparse
-    test::WriteText(root / "secret.csv", "SECRET_TEXT\n");
+    test::WriteText(root / "secret.csv", "5, SECRET_TEXT\n");  // read as a .lif, a name
     fs::create_symlink("../secret.csv", file(5, ".lif"));
     test::WriteBytes(file(6, ".own"), {});
 
@@ -295,6 +295,11 @@ TEST(ExporterBadInput, HostilePack) {
         << warnings(4);
     EXPECT_NE(warnings(6).find(file(6, ".own") + ": 0 bytes, short of the 65536"), std::string::npos)
         << warnings(6);
+    // Asked to, the exporter follows the link as it used to; --strict fails the warned levels.
+    Result followed = Export({"--info", "--follow-links", "--", pack.string()});
+    EXPECT_EQ(followed.status, 0) << followed.err;
+    EXPECT_NE(followed.out.find("\"name\":\"SECRET_TEXT\""), std::string::npos) << followed.out;
+    EXPECT_EQ(Export({"--info", "--follow-links", "--strict", "--", pack.string()}).status, 1);
 
     // Pictures, with a picture name that is a pipe: refused at once, the others written.
     TempDir out;
