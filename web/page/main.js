@@ -222,6 +222,7 @@ function showSelected() {
     $("save-png").disabled = false;
     applyZoom();
     drawFrame(result.still);
+    performance.mark("gg-first-map");
     startFlashing();
   }
   renderFacts();
@@ -413,6 +414,7 @@ async function open(files, folder = "levels") {
   files = Array.from(files);
   // Scripts and tests can tell when what was chosen has been read.
   document.body.dataset.state = "opening";
+  performance.mark("gg-open-start");
   try {
     say([["reading", files.length === 1 ? files[0].name : files.length]]);
     const result = await addFiles(state.core, folder, files);
