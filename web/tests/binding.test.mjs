@@ -132,7 +132,7 @@ test("read-out: the slab under a pixel in English words, nothing outside the map
 test("the single-byte languages decode as the desktop does, every byte", () => {
   const file = process.env.GG_WEB_DECODINGS;
   if (!file) return;
-  const desktop = JSON.parse(fs.readFileSync(file, "utf8"));
+  const desktop = JSON.parse(fs.readFileSync(file, "utf8")).units;
   // The double-byte pages go through TextDecoder, whose tables in node's ICU differ from the
   // browser's: those are held to the desktop's in the browser test.
   for (const language of ["0", "5", "6", "11"])
