@@ -337,6 +337,13 @@ class PageTest(unittest.TestCase):
         before = things.is_selected()
         listbox.send_keys("t")
         self.assertNotEqual(things.is_selected(), before)
+        # Ctrl+wheel (and a touchpad's pinch, which browsers report as one) zooms a step.
+        zoom = self.driver.execute_script(
+            "const box = document.getElementById('map-box'), r = box.getBoundingClientRect();"
+            "box.dispatchEvent(new WheelEvent('wheel', {deltaY: -100, ctrlKey: true, clientX: r.left + 20,"
+            "  clientY: r.top + 20, bubbles: true, cancelable: true}));"
+            "return document.getElementById('zoom').value")
+        self.assertEqual(zoom, "2")
 
     def test_overview_draws_thumbnails_as_the_exporter_fits(self):
         self.open_demo()
