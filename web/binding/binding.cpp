@@ -81,6 +81,18 @@ PageState& State() {
     return state;
 }
 
+// Messages name files by their names in the page, without the folders they are mounted at.
+std::string PageMessage(std::string message) {
+    for (const std::string root : {"/levels/", "/game/"})
+        for (std::size_t at = message.find(root); at != std::string::npos; at = message.find(root, at)) {
+            if (at == 0 || message[at - 1] == '"' || message[at - 1] == ' ')
+                message.erase(at, root.size());
+            else
+                at += root.size();
+        }
+    return message;
+}
+
 // A level's file name in the page is its path below /levels.
 fs::path LevelPath(const std::string& file) {
     const std::optional<std::string> relative = CleanEntryPath(file);
@@ -177,7 +189,7 @@ val Levels(int language, bool gameOrder) {
             try {
                 names = InGameOrder(folder, names);
             } catch (const FileError& e) {
-                orderError = e.what();
+                orderError = PageMessage(e.what());
             }
         }
         LevelNameFill fill(folder, GameDir(), nameLanguage);
@@ -192,7 +204,7 @@ val Levels(int language, bool gameOrder) {
             const LevelName levelName = fill.Name(name);
             entry.set("name", levelName.Text);
             entry.set("unknownName", levelName.Unknown);
-            if (!levelName.Error.empty()) entry.set("nameError", levelName.Error);
+            if (!levelName.Error.empty()) entry.set("nameError", PageMessage(levelName.Error));
             if (!orderError.empty()) entry.set("orderError", orderError);
             try {
                 const bool compressed = ReadLevel(path, *level, &index) == ReadOutcome::Compressed;
@@ -201,7 +213,7 @@ val Levels(int language, bool gameOrder) {
                 entry.set("height", compressed ? 0 : int{level->MapHeight});
             } catch (const std::exception& e) {
                 entry.set("compressed", false);
-                entry.set("error", std::string(e.what()));
+                entry.set("error", PageMessage(e.what()));
             }
             list.call<void>("push", entry);
         }
@@ -229,7 +241,7 @@ LevelPictureOptions PictureOptions(const fs::path& path, int player, bool things
 
 val ErrorResult(const std::string& message) {
     val result = val::object();
-    result.set("error", message);
+    result.set("error", PageMessage(message));
     return result;
 }
 
@@ -421,7 +433,7 @@ val Info(const std::string& file, int language) {
         o.set("facts", panel);
         return o;
     } catch (const std::exception& e) {
-        o.set("error", std::string(e.what()));
+        o.set("error", PageMessage(e.what()));
         return o;
     }
 }

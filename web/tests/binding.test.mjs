@@ -80,7 +80,7 @@ test("the level list: names, sizes, compressed and unreadable levels", () => {
   ]);
   assert.ok(levels[2].unknownName);
   // A level without its owner file lists with the reason, and shows it.
-  assert.match(levels[3].error, /Missing owner file "\/levels\/map00004.own"/);
+  assert.match(levels[3].error, /Missing owner file "map00004.own"/);
   assert.match(core.show("map00004.slb", -1, false).error, /Missing owner file/);
   assert.equal(core.show("map00003.slb", -1, false).compressed, true);
   assert.match(core.picture("map00003.slb", -1, false, 1, 0).error, /compressed/);
