@@ -12,6 +12,7 @@
 
 std::unique_ptr<QObject> MakeStartupTest();
 std::unique_ptr<QObject> MakeOptionsTest();
+std::unique_ptr<QObject> MakeLevelListTest();
 std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<QObject>> tests;
     tests.push_back(MakeStartupTest());
     tests.push_back(MakeOptionsTest());
+    tests.push_back(MakeLevelListTest());
     tests.push_back(MakeLoadingTest());
     tests.push_back(MakeMapViewTest());
     tests.push_back(MakeNamesTest());
