@@ -43,8 +43,9 @@ class WindowActions;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The map's zoom steps (screen pixels per picture pixel).
-    static constexpr std::array<int, 6> ZoomSteps{1, 2, 3, 4, 6, 8};
+    // The map's zoom (screen pixels per picture pixel) takes every whole step up to this one:
+    // pixels stay crisp squares.
+    static constexpr int MaxZoom = Options::MaxZoom;
 
     // `programFolder` holds the settings file (or, when it takes no files, the user's
     // configuration folder does: Settings().SetUserFolder changes that folder before the window
@@ -105,6 +106,7 @@ private slots:
     void Refresh();
     void ZoomIn();
     void ZoomOut();
+    void ZoomAbout(int steps, QPoint viewportPoint);
     void ShowActualSize();
     void FitToWindow(bool on);
     void ShowPackOverview(bool on);

@@ -235,16 +235,24 @@ void MainWindow::StoreZoom() {
 
 void MainWindow::ZoomIn() {
     options_.Set(Option::FitToWindow, false);
-    const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom());
-    if (next != ZoomSteps.end()) ApplyZoom(*next);
+    ApplyZoom(std::min(Zoom() + 1, MaxZoom));
     StoreZoom();
 }
 
 void MainWindow::ZoomOut() {
     options_.Set(Option::FitToWindow, false);
-    const auto current = std::lower_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom());
-    if (current != ZoomSteps.begin()) ApplyZoom(*std::prev(current));
+    ApplyZoom(std::max(Zoom() - 1, 1));
     StoreZoom();
+}
+
+void MainWindow::ZoomAbout(int steps, QPoint viewportPoint) {
+    // The point of the map under the pointer stays under it.
+    const int before = Zoom();
+    const QPointF canvasPoint = QPointF(mapCanvas_->mapFrom(mapScrollArea_->viewport(), viewportPoint));
+    options_.Set(Option::FitToWindow, false);
+    ApplyZoom(std::clamp(before + steps, 1, MaxZoom));
+    StoreZoom();
+    if (Zoom() != before) mapScrollArea_->ScrollCanvasPointTo(canvasPoint * Zoom() / before, viewportPoint);
 }
 
 void MainWindow::ShowActualSize() {
@@ -265,8 +273,8 @@ void MainWindow::FitZoom() {
     fitting_ = true;
     const QSize map = mapCanvas_->MapSize();
     const QSize room = mapScrollArea_->Room();
-    int zoom = ZoomSteps.front();
-    for (int step : ZoomSteps)
+    int zoom = 1;
+    for (int step = 2; step <= MaxZoom; ++step)
         if (map.width() * step <= room.width() && map.height() * step <= room.height()) zoom = step;
     ApplyZoom(zoom);
     fitting_ = false;

@@ -233,12 +233,8 @@ void MainWindow::ConnectActions() {
         startBar_->hide();
         options_.Set(Option::StartBarClosedFor, options_.Current().gameDir);
     });
-    connect(mapScrollArea_, &MapScrollArea::ZoomWheel, this, [this](int steps) {
-        for (; steps > 0; --steps)
-            ZoomIn();
-        for (; steps < 0; ++steps)
-            ZoomOut();
-    });
+    connect(mapScrollArea_, &MapScrollArea::ZoomWheel, this, &MainWindow::ZoomAbout);
+    connect(mapCanvas_, &MapCanvas::Dragged, mapScrollArea_, &MapScrollArea::ScrollBy);
     connect(mapScrollArea_, &MapScrollArea::Resized, this, [this] {
         if (options_.Current().fitToWindow) FitZoom();
     });

@@ -27,6 +27,8 @@ signals:
     void MouseMoved(int x, int y);
     void MouseLeft();
     void Clicked(int x, int y); // in picture pixels
+    // The left button held and moved beyond a click: the map is dragged by `delta` screen pixels.
+    void Dragged(QPoint delta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +40,8 @@ protected:
 private:
     gg::Surface picture_;
     bool pressed_ = false;
+    bool dragging_ = false;
+    QPoint pressedAt_; // global position of the press, then of the last drag step
     QSize mapSize_;
     int zoom_ = 1;
 };

@@ -33,8 +33,6 @@ constexpr char LastFolderKey[] = "LastFolder";
 constexpr char InGameOrderValue[] = "InGameOrder";
 constexpr char ByFileNameValue[] = "ByFileName";
 
-constexpr std::array ZoomSteps{1, 2, 3, 4, 6, 8};
-
 QString Flag(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -70,7 +68,7 @@ QString OptionsStore::Load(const QString& currentFolder) {
     else if (format == QLatin1String("png"))
         o.batchFormat = gg::PictureFormat::Png; // another value leaves GIF
     const int zoom = file_.ReadString(ZoomKey, QStringLiteral("1")).toInt();
-    if (std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end()) o.zoom = zoom;
+    if (zoom >= 1 && zoom <= Options::MaxZoom) o.zoom = zoom;
     o.thumbnailSize = file_.ReadString(ThumbnailSizeKey, QStringLiteral("128")).toInt();
     o.gameDir = file_.ReadString(GameDirKey, currentFolder);
     o.levelLanguage = file_.ReadString(LevelLanguageKey, QStringLiteral("AUTO"));

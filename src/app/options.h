@@ -11,6 +11,8 @@
 #include <QVariant>
 
 struct Options {
+    static constexpr int MaxZoom = 16;
+
     bool flashNeutralRooms = true;
     bool fastPaint = true;
     bool showFileNames = false;

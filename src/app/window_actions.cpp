@@ -71,7 +71,7 @@ const std::vector<Entry>& Table() {
         {Kind::Menu, "viewMenu", QT_TRANSLATE_NOOP("WindowActions", "View")},
         {Kind::Item, "zoomInAction", QT_TRANSLATE_NOOP("WindowActions", "Zoom In"), "Ctrl++;Ctrl+="},
         {Kind::Item, "zoomOutAction", QT_TRANSLATE_NOOP("WindowActions", "Zoom Out"), "Ctrl+-"},
-        {Kind::Item, "actualSizeAction", QT_TRANSLATE_NOOP("WindowActions", "Actual Size"), "Ctrl+0"},
+        {Kind::Item, "actualSizeAction", QT_TRANSLATE_NOOP("WindowActions", "Actual Size"), "Ctrl+0;Ctrl+1"},
         {Kind::Item, "fitToWindowAction", QT_TRANSLATE_NOOP("WindowActions", "Fit to Window"), nullptr, true},
         {Kind::Separator},
         {Kind::Item, "showThingsAction", QT_TRANSLATE_NOOP("WindowActions", "Show Things"), nullptr, true,

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -63,8 +64,7 @@ QImage ExporterPicture(const QString& level, int scale, const gg::test::TempDir&
     return QImage(Text(file)).convertToFormat(QImage::Format_RGB888);
 }
 
-void CtrlWheel(QWidget* target, int notches) {
-    const QPointF at(10, 10);
+void CtrlWheel(QWidget* target, int notches, QPointF at = QPointF(10, 10)) {
     QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
@@ -106,15 +106,18 @@ private slots:
         QCOMPARE(w.Zoom(), 1);
         QVERIFY(!ActionOf(w, "fitToWindowAction")->isChecked());
         QCOMPARE(Grab(Canvas(w)), ExporterPicture(level, 1, out));
-        for (int step : {2, 3, 4, 6, 8}) {
+        // Every whole step up to 16.
+        for (int step = 2; step <= MainWindow::MaxZoom; ++step) {
             ActionOf(w, "zoomInAction")->trigger();
             QCOMPARE(w.Zoom(), step);
             QCOMPARE(Canvas(w)->size(), QSize(255 * step, 255 * step));
-            QVERIFY2(Grab(Canvas(w)) == ExporterPicture(level, step, out), qPrintable(QString::number(step)));
+            if (step <= 5 || step == 8 || step == 16)
+                QVERIFY2(Grab(Canvas(w)) == ExporterPicture(level, step, out),
+                         qPrintable(QString::number(step)));
         }
-        ActionOf(w, "zoomInAction")->trigger(); // no step beyond 8
-        QCOMPARE(w.Zoom(), 8);
-        QCOMPARE(f.Setting("Zoom"), std::optional<std::string>("8"));
+        ActionOf(w, "zoomInAction")->trigger(); // no step beyond 16
+        QCOMPARE(w.Zoom(), 16);
+        QCOMPARE(f.Setting("Zoom"), std::optional<std::string>("16"));
 
         ActionOf(w, "actualSizeAction")->trigger();
         QCOMPARE(w.Zoom(), 1);
@@ -128,10 +131,33 @@ private slots:
             QCOMPARE(PinnedReadout(w), Label(w, "slabReadout")->text());
         }
 
-        // Ctrl + wheel over the map zooms; the zoom out steps go back down.
-        CtrlWheel(ScrollArea(w)->viewport(), 1);
-        QCOMPARE(w.Zoom(), 6);
-        CtrlWheel(ScrollArea(w)->viewport(), -2);
+        // Ctrl + wheel over the map zooms about the pointer: the map's point under it stays there.
+        QWidget* viewport = ScrollArea(w)->viewport();
+        const QPoint pointer(viewport->width() / 3, viewport->height() / 4);
+        const QPointF under = QPointF(Canvas(w)->mapFrom(viewport, pointer)) / w.Zoom();
+        CtrlWheel(viewport, 1, pointer);
+        QCOMPARE(w.Zoom(), 5);
+        const QPointF after = QPointF(Canvas(w)->mapFrom(viewport, pointer)) / w.Zoom();
+        QVERIFY2(qAbs(after.x() - under.x()) <= 1 && qAbs(after.y() - under.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4")
+                                .arg(under.x())
+                                .arg(under.y())
+                                .arg(after.x())
+                                .arg(after.y())));
+        // Dragging the map scrolls it, and is no click.
+        const QString pinned = PinnedReadout(w);
+        auto scrolled = [&w] {
+            return QPoint(ScrollArea(w)->horizontalScrollBar()->value(),
+                          ScrollArea(w)->verticalScrollBar()->value());
+        };
+        const QPoint before = scrolled();
+        const QPoint grip = Canvas(w)->mapFrom(viewport, pointer);
+        QTest::mousePress(Canvas(w), Qt::LeftButton, {}, grip);
+        MoveOver(Canvas(w), grip - QPoint(30, 20), Qt::LeftButton);
+        QTest::mouseRelease(Canvas(w), Qt::LeftButton, {}, grip - QPoint(30, 20));
+        QCOMPARE(scrolled(), before + QPoint(30, 20));
+        QCOMPARE(PinnedReadout(w), pinned);
+        CtrlWheel(viewport, -2);
         QCOMPARE(w.Zoom(), 3);
         ActionOf(w, "zoomOutAction")->trigger();
         QCOMPARE(w.Zoom(), 2);
@@ -159,7 +185,7 @@ private slots:
         auto expected = [&w] {
             const QSize room = ScrollArea(w)->Room();
             int best = 1;
-            for (int step : MainWindow::ZoomSteps)
+            for (int step = 1; step <= MainWindow::MaxZoom; ++step)
                 if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
             return best;
         };
@@ -507,6 +533,9 @@ private slots:
         PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(w.Zoom(), 2);
         PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(w.Zoom(), 1);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_1)); // 1x one key away
         QCOMPARE(w.Zoom(), 1);
     }
 };

@@ -76,7 +76,10 @@ private slots:
              "/spiele/Kerker \u00e4\u00f6"},
             {"no game folder: the working folder", "[Murkmaps]\n", "GameDir", "<working folder>"},
             {"zoom step", "[Murkmaps]\nZoom=6\n", "Zoom", "6"},
-            {"zoom between steps", "[Murkmaps]\nZoom=5\n", "Zoom", "1"},
+            {"every whole zoom", "[Murkmaps]\nZoom=5\n", "Zoom", "5"},
+            {"zoom 16", "[Murkmaps]\nZoom=16\n", "Zoom", "16"},
+            {"zoom beyond 16", "[Murkmaps]\nZoom=17\n", "Zoom", "1"},
+            {"zoom 0", "[Murkmaps]\nZoom=0\n", "Zoom", "1"},
             {"game order", "[Murkmaps]\nSortLevels=InGameOrder\n", "Order", "game"},
             {"order in other letters", "[Murkmaps]\nSortLevels=ingameorder\n", "Order", "file name"},
         };
