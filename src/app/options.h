@@ -17,8 +17,8 @@ struct Options {
     bool fastPaint = true;
     bool showFileNames = false;
     bool showThings = false;
-    bool inGameOrder = false; // the level list in the game's order, else by file name
-    bool fitToWindow = false;
+    bool inGameOrder = false;      // the level list in the game's order, else by file name
+    bool fitToWindow = true;       // absent from the settings file: on
     bool batchOverwrite = false;   // batch saves replace existing pictures without asking
     bool saveAtActualSize = false; // Save and Copy at 1x, not at the zoom on screen
     gg::PictureFormat saveFormat = gg::PictureFormat::Gif;  // the type Save used last

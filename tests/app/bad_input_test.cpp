@@ -623,7 +623,7 @@ private slots:
         Write(levels / "map00001.lif", std::string("1, Level One\n"));
         f.LevelIn(levels, "map00002");
         f.LevelIn(levels, "map00003");
-        f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\nSaveAllFormat=png\n");
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\nLevelLanguage=ENG\nSaveAllFormat=png\n");
         MainWindow& w = f.Start();
         f.Desktop.FolderAnswers << Text(game);
         ActionOf(w, "setGameDirectoryAction")->trigger();

@@ -101,6 +101,7 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", VariedLevel());
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start({level});
         ActionOf(w, "flashNeutralRoomsAction")->trigger(); // resting colours, as the exporter draws them
         QCOMPARE(w.Zoom(), 1);
@@ -181,7 +182,8 @@ private slots:
         MainWindow& w = f.Start({level});
         w.resize(620, 560);
         QCoreApplication::processEvents();
-        ActionOf(w, "fitToWindowAction")->trigger();
+        // Fit is on while the settings file says nothing of it.
+        QVERIFY(ActionOf(w, "fitToWindowAction")->isChecked());
         auto expected = [&w] {
             const QSize room = ScrollArea(w)->Room();
             int best = 1;
@@ -195,11 +197,12 @@ private slots:
         w.resize(300, 300);
         QCoreApplication::processEvents();
         QCOMPARE(w.Zoom(), expected());
-        QCOMPARE(f.Setting("FitToWindow"), std::optional<std::string>("1"));
+        QCOMPARE(f.Setting("FitToWindow"), std::nullopt);
         // Choosing a zoom ends the fit.
         ActionOf(w, "actualSizeAction")->trigger();
         QVERIFY(!ActionOf(w, "fitToWindowAction")->isChecked());
         QCOMPARE(w.Zoom(), 1);
+        QCOMPARE(f.Setting("FitToWindow"), std::optional<std::string>("0"));
     }
 
     // Until the user sizes the window, it takes each level's size; after that it keeps its size,
@@ -257,6 +260,7 @@ private slots:
             f.Level("other" + std::to_string(i));
         gg::test::LevelSpec layout = Sized(width, height, 6); // reinforced wall, the longest kind name
         const QString level = f.Level("small", layout);
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start({level});
         QCoreApplication::processEvents();
 

@@ -49,7 +49,7 @@ private slots:
     void campaignLevelsInTheirSizeAndInGameOrder() {
         WindowFixture f;
         const Campaign camp = WriteCampaign(f);
-        f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\nLevelLanguage=ENG\n");
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(camp.Level(1), true));
         QCOMPARE(Label(w, "mapSizeLabel")->text(), QStringLiteral("41 x 30"));

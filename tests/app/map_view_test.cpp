@@ -337,6 +337,7 @@ private slots:
         gg::test::LevelSpec smallSpec;
         smallSpec.Kind = [](int x, int) { return x == 84 ? std::uint8_t{2} : std::uint8_t{0}; };
         const QString small = f.Level("small", smallSpec);
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(big, true));
         QVERIFY(w.LoadLevel(small, true));

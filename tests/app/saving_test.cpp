@@ -185,6 +185,7 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", PlainLevel(40, 30));
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         ActionOf(w, "saveAction")->trigger(); // cancelled: only to read the types offered
@@ -238,7 +239,8 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", FlashLevel(40, 30));
-        f.WriteSettings(actualSize ? "[Murkmaps]\nZoom=3\nSaveAtActualSize=1\n" : "[Murkmaps]\nZoom=3\n");
+        f.WriteSettings(actualSize ? "[Murkmaps]\nFitToWindow=0\nZoom=3\nSaveAtActualSize=1\n"
+                                   : "[Murkmaps]\nFitToWindow=0\nZoom=3\n");
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         QCOMPARE(w.Zoom(), 3);

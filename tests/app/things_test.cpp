@@ -59,6 +59,7 @@ private slots:
         gg::test::WriteText(f.Levels / "map00001.aptfx",
                             "[common]\nActionPointsCount = 1\n[actionpoint0]\nPointNumber = 7\n"
                             "SubtileX = [80, 0]\nSubtileY = [10, 0]\n");
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(!ActionOf(w, "showThingsAction")->isChecked()); // off by default
         QCOMPARE(Part<QToolButton>(w, "showThingsButton")->defaultAction(), ActionOf(w, "showThingsAction"));
@@ -102,6 +103,7 @@ private slots:
     void readoutListsTheThingsOnTheSlabAndAClickPinsAll() {
         WindowFixture f;
         const QString level = f.Level("map00001", ThingsLevel());
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         MoveOver(Canvas(w), QPoint(13, 13));
