@@ -235,9 +235,14 @@ void MainWindow::ConnectActions() {
     });
     connect(mapScrollArea_, &MapScrollArea::ZoomWheel, this, &MainWindow::ZoomAbout);
     connect(mapCanvas_, &MapCanvas::Dragged, mapScrollArea_, &MapScrollArea::ScrollBy);
-    connect(mapScrollArea_, &MapScrollArea::Resized, this, [this] {
-        if (options_.Current().fitToWindow) FitZoom();
-    });
+    // After the layout pass that resized the room: a new zoom inside it would lay out the window
+    // again half-way, leaving the list and facts where the smaller window had them.
+    connect(
+        mapScrollArea_, &MapScrollArea::Resized, this,
+        [this] {
+            if (options_.Current().fitToWindow) FitZoom();
+        },
+        Qt::QueuedConnection);
     levelNameLabel_->installEventFilter(this);
 
     connect(flashTimer_, &QTimer::timeout, this, &MainWindow::FlashStep);
