@@ -8,6 +8,7 @@
 #include "files.h"
 #include "gallery_export.h"
 #include "interface_language.h"
+#include "keyboard_shortcuts_dialog.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
 #include "window_actions.h"
@@ -216,6 +217,7 @@ void MainWindow::SwitchLanguage(const QString& code) {
         textsLanguage_ = found;
         RetranslateUi();
         if (aboutDialog_) aboutDialog_->RetranslateUi();
+        if (shortcutsDialog_) shortcutsDialog_->Fill();
         ShowFacts();
         // Texts of another length: the least size and, unless it is the user's, the size follow.
         if (windowShown_) SizeWindowToMap();
@@ -227,6 +229,14 @@ void MainWindow::SwitchLanguage(const QString& code) {
         mapCanvas_->repaint();
     }
     if (!code.isEmpty()) options_.Set(Option::InterfaceLanguage, code);
+}
+
+void MainWindow::ShowKeyboardShortcuts() {
+    // A window of its own beside the main one, not in its way.
+    if (!shortcutsDialog_) shortcutsDialog_ = new KeyboardShortcutsDialog(*actions_, this);
+    shortcutsDialog_->Fill();
+    shortcutsDialog_->show();
+    shortcutsDialog_->raise();
 }
 
 void MainWindow::ShowAbout() {

@@ -27,6 +27,7 @@ class Desktop;
 class ElidedLabel;
 class EmptyMapHint;
 class InterfaceLanguage;
+class KeyboardShortcutsDialog;
 class MapCanvas;
 class MapScrollArea;
 class PinnedReadoutPanel;
@@ -111,6 +112,7 @@ private slots:
     void FitToWindow(bool on);
     void ShowPackOverview(bool on);
     void ShowAbout();
+    void ShowKeyboardShortcuts();
     void ChooseNameLanguage(QAction* item);
     void AutoDetectNameLanguage(bool on);
     // Options whose change redraws or rearranges what is shown.
@@ -241,7 +243,8 @@ private:
     ElidedLabel* levelPathLabel_ = nullptr;
     QLabel* mapSizeLabel_ = nullptr;
     QTimer* flashTimer_ = nullptr;
-    AboutDialog* aboutDialog_ = nullptr; // made at its first use
+    AboutDialog* aboutDialog_ = nullptr;                 // made at its first use
+    KeyboardShortcutsDialog* shortcutsDialog_ = nullptr; // made at its first use
 
     QString openDialogDir_;
     QString saveAllDialogDir_;

@@ -209,6 +209,8 @@ void MainWindow::ConnectActions() {
     on("zoomOutAction", &MainWindow::ZoomOut);
     on("actualSizeAction", &MainWindow::ShowActualSize);
     on("aboutAction", &MainWindow::ShowAbout);
+    on("keyboardShortcutsAction", &MainWindow::ShowKeyboardShortcuts);
+    connect(Action("quitAction"), &QAction::triggered, this, &QWidget::close);
     toggles("fitToWindowAction", &MainWindow::FitToWindow);
     toggles("packOverviewAction", &MainWindow::ShowPackOverview);
     toggles("autoDetectNameLanguageAction", &MainWindow::AutoDetectNameLanguage);

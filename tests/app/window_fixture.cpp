@@ -2,6 +2,8 @@
 
 #include "pinned_readout_panel.h"
 
+#include <QRegularExpression>
+
 #include "app_paths.h"
 #include "ini.h"
 #include "map_canvas.h"
@@ -268,4 +270,11 @@ QString PinnedReadout(const MainWindow& window) {
     if (!panel->IsPinned()) return QString();
     if (panel->isHidden()) qFatal("a pinned slab whose panel is hidden");
     return panel->Text();
+}
+
+QString Caption(const QString& text) {
+    QString out = text;
+    out.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)$")));
+    out.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return out;
 }
