@@ -291,9 +291,11 @@ void MainWindow::OpenFolderAt(const QString& chosen) {
         ChangeDirectory(dir);
     UpdateCommandStates();
     if (levels_.Folder() != dir) return; // another folder was dropped meanwhile
-    if (levels_.Count() > 0)
+    if (levels_.Count() > 0) {
         LoadLevel(levels_.FilePath(0), true);
-    else
+        // The arrow keys go on through the folder from here.
+        if (!overviewShown_) levelListView_->setFocus(Qt::OtherFocusReason);
+    } else
         ClearShownLevel(tr("There are no levels (.slb files) in \"%1\".").arg(QDir::toNativeSeparators(dir)));
 }
 

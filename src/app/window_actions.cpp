@@ -213,7 +213,8 @@ bool MnemonicLetter(QChar c) {
 
 // Gives each of `siblings` (the entries of one menu, or the menu bar's menus) a mnemonic of its
 // own where its text allows: its first letter that no entry above took. A text without such a
-// letter (Japanese, most often) takes its English text's letter in brackets, "ファイル(&F)".
+// letter (Japanese, most often) takes its English text's letter in brackets, "ファイル(&F)", or
+// when those are taken too, any free one.
 // An entry in two menus keeps the letter of the first.
 void AssignMnemonics(const QList<QAction*>& siblings, const QHash<QAction*, QString>& english,
                      QSet<QAction*>& done) {
@@ -236,7 +237,10 @@ void AssignMnemonics(const QList<QAction*>& siblings, const QHash<QAction*, QStr
             taken.insert(text[at].toLower());
             text = QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
             text.insert(at + text.left(at).count(QLatin1String("&&")), QLatin1Char('&'));
-        } else if (const QString source = english.value(action); free(source) >= 0) {
+        } else if (const QString source =
+                       english.value(action) + QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+                   free(source) >= 0) {
+            // Else any letter still free.
             const QChar letter = source[free(source)];
             taken.insert(letter.toLower());
             text = QString(text).replace(QLatin1Char('&'), QLatin1String("&&")) + QStringLiteral("(&") +
@@ -294,6 +298,7 @@ WindowActions::WindowActions(QMainWindow& window) : QObject(&window) {
                                                 : open.back()->addMenu(QString());
             menu->setObjectName(Name(e.name));
             menus_.insert(menu->objectName(), menu);
+            orderedMenus_ << menu;
             open.push_back(menu);
             if (e.kind == Kind::Popup) levelListMenu_ = menu;
             break;
@@ -396,7 +401,8 @@ void WindowActions::Retranslate() {
     // Alt and a letter reach every menu and entry by the keyboard, in every language.
     QSet<QAction*> done;
     AssignMnemonics(menuBar_->actions(), english, done);
-    for (QMenu* menu : std::as_const(menus_))
+    // In the table's order: an entry also in the list's menu keeps its letter of the File menu.
+    for (QMenu* menu : std::as_const(orderedMenus_))
         AssignMnemonics(menu->actions(), english, done);
     toolBar_->setWindowTitle(QCoreApplication::translate("WindowActions", "Tool Bar"));
 }

@@ -41,6 +41,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QList<QAction*> ordered_;
+    QList<QMenu*> orderedMenus_;
     QHash<QAction*, QList<QMenu*>> menusOf_; // the menus above each action
     QHash<QString, QActionGroup*> groups_;
     QMenu* levelListMenu_ = nullptr;
