@@ -19,9 +19,13 @@ std::string_view NameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The root as a key: lexically normal, without a trailing slash (but "/" itself).
-std::string RootKey(const fs::path& root) {
-    std::string key = root.lexically_normal().native();
+// A path as a key: absolute (callers mix relative and absolute paths to the same files),
+// lexically normal, without a trailing slash (but "/" itself).
+std::string RootKey(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = path.is_absolute() ? path : fs::absolute(path, ec);
+    if (ec) absolute = path;
+    std::string key = absolute.lexically_normal().native();
     while (key.size() > 1 && key.back() == '/')
         key.pop_back();
     return key;

@@ -62,8 +62,9 @@ private:
 // a NUL, or names nothing.
 std::optional<std::string> CleanEntryPath(std::string_view name);
 
-// Makes `folder` visible at `root` (lexically normalised; give an absolute path when callers
-// use absolute ones). Mounting again at the same root replaces the folder. Reading a mounted
+// Makes `folder` visible at `root`. Roots and the paths looked up are compared absolute and
+// lexically normalised, so a relative path reaches the mount too (against the current folder).
+// Mounting again at the same root replaces the folder. Reading a mounted
 // path never touches the disk; writing into one fails as on a read-only file system.
 void MountFolder(const fs::path& root, std::shared_ptr<const MemoryFolder> folder);
 void UnmountFolder(const fs::path& root);

@@ -1,0 +1,383 @@
+#include "archive_reader.h"
+
+#include "encodings.h"
+#include "files.h"
+#include "text_util.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <fcntl.h>
+#include <locale.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gg {
+
+namespace {
+
+// libarchive converts names to the thread's locale: a UTF-8 one for the read, whatever the
+// process runs in, so that UTF-8 names come through whole and other bytes come through as
+// they are stored (to be read as code page 437 below).
+class Utf8Locale {
+public:
+    Utf8Locale() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{})) {
+        if (locale_) previous_ = uselocale(locale_);
+    }
+    ~Utf8Locale() {
+        if (!locale_) return;
+        uselocale(previous_);
+        freelocale(locale_);
+    }
+    Utf8Locale(const Utf8Locale&) = delete;
+    Utf8Locale& operator=(const Utf8Locale&) = delete;
+
+private:
+    locale_t locale_;
+    locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
+using FilterSupport = int (*)(struct archive*);
+constexpr std::array<FilterSupport, 6> Filters = {
+    archive_read_support_filter_gzip, archive_read_support_filter_bzip2, archive_read_support_filter_xz,
+    archive_read_support_filter_lzma, archive_read_support_filter_zstd,  archive_read_support_filter_lz4};
+
+// A decompression that libarchive was built without it would hand to an outside program
+// (ARCHIVE_WARN): the archive's bytes must not choose programs to run, so those stay off.
+const std::vector<FilterSupport>& BuiltInFilters() {
+    static const std::vector<FilterSupport> filters = [] {
+        std::vector<FilterSupport> found;
+        for (FilterSupport filter : Filters) {
+            struct archive* probe = archive_read_new();
+            if (filter(probe) == ARCHIVE_OK) found.push_back(filter);
+            archive_read_free(probe);
+        }
+        return found;
+    }();
+    return filters;
+}
+
+struct archive* NewReader() {
+    struct archive* a = archive_read_new();
+    archive_read_support_format_zip(a);
+    archive_read_support_format_7zip(a);
+    archive_read_support_format_rar(a);
+    archive_read_support_format_rar5(a);
+    archive_read_support_format_tar(a);
+    for (FilterSupport filter : BuiltInFilters())
+        filter(a);
+    return a;
+}
+
+std::string ErrorOf(struct archive* a) {
+    const char* text = archive_error_string(a);
+    return text && *text ? text : "unknown error";
+}
+
+// A name as it may be printed: control characters would move a terminal's cursor.
+std::string Shown(std::string_view name) {
+    std::string shown(name);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return shown;
+}
+
+std::string StoredName(struct archive_entry* entry) {
+    const char* name = archive_entry_pathname(entry);
+    if (!name) name = archive_entry_pathname_utf8(entry);
+    if (!name) return {};
+    std::string_view bytes(name);
+    return IsValidUTF8(bytes) ? std::string(bytes) : Cp437ToUTF8(bytes);
+}
+
+std::string_view ParentOf(std::string_view path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+class Reader {
+public:
+    Reader(std::string shown, const ArchiveLimits& limits) : shown_(std::move(shown)), limits_(limits) {}
+
+    template <typename Open> ArchiveContents Read(Open open) {
+        Utf8Locale locale;
+        struct archive* a = NewReader();
+        if (open(a) != ARCHIVE_OK) {
+            Warn("cannot be read as an archive: " + ErrorOf(a));
+            archive_read_free(a);
+            return std::move(result_);
+        }
+        result_.Opened = true;
+        ReadEntries(a);
+        archive_read_free(a);
+        return std::move(result_);
+    }
+
+private:
+    void Warn(const std::string& text) { result_.Warnings.push_back(shown_ + ": " + text); }
+    void WarnEntry(const std::string& name, const std::string& text) { Warn(Shown(name) + ": " + text); }
+
+    void ReadEntries(struct archive* a) {
+        std::size_t entries = 0;
+        for (;;) {
+            struct archive_entry* entry = nullptr;
+            int r = archive_read_next_header(a, &entry);
+            if (r == ARCHIVE_EOF) return;
+            if (r == ARCHIVE_FATAL || r == ARCHIVE_RETRY || !entry) {
+                Warn(Damaged(entries, ErrorOf(a)));
+                return;
+            }
+            if (++entries > limits_.MaxEntries) {
+                Warn("more than " + std::to_string(limits_.MaxEntries) + " entries: only the first " +
+                     std::to_string(limits_.MaxEntries) + " were read");
+                return;
+            }
+            const std::string name = StoredName(entry);
+            if (r == ARCHIVE_WARN) WarnEntry(name, ErrorOf(a));
+            if (r == ARCHIVE_FAILED) {
+                WarnEntry(name, "cannot be read: " + ErrorOf(a));
+                continue;
+            }
+            if (!TakeEntry(a, entry, name)) {
+                Warn(Damaged(entries, ErrorOf(a)));
+                return;
+            }
+        }
+    }
+
+    std::string Damaged(std::size_t entries, const std::string& error) const {
+        if (entries == 0) return "damaged, nothing could be read: " + error;
+        return "damaged after " + std::to_string(entries) + (entries == 1 ? " entry" : " entries") +
+               ", the rest cannot be read: " + error;
+    }
+
+    // False when the archive cannot be read past this entry.
+    bool TakeEntry(struct archive* a, struct archive_entry* entry, const std::string& name) {
+        std::optional<std::string> path = CleanEntryPath(name);
+        if (!path) {
+            WarnEntry(name, "a name that leaves the archive's folder, skipped");
+            return true;
+        }
+        const auto type = archive_entry_filetype(entry);
+        if (type == AE_IFDIR) {
+            if (!result_.Folder->AddFolder(*path)) WarnEntry(name, "a folder where a file is, skipped");
+            return true;
+        }
+        if (archive_entry_hardlink(entry)) {
+            WarnEntry(name, "a hard link, skipped");
+            return true;
+        }
+        if (type == AE_IFLNK) {
+            WarnEntry(name, "a symbolic link, skipped");
+            return true;
+        }
+        if (type != AE_IFREG) {
+            WarnEntry(name, "not a plain file, skipped");
+            return true;
+        }
+        if (!IsKeptEntry(*path)) {
+            result_.Folder->AddFolder(std::string(ParentOf(*path)));
+            return true;
+        }
+        if (archive_entry_is_encrypted(entry)) {
+            WarnEntry(name, "encrypted, skipped");
+            return true;
+        }
+        const std::uint64_t used = result_.Folder->TotalBytes();
+        const std::uint64_t room = used < limits_.MaxBytes ? limits_.MaxBytes - used : 0;
+        if (archive_entry_size_is_set(entry) &&
+            static_cast<std::uint64_t>(archive_entry_size(entry)) > room) {
+            WarnEntry(name, OverLimit());
+            return true;
+        }
+
+        Bytes data;
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0)
+            data.reserve(static_cast<std::size_t>(archive_entry_size(entry)));
+        constexpr std::size_t Chunk = 65536;
+        for (;;) {
+            const std::size_t at = data.size();
+            if (at > room) {
+                WarnEntry(name, OverLimit());
+                return true;
+            }
+            data.resize(at + Chunk);
+            la_ssize_t n = archive_read_data(a, data.data() + at, Chunk);
+            if (n < 0) {
+                WarnEntry(name, "cannot be read: " + ErrorOf(a));
+                return n != ARCHIVE_FATAL;
+            }
+            data.resize(at + static_cast<std::size_t>(n));
+            if (n == 0) break;
+        }
+        if (data.size() > room) {
+            WarnEntry(name, OverLimit());
+            return true;
+        }
+        data.shrink_to_fit();
+        if (!result_.Folder->AddFile(*path, std::move(data)))
+            WarnEntry(name, "a file where a folder is, skipped");
+        return true;
+    }
+
+    std::string OverLimit() const {
+        return "skipped: the archive's files would pass the limit of " + SizeText(limits_.MaxBytes) +
+               " uncompressed";
+    }
+
+    std::string shown_;
+    ArchiveLimits limits_;
+    ArchiveContents result_;
+};
+
+bool HasArchiveSignature(std::span<const std::uint8_t> head) {
+    auto starts = [&](std::string_view magic) {
+        return head.size() >= magic.size() &&
+               std::equal(magic.begin(), magic.end(), head.begin(),
+                          [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
+    };
+    using namespace std::string_view_literals;
+    for (std::string_view magic : {"PK\x03\x04"sv, "PK\x05\x06"sv, "PK\x07\x08"sv, "7z\xBC\xAF\x27\x1C"sv,
+                                   "Rar!\x1A\x07"sv, "\x1F\x8B"sv, "BZh"sv,
+                                   "\xFD"
+                                   "7zXZ\x00"sv,
+                                   "\x28\xB5\x2F\xFD"sv, "\x04\x22\x4D\x18"sv})
+        if (starts(magic)) return true;
+    // tar: "ustar" at 257.
+    return head.size() >= 262 &&
+           std::string_view(reinterpret_cast<const char*>(head.data()) + 257, 5) == "ustar";
+}
+
+} // namespace
+
+bool IsKeptEntry(std::string_view path) {
+    std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::string ext = LowerExtension(fs::path(std::string(name)));
+    static constexpr std::string_view Kept[] = {".slb", ".own", ".tng",   ".tngfx", ".lof",
+                                                ".lif", ".apt", ".aptfx", ".cfg"};
+    for (std::string_view kept : Kept)
+        if (ext == kept) return true;
+    return ext == ".dat" && name.size() > 6 && EqualsNoCase(name.substr(0, 6), "gtext_");
+}
+
+bool LooksLikeArchive(const fs::path& file) {
+    static constexpr std::string_view Extensions[] = {".zip", ".7z",   ".rar", ".tar",  ".tgz",
+                                                      ".tbz", ".tbz2", ".txz", ".tzst", ".gz",
+                                                      ".bz2", ".xz",   ".zst", ".lz4"};
+    if (FindMount(file)) return false; // archives inside archives are not opened
+    const std::string ext = LowerExtension(file);
+    for (std::string_view e : Extensions)
+        if (ext == e) return true;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    std::array<std::uint8_t, 512> head{};
+    struct stat st {};
+    ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::read(fd, head.data(), head.size()) : -1;
+    ::close(fd);
+    return n > 0 && HasArchiveSignature(std::span(head.data(), static_cast<std::size_t>(n)));
+}
+
+ArchiveContents ReadArchive(const fs::path& file, const ArchiveLimits& limits) {
+    Reader reader(file.string(), limits);
+    // Opened here once, so that the time taken is that of the file read; libarchive reads the
+    // descriptor (seeking where the format needs it) and leaves closing it to us.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int openError = errno;
+    struct stat st {};
+    const bool plain = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ArchiveContents contents = reader.Read([&](struct archive* a) {
+        if (!plain) {
+            archive_set_error(a, EINVAL, "%s", fd < 0 ? std::strerror(openError) : "not a plain file");
+            return ARCHIVE_FATAL;
+        }
+        return archive_read_open_fd(a, fd, 65536);
+    });
+    if (fd >= 0) ::close(fd);
+    if (plain)
+        contents.Folder->SetStamp(static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
+                                  st.st_mtim.tv_nsec);
+    return contents;
+}
+
+ArchiveContents ReadArchive(std::span<const std::uint8_t> bytes, const std::string& shown,
+                            const ArchiveLimits& limits) {
+    Reader reader(shown, limits);
+    return reader.Read(
+        [&](struct archive* a) { return archive_read_open_memory(a, bytes.data(), bytes.size()); });
+}
+
+std::vector<std::string> LevelFoldersIn(const MemoryFolder& folder) {
+    std::vector<std::string> found;
+    for (const std::string& path : folder.Folders()) {
+        const auto* entries = folder.Entries(path);
+        if (!entries) continue;
+        for (const auto& entry : *entries)
+            if (!entry.Folder && LowerExtension(fs::path(entry.Name)) == ".slb") {
+                found.push_back(path);
+                break;
+            }
+    }
+    return found;
+}
+
+MountedArchive MountArchive(const fs::path& file, const ArchiveLimits& limits) {
+    MountedArchive mounted;
+    std::error_code ec;
+    mounted.Root = fs::absolute(file, ec).lexically_normal();
+    if (ec) mounted.Root = file.lexically_normal();
+    ArchiveContents contents = ReadArchive(file, limits);
+    mounted.Warnings = std::move(contents.Warnings);
+    mounted.Opened = contents.Opened;
+    if (!contents.Opened) return mounted;
+    for (const std::string& folder : LevelFoldersIn(*contents.Folder))
+        mounted.LevelFolders.push_back(folder.empty() ? mounted.Root : mounted.Root / folder);
+    MountFolder(mounted.Root, std::move(contents.Folder));
+    return mounted;
+}
+
+std::string SizeText(std::uint64_t bytes) {
+    static constexpr const char* Units[] = {"KiB", "MiB", "GiB", "TiB"};
+    if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    int unit = 0;
+    std::uint64_t size = 1024;
+    while (unit < 3 && bytes >= size * 1024) {
+        size *= 1024;
+        ++unit;
+    }
+    if (bytes % size == 0) return std::to_string(bytes / size) + " " + Units[unit];
+    const std::uint64_t tenths = (bytes * 10 + size / 2) / size;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " " + Units[unit];
+}
+
+std::optional<std::uint64_t> ParseSize(std::string_view text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits > 15) return std::nullopt;
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < digits; ++i)
+        number = number * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    std::string unit = AsciiLowerCopy(text.substr(digits));
+    if (!unit.empty() && unit.front() == ' ') unit.erase(0, 1);
+    std::uint64_t scale = 0;
+    if (unit.empty() || unit == "b")
+        scale = 1;
+    else if (unit == "k" || unit == "kb" || unit == "kib")
+        scale = std::uint64_t{1} << 10;
+    else if (unit == "m" || unit == "mb" || unit == "mib")
+        scale = std::uint64_t{1} << 20;
+    else if (unit == "g" || unit == "gb" || unit == "gib")
+        scale = std::uint64_t{1} << 30;
+    else if (unit == "t" || unit == "tb" || unit == "tib")
+        scale = std::uint64_t{1} << 40;
+    else
+        return std::nullopt;
+    if (number == 0 || number > (std::uint64_t{1} << 50) / scale) return std::nullopt;
+    return number * scale;
+}
+
+} // namespace gg
