@@ -25,20 +25,18 @@ namespace {
 // they are stored (to be read as code page 437 below).
 class Utf8Locale {
 public:
-    Utf8Locale() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{})) {
-        if (locale_) previous_ = uselocale(locale_);
+    Utf8Locale() {
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{}); // kept for the run
+        if (utf8) previous_ = uselocale(utf8);
     }
     ~Utf8Locale() {
-        if (!locale_) return;
-        uselocale(previous_);
-        freelocale(locale_);
+        if (previous_) uselocale(previous_);
     }
     Utf8Locale(const Utf8Locale&) = delete;
     Utf8Locale& operator=(const Utf8Locale&) = delete;
 
 private:
-    locale_t locale_;
-    locale_t previous_ = LC_GLOBAL_LOCALE;
+    locale_t previous_{};
 };
 
 using FilterSupport = int (*)(struct archive*);
@@ -75,7 +73,7 @@ struct archive* NewReader() {
 
 std::string ErrorOf(struct archive* a) {
     const char* text = archive_error_string(a);
-    return text && *text ? text : "unknown error";
+    return text && *text ? text : "damaged data";
 }
 
 // A name as it may be printed: control characters would move a terminal's cursor.

@@ -1,5 +1,6 @@
 #pragma once
 // Command line of gloomglass-export.
+#include "archive_reader.h"
 #include "picture_writers.h"
 
 #include <optional>
@@ -28,6 +29,7 @@ struct Options {
     bool Things = false;      // draw things and action points over the map
     bool Info = false;        // print each level's facts as a line of JSON instead of writing pictures
     bool GameOrder = false;   // a folder's levels in the game's order instead of by file name
+    std::uint64_t ArchiveLimit = DefaultArchiveLimit; // uncompressed bytes kept of an archive
     bool Help = false;
     bool Version = false;
 };

@@ -40,14 +40,15 @@ std::shared_mutex mountsMutex;
 std::vector<Mount> mounts;
 // Most runs mount nothing: their file calls skip the table without taking the lock.
 std::atomic<std::size_t> mountCount{0};
+std::mutex sortMutex;
 
 } // namespace
 
+// Callers add each name once: the files and folders maps tell what is new.
 void MemoryFolder::AddEntry(const std::string& folder, std::string name, bool isFolder) {
-    auto& entries = folders_[folder];
-    auto at = std::lower_bound(entries.begin(), entries.end(), name,
-                               [](const Entry& e, const std::string& n) { return e.Name < n; });
-    if (at == entries.end() || at->Name != name) entries.insert(at, Entry{std::move(name), isFolder});
+    Listing& listing = folders_[folder];
+    if (!listing.Entries.empty() && !(listing.Entries.back().Name < name)) listing.Sorted = false;
+    listing.Entries.push_back(Entry{std::move(name), isFolder});
 }
 
 bool MemoryFolder::AddFolder(std::string_view path) {
@@ -56,7 +57,7 @@ bool MemoryFolder::AddFolder(std::string_view path) {
     if (folders_.count(path)) return true;
     std::string_view parent = ParentOf(path);
     if (!AddFolder(parent)) return false;
-    folders_.emplace(std::string(path), std::vector<Entry>());
+    folders_.emplace(std::string(path), Listing());
     AddEntry(std::string(parent), std::string(NameOf(path)), true);
     return true;
 }
@@ -84,7 +85,16 @@ bool MemoryFolder::IsFolder(std::string_view path) const {
 
 const std::vector<MemoryFolder::Entry>* MemoryFolder::Entries(std::string_view path) const {
     auto it = folders_.find(path);
-    return it == folders_.end() ? nullptr : &it->second;
+    if (it == folders_.end()) return nullptr;
+    Listing& listing = it->second;
+    // Readers on several threads may ask at once; the tree is filled by then.
+    std::lock_guard lock(sortMutex);
+    if (!listing.Sorted) {
+        std::sort(listing.Entries.begin(), listing.Entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.Name < b.Name; });
+        listing.Sorted = true;
+    }
+    return &listing.Entries;
 }
 
 std::vector<std::string> MemoryFolder::Folders() const {

@@ -48,10 +48,16 @@ public:
     std::vector<std::string> Folders() const;
 
 private:
+    // A folder's entries are put in order when first asked for: filling a folder of many
+    // entries stays linear.
+    struct Listing {
+        std::vector<Entry> Entries;
+        bool Sorted = true;
+    };
     void AddEntry(const std::string& folder, std::string name, bool isFolder);
 
     std::map<std::string, Bytes, std::less<>> files_;
-    std::map<std::string, std::vector<Entry>, std::less<>> folders_{{std::string(), {}}};
+    mutable std::map<std::string, Listing, std::less<>> folders_{{std::string(), {}}};
     std::uint64_t totalBytes_ = 0;
     std::int64_t stamp_ = 0;
 };

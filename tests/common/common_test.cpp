@@ -4,6 +4,7 @@
 #include "ini.h"
 #include "text_util.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -245,6 +246,35 @@ TEST(MemoryFolder, DeeperMountsWinAndRootsAreNormalised) {
     EXPECT_EQ(ReadWholeFile("/gg-mount-test/inner/a.txt"), Bytes{'o'});
     UnmountFolder("/gg-mount-test");
     EXPECT_FALSE(IsDirectory("/gg-mount-test"));
+}
+
+// The exporter shows an archive's levels under the path given, often a relative one.
+TEST(MemoryFolder, RelativePathsReachAMountedFolder) {
+    test::TempDir dir;
+    auto folder = std::make_shared<MemoryFolder>();
+    folder->AddFile("levels/map00001.slb", Bytes{7});
+    MountFolder(dir / "pack.zip", folder);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Path());
+    EXPECT_EQ(ReadWholeFile("pack.zip/levels/map00001.slb"), Bytes{7});
+    EXPECT_EQ(ReadWholeFile("./pack.zip/levels/../levels/map00001.slb"), Bytes{7});
+    EXPECT_EQ(ListFilesWithExtension("pack.zip/levels", ".slb"), std::vector<std::string>{"map00001.slb"});
+    fs::current_path(previous);
+    UnmountFolder(dir.Path() / "pack.zip");
+}
+
+// Filled in any order, a folder lists its entries in byte order.
+TEST(MemoryFolder, ManyEntriesAreListedInByteOrder) {
+    MemoryFolder folder;
+    for (int i = 20'000; i > 0; --i)
+        folder.AddFile("big/" + std::to_string(i) + ".lif", Bytes{});
+    folder.AddFile("big/10.lif", Bytes{1}); // again: replaced, not listed twice
+    const auto* entries = folder.Entries("big");
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->size(), 20'000u);
+    EXPECT_TRUE(std::is_sorted(entries->begin(), entries->end(),
+                               [](const auto& a, const auto& b) { return a.Name < b.Name; }));
+    EXPECT_EQ(entries->front().Name, "1.lif");
 }
 
 TEST(MemoryFolder, EntryNamesThatClimbOutOrAreAbsoluteAreRefused) {

@@ -17,18 +17,17 @@ namespace {
 // such (with zip's UTF-8 flag), the C one stores bytes as they are and without the flag.
 class ThreadLocale {
 public:
-    explicit ThreadLocale(const char* name) : locale_(newlocale(LC_CTYPE_MASK, name, locale_t{})) {
-        if (locale_) previous_ = uselocale(locale_);
+    explicit ThreadLocale(bool utf8) {
+        static const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        static const locale_t cLocale = newlocale(LC_CTYPE_MASK, "C", locale_t{});
+        if (locale_t chosen = utf8 ? utf8Locale : cLocale) previous_ = uselocale(chosen);
     }
     ~ThreadLocale() {
-        if (!locale_) return;
-        uselocale(previous_);
-        freelocale(locale_);
+        if (previous_) uselocale(previous_);
     }
 
 private:
-    locale_t locale_;
-    locale_t previous_ = LC_GLOBAL_LOCALE;
+    locale_t previous_{};
 };
 
 void Check(struct archive* a, int r, const std::string& what) {
@@ -36,8 +35,8 @@ void Check(struct archive* a, int r, const std::string& what) {
         throw std::runtime_error(what + ": " + (archive_error_string(a) ? archive_error_string(a) : "?"));
 }
 
-void WriteItem(struct archive* a, ArchiveKind kind, const ArchiveItem& item) {
-    ThreadLocale locale(item.Utf8Name ? "C.UTF-8" : "C");
+void WriteItem(struct archive* a, const ArchiveItem& item) {
+    ThreadLocale locale(item.Utf8Name);
     struct archive_entry* entry = archive_entry_new();
     archive_entry_set_pathname(entry, item.Name.c_str());
     archive_entry_set_mtime(entry, 1'700'000'000, 0);
@@ -86,14 +85,15 @@ void WriteItem(struct archive* a, ArchiveKind kind, const ArchiveItem& item) {
     }
 }
 
-void WriteItems(const fs::path& file, ArchiveKind kind, const std::vector<ArchiveItem>& items,
-                bool encrypted) {
+void WriteItems(const fs::path& file, ArchiveKind kind, const std::vector<ArchiveItem>& items, bool encrypted,
+                bool store) {
     struct archive* a = archive_write_new();
     switch (kind) {
     case ArchiveKind::Zip:
         archive_write_set_format_zip(a);
         // Zeros compress fast at the lowest level; the tests' archives need no smaller size.
         archive_write_set_format_option(a, "zip", "compression-level", "1");
+        if (store) archive_write_set_format_option(a, "zip", "compression", "store");
         break;
     case ArchiveKind::SevenZip:
         archive_write_set_format_7zip(a);
@@ -110,7 +110,7 @@ void WriteItems(const fs::path& file, ArchiveKind kind, const std::vector<Archiv
     try {
         Check(a, archive_write_open_filename(a, file.c_str()), "open " + file.string());
         for (const ArchiveItem& item : items)
-            WriteItem(a, kind, item);
+            WriteItem(a, item);
         Check(a, archive_write_close(a), "close " + file.string());
     } catch (...) {
         archive_write_free(a);
@@ -175,14 +175,14 @@ const char* ArchiveExtension(ArchiveKind kind) {
     return "";
 }
 
-void WriteArchive(const fs::path& file, ArchiveKind kind, const std::vector<ArchiveItem>& items) {
+void WriteArchive(const fs::path& file, ArchiveKind kind, const std::vector<ArchiveItem>& items, bool store) {
     std::vector<ArchiveItem> plain, encrypted;
     for (const ArchiveItem& item : items)
         (item.Encrypted && kind == ArchiveKind::Zip ? encrypted : plain).push_back(item);
-    if (encrypted.empty()) return WriteItems(file, kind, items, false);
+    if (encrypted.empty()) return WriteItems(file, kind, items, false, store);
     const fs::path plainFile = file.string() + ".plain", encryptedFile = file.string() + ".encrypted";
-    WriteItems(plainFile, kind, plain, false);
-    WriteItems(encryptedFile, kind, encrypted, true);
+    WriteItems(plainFile, kind, plain, false, store);
+    WriteItems(encryptedFile, kind, encrypted, true, store);
     JoinZips(plainFile, encryptedFile, file);
     fs::remove(plainFile);
     fs::remove(encryptedFile);
@@ -192,8 +192,7 @@ std::vector<ArchiveItem> FolderItems(const fs::path& folder, const std::string& 
     std::vector<ArchiveItem> items;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         std::string inside = fs::relative(entry.path(), folder).generic_string();
-        ArchiveItem item;
-        item.Name = prefix.empty() ? inside : prefix + "/" + inside;
+        ArchiveItem item(prefix.empty() ? inside : prefix + "/" + inside);
         if (entry.is_directory()) {
             item.Kind = ArchiveItem::Type::Folder;
         } else {

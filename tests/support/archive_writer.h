@@ -15,6 +15,7 @@ const char* ArchiveExtension(ArchiveKind kind); // ".zip", ".7z", ".tar.gz"
 
 struct ArchiveItem {
     enum class Type { File, Folder, Symlink, Hardlink, Device };
+    ArchiveItem(std::string name, std::string data = {}) : Name(std::move(name)), Data(std::move(data)) {}
     std::string Name; // stored as given: bytes, climbing names and all
     std::string Data;
     Type Kind = Type::File;
@@ -24,8 +25,10 @@ struct ArchiveItem {
     bool Utf8Name = true;    // zip: false stores the name's bytes without the UTF-8 flag
 };
 
-// Writes the items in order. Throws std::runtime_error when libarchive refuses.
-void WriteArchive(const fs::path& file, ArchiveKind kind, const std::vector<ArchiveItem>& items);
+// Writes the items in order; `store` leaves a zip's entries uncompressed (quick to write many).
+// Throws std::runtime_error when libarchive refuses.
+void WriteArchive(const fs::path& file, ArchiveKind kind, const std::vector<ArchiveItem>& items,
+                  bool store = false);
 
 // Every file and folder under `folder`, named "<prefix>/<path inside>" ("" for no prefix), in
 // byte order of their paths.
