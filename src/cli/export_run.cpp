@@ -40,11 +40,11 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
     LevelList list;
     for (const std::string& input : inputs) {
         fs::path path(input);
-        if (IsDirectory(path)) {
-            CollectFolder(path, list, err, gameOrder);
-        } else if (auto folders = ArchiveLevelFolders(path, limits, err, list.Failed)) {
+        if (auto folders = ArchiveLevelFolders(path, limits, err, list.Failed)) {
             for (const fs::path& folder : *folders)
                 CollectFolder(folder, list, err, gameOrder);
+        } else if (IsDirectory(path)) {
+            CollectFolder(path, list, err, gameOrder);
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
         } else if (IsRegularFile(path)) {
