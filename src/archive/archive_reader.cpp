@@ -193,30 +193,31 @@ private:
             return true;
         }
 
+        // Read straight into a buffer of the size the header gives; an entry that turns out
+        // longer (a header may lie) grows past it, within the limit.
         Bytes data;
+        std::size_t filled = 0;
         if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0)
-            data.reserve(static_cast<std::size_t>(archive_entry_size(entry)));
-        constexpr std::size_t Chunk = 65536;
+            data.resize(static_cast<std::size_t>(archive_entry_size(entry)));
+        std::array<std::uint8_t, 65536> chunk;
         for (;;) {
-            const std::size_t at = data.size();
-            if (at > room) {
-                WarnEntry(name, OverLimit());
-                return true;
-            }
-            data.resize(at + Chunk);
-            la_ssize_t n = archive_read_data(a, data.data() + at, Chunk);
+            const bool intoData = filled < data.size();
+            la_ssize_t n = intoData ? archive_read_data(a, data.data() + filled, data.size() - filled)
+                                    : archive_read_data(a, chunk.data(), chunk.size());
             if (n < 0) {
                 WarnEntry(name, "cannot be read: " + ErrorOf(a));
                 return n != ARCHIVE_FATAL;
             }
-            data.resize(at + static_cast<std::size_t>(n));
             if (n == 0) break;
+            if (!intoData) data.insert(data.end(), chunk.begin(), chunk.begin() + n);
+            filled += static_cast<std::size_t>(n);
+            if (filled > room) {
+                WarnEntry(name, OverLimit());
+                return true;
+            }
         }
-        if (data.size() > room) {
-            WarnEntry(name, OverLimit());
-            return true;
-        }
-        data.shrink_to_fit();
+        data.resize(filled);
+        if (data.capacity() > data.size() + data.size() / 8) data.shrink_to_fit();
         if (!result_.Folder->AddFile(*path, std::move(data)))
             WarnEntry(name, "a file where a folder is, skipped");
         return true;
