@@ -1,8 +1,9 @@
 #include "slab_kinds.h"
 
+#include "file_cache.h"
+
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace gg {
@@ -175,35 +176,15 @@ DoorLookup DoorLookup::FromTngFx(const std::vector<TngFxDoor>& doors) {
 
 namespace {
 
-// The door lookup of the .tngfx files drawn last. The file is read on every drawing, so what
-// is drawn is always its content at that moment; only parsing is skipped when the bytes are
-// the ones parsed before.
-struct CachedTngFx {
-    std::string content;
-    std::shared_ptr<const DoorLookup> lookup;
-};
-
-std::mutex cacheMutex;
-std::map<std::string, CachedTngFx> cache;
-constexpr std::size_t MaxCached = 8;
-
+// The door lookup of the .tngfx files drawn last, parsed again when a file changes.
 std::shared_ptr<const DoorLookup> TngFxLookup(const std::filesystem::path& file) {
-    std::string content;
+    static FileCache<DoorLookup> cache(8);
     try {
-        content = ReadWholeText(file);
+        return cache.Get(
+            file, [](const std::string& text) { return DoorLookup::FromTngFx(ParseTngFxDoors(text)); });
     } catch (const FileError&) {
         return std::make_shared<const DoorLookup>(); // gone or unreadable: no doors
     }
-    {
-        std::lock_guard lock(cacheMutex);
-        auto it = cache.find(file.native());
-        if (it != cache.end() && it->second.content == content) return it->second.lookup;
-    }
-    auto lookup = std::make_shared<const DoorLookup>(DoorLookup::FromTngFx(ParseTngFxDoors(content)));
-    std::lock_guard lock(cacheMutex);
-    if (cache.size() >= MaxCached) cache.clear();
-    cache[file.native()] = {std::move(content), lookup};
-    return lookup;
 }
 
 } // namespace

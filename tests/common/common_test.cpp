@@ -1,3 +1,4 @@
+#include "file_cache.h"
 #include "files.h"
 #include "fixtures.h"
 #include "folder.h"
@@ -275,6 +276,52 @@ TEST(MemoryFolder, ManyEntriesAreListedInByteOrder) {
     EXPECT_TRUE(std::is_sorted(entries->begin(), entries->end(),
                                [](const auto& a, const auto& b) { return a.Name < b.Name; }));
     EXPECT_EQ(entries->front().Name, "1.lif");
+}
+
+// A file is parsed again only when it changes: told by its stamp once it is older than file
+// times are fine, by its bytes while it is fresh. Files in a mounted folder take their stamp.
+TEST(FileCache, ParsesAgainOnlyWhenTheFileChanges) {
+    test::TempDir dir;
+    const fs::path file = dir / "terrain.cfg";
+    FileCache<std::string> cache(4);
+    int parses = 0;
+    auto get = [&](const fs::path& f) {
+        return *cache.Get(f, [&](const std::string& text) {
+            ++parses;
+            return text;
+        });
+    };
+    test::WriteText(file, "one");
+    EXPECT_EQ(get(file), "one");
+    EXPECT_EQ(get(file), "one");
+    EXPECT_EQ(parses, 1);
+    test::WriteText(file, "two"); // at once, same size: the stamp may not show it, the bytes do
+    EXPECT_EQ(get(file), "two");
+    EXPECT_EQ(parses, 2);
+
+    const auto old = fs::last_write_time(file) - std::chrono::seconds(60);
+    fs::last_write_time(file, old);
+    EXPECT_EQ(get(file), "two");
+    EXPECT_EQ(parses, 2) << "same bytes: not parsed again";
+    // Settled, a file is not even read again while its stamp stands...
+    test::WriteText(file, "six");
+    fs::last_write_time(file, old);
+    EXPECT_EQ(get(file), "two");
+    // ...and a new stamp is seen.
+    fs::last_write_time(file, old + std::chrono::seconds(1));
+    EXPECT_EQ(get(file), "six");
+    EXPECT_EQ(parses, 3);
+    fs::remove(file);
+    EXPECT_THROW(get(file), FileError);
+
+    auto folder = std::make_shared<MemoryFolder>();
+    folder->AddFile("fxdata/terrain.cfg", Bytes{'m'});
+    folder->SetStamp(1);
+    MountFolder(dir / "game.zip", folder);
+    EXPECT_EQ(get(dir / "game.zip/fxdata/terrain.cfg"), "m");
+    EXPECT_EQ(get(dir / "game.zip/fxdata/terrain.cfg"), "m");
+    EXPECT_EQ(parses, 4);
+    UnmountFolder(dir / "game.zip");
 }
 
 TEST(MemoryFolder, EntryNamesThatClimbOutOrAreAbsoluteAreRefused) {
