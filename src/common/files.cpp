@@ -4,6 +4,7 @@
 #include "text_util.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -60,27 +61,73 @@ fs::path MatchInFolder(const fs::path& folder, std::string_view name) {
 FileError::FileError(const fs::path& file, const std::string& message)
     : std::runtime_error(message), file_(file) {}
 
-Bytes ReadWholeFile(const fs::path& file) {
-    if (auto mounted = FindMount(file)) {
-        if (const Bytes* data = mounted->Folder->File(mounted->Inside)) return *data;
+namespace {
+
+std::atomic<bool> followLinks = false;
+
+// Whether `inner` is `outer` or lies below it; both absolute and normal.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    auto o = outer.begin(), i = inner.begin();
+    for (; o != outer.end(); ++o, ++i) {
+        if (o->empty()) continue; // a trailing separator
+        if (i == inner.end() || *i != *o) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetFollowLinks(bool follow) {
+    followLinks = follow;
+}
+
+bool FollowLinks() {
+    return followLinks;
+}
+
+std::optional<std::string> LinkRefusal(const fs::path& file) {
+    std::error_code ec;
+    if (followLinks || !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
+    const fs::path folder =
+        fs::weakly_canonical(fs::absolute(file.parent_path().empty() ? "." : file.parent_path(), ec), ec);
+    const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    if (!folder.empty() && !target.empty() && IsWithin(target, folder)) return std::nullopt;
+    return "\"" + file.string() +
+           "\" is a link to a file outside its folder: not followed (--follow-links follows it)";
+}
+
+Bytes ReadFileUpTo(const fs::path& file, std::size_t cap, bool* more) {
+    if (more) *more = false;
+    if (auto mounted = FindMount(file)) { // holds no links
+        if (const Bytes* data = mounted->Folder->File(mounted->Inside)) {
+            if (more) *more = data->size() > cap;
+            return Bytes(data->begin(),
+                         data->begin() + static_cast<std::ptrdiff_t>(std::min(cap, data->size())));
+        }
         const int err = mounted->Folder->IsFolder(mounted->Inside) ? EISDIR : ENOENT;
         throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(err));
     }
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (auto refusal = LinkRefusal(file)) throw FileError(file, *refusal);
+    // Not blocking: a pipe without a writer would wait for ever. A regular file reads the same.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int err = errno;
         throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(err));
     }
     Bytes data;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(EISDIR));
+        if (S_ISDIR(st.st_mode))
+            throw FileError(file, "Unable to open file " + Quoted(file) + ": " + ErrnoText(EISDIR));
+        throw FileError(file, "Unable to open file " + Quoted(file) + ": not a regular file");
     }
-    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) data.reserve(std::min(static_cast<std::size_t>(st.st_size), cap));
     std::uint8_t buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // At the cap, one byte more tells whether there is more.
+        const std::size_t want = std::max<std::size_t>(std::min(sizeof buffer, cap - data.size()), 1);
+        ssize_t n = ::read(fd, buffer, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
@@ -88,9 +135,22 @@ Bytes ReadWholeFile(const fs::path& file) {
             throw FileError(file, "Unable to read file " + Quoted(file) + ": " + ErrnoText(err));
         }
         if (n == 0) break;
+        if (data.size() == cap) {
+            if (more) *more = true;
+            break;
+        }
         data.insert(data.end(), buffer, buffer + n);
     }
     ::close(fd);
+    return data;
+}
+
+Bytes ReadWholeFile(const fs::path& file) {
+    bool more = false;
+    Bytes data = ReadFileUpTo(file, MaxReadBytes, &more);
+    if (more)
+        throw FileError(file, "Unable to read file " + Quoted(file) + ": larger than " +
+                                  std::to_string(MaxReadBytes >> 20) + " MiB, the most read of one file");
     return data;
 }
 

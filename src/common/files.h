@@ -26,9 +26,29 @@ private:
     fs::path file_;
 };
 
-// Reads the whole file. Throws FileError naming the file when it cannot be opened or read.
+// The most read of any one file. The game's files of text and data are far smaller; a larger
+// one is refused instead of filling the memory.
+constexpr std::size_t MaxReadBytes = std::size_t{16} << 20;
+
+// Reads the whole file. Throws FileError naming the file when it cannot be opened or read, is no
+// regular file (a pipe, a device), is larger than MaxReadBytes, or is a link that may not be
+// followed (FileLinkAllowed).
 Bytes ReadWholeFile(const fs::path& file);
 std::string ReadWholeText(const fs::path& file);
+
+// Reads at most `cap` bytes from the start of the file, as ReadWholeFile does otherwise; `more`,
+// when given, tells whether the file holds more than that.
+Bytes ReadFileUpTo(const fs::path& file, std::size_t cap, bool* more = nullptr);
+
+// Links. A file read from a folder that is a symbolic link to a file outside that folder is not
+// followed: a pack unpacked from a stranger's archive could otherwise show any file of this
+// machine. With SetFollowLinks(true) every link is followed, as it was before. Outputs that
+// exist as links, pipes or devices are refused unless links are followed.
+void SetFollowLinks(bool follow);
+bool FollowLinks();
+// nullopt when `file` may be read: it is no link, the link's target lies in the link's own folder,
+// or links are followed. Else why not, in words that name the file.
+std::optional<std::string> LinkRefusal(const fs::path& file);
 
 // The game was made for a file system that ignores letter case. The exact path wins when it
 // exists; otherwise each missing component is looked up without regard to ASCII case in its

@@ -104,13 +104,50 @@ fs::path CompanionFile(const fs::path& slbFile, std::string_view ext, const Fold
 
 namespace {
 
+// What the formats can use: the slabs and owners of the largest map, every record a count can
+// name. Nothing past these is read.
+constexpr std::size_t MaxSlbBytes = 2u * MaxMapSize * MaxMapSize;
+constexpr std::size_t MaxOwnBytes = (3u * MaxMapSize + 1u) * (3u * MaxMapSize + 1u);
+constexpr std::size_t MaxTngBytes = 2u + 21u * 65535u;
+constexpr std::size_t MaxAptBytes = 4u + 8u * 255u;
+
+// A file of records read up to `cap`; a longer file is said, `what` telling what the cap holds.
+Bytes ReadCapped(const fs::path& file, std::size_t cap, const char* what,
+                 std::vector<std::string>& warnings) {
+    bool more = false;
+    Bytes data = ReadFileUpTo(file, cap, &more);
+    if (more)
+        warnings.push_back(file.string() + ": larger than the " + std::to_string(cap) + " bytes " + what +
+                           ": only those read");
+    return data;
+}
+
+constexpr const char* LargestMap = "of the largest map";
+constexpr const char* LargestCount = "that the largest count names";
+
+void WarnIfShort(const fs::path& file, std::size_t size, std::size_t needed, const LevelSize& map,
+                 std::vector<std::string>& warnings) {
+    if (size >= needed) return;
+    warnings.push_back(file.string() + ": " + std::to_string(size) + " bytes, short of the " +
+                       std::to_string(needed) + " a " + std::to_string(map.Width) + " x " +
+                       std::to_string(map.Height) + " map needs: the rest reads as 0");
+}
+
+// A text companion file, at most MaxReadBytes of it cut at its last whole line, or a warning.
 std::string ReadTextOrWarn(const fs::path& file, std::vector<std::string>& warnings, bool& ok) {
     ok = false;
     try {
-        Bytes bytes = ReadWholeFile(file);
+        bool more = false;
+        Bytes bytes = ReadFileUpTo(file, MaxReadBytes, &more);
         if (IsRNC(bytes)) {
             warnings.push_back(file.string() + ": compressed; not read");
             return {};
+        }
+        if (more) {
+            bytes.erase(std::find(bytes.rbegin(), bytes.rend(), '\n').base(), bytes.end());
+            warnings.push_back(file.string() + ": larger than " + std::to_string(MaxReadBytes >> 20) +
+                               " MiB: only the whole lines of its first " +
+                               std::to_string(MaxReadBytes >> 20) + " MiB read");
         }
         ok = true;
         return std::string(bytes.begin(), bytes.end());
@@ -120,36 +157,67 @@ std::string ReadTextOrWarn(const fs::path& file, std::vector<std::string>& warni
     }
 }
 
+// Things and action points that no slab of the map holds are drawn nowhere: said once per file.
+void WarnOutside(const LevelData& level, std::vector<std::string>& warnings, const fs::path& thingFile,
+                 const fs::path& pointFile) {
+    const std::string map = std::to_string(level.MapWidth) + " x " + std::to_string(level.MapHeight) + " map";
+    const auto things = std::count_if(level.Things.begin(), level.Things.end(), [&](const Thing& t) {
+        return !t.OnMap(level.MapWidth, level.MapHeight);
+    });
+    if (things > 0)
+        warnings.push_back(thingFile.string() + ": " + std::to_string(things) +
+                           (things == 1 ? " thing lies" : " things lie") + " outside the " + map);
+    const auto points =
+        std::count_if(level.ActionPoints.begin(), level.ActionPoints.end(), [&](const ActionPoint& p) {
+            return p.SubtileX < 0 || p.SubtileY < 0 || p.SubtileX >= 3 * level.MapWidth ||
+                   p.SubtileY >= 3 * level.MapHeight;
+        });
+    if (points > 0)
+        warnings.push_back(pointFile.string() + ": " + std::to_string(points) +
+                           (points == 1 ? " action point lies" : " action points lie") + " outside the " +
+                           map);
+}
+
 // The KeeperFX files win over the classic ones, as for the door colours.
 void ReadThingsAndActionPoints(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
-                               const ThingNames& names) {
+                               const ThingNames& names, const fs::path& tngFile) {
     bool ok = false;
     if (out.HasTngFx) {
         std::string text = ReadTextOrWarn(out.TngFxFileName, out.Warnings, ok);
         if (ok)
             out.Things = ThingsFromTngFx(text, names, out.TngFxFileName.filename().string(), out.Warnings);
     }
+    fs::path pointFile;
     if (fs::path aptFx = FindFile(WithExtension(slbFile, ".aptfx"), index); !aptFx.empty()) {
+        pointFile = aptFx;
         std::string text = ReadTextOrWarn(aptFx, out.Warnings, ok);
         if (ok) out.ActionPoints = ActionPointsFromAptFx(text, aptFx.filename().string(), out.Warnings);
     } else if (fs::path apt = FindFile(WithExtension(slbFile, ".apt"), index); !apt.empty()) {
-        std::string text = ReadTextOrWarn(apt, out.Warnings, ok);
-        if (ok)
-            out.ActionPoints = ActionPointsFromApt(
-                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        pointFile = apt;
+        try {
+            Bytes bytes = ReadCapped(apt, MaxAptBytes, LargestCount, out.Warnings);
+            if (IsRNC(bytes))
+                out.Warnings.push_back(apt.string() + ": compressed; not read");
+            else
+                out.ActionPoints = ActionPointsFromApt(bytes);
+        } catch (const FileError& e) {
+            out.Warnings.emplace_back(e.what());
+        }
     }
+    WarnOutside(out, out.Warnings, out.HasTngFx ? out.TngFxFileName : tngFile, pointFile);
 }
 
 } // namespace
 
 ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
                       const ThingNames* names) {
-    Bytes slb = ReadWholeFile(slbFile);
+    out.Warnings.clear();
+    Bytes slb = ReadCapped(slbFile, MaxSlbBytes, LargestMap, out.Warnings);
     if (IsRNC(slb)) return ReadOutcome::Compressed;
 
     fs::path ownFile = CompanionFile(slbFile, ".own", index);
     if (!IsRegularFile(ownFile)) throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
-    Bytes own = ReadWholeFile(ownFile);
+    Bytes own = ReadCapped(ownFile, MaxOwnBytes, LargestMap, out.Warnings);
     if (IsRNC(own)) return ReadOutcome::Compressed;
 
     LevelSize size = GetLevelSize(slbFile, index);
@@ -157,6 +225,8 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     out.MapHeight = size.Height;
     LoadSlb(slb, out.SlabMap, size.Width, size.Height);
     LoadOwn(own, out.OwnerMap, size.Width, size.Height);
+    WarnIfShort(slbFile, slb.size(), 2u * size.Width * size.Height, size, out.Warnings);
+    WarnIfShort(ownFile, own.size(), (3u * size.Width + 1u) * (3u * size.Height + 1u), size, out.Warnings);
 
     fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
     out.HasTngFx = !tngFx.empty();
@@ -164,18 +234,18 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     out.ThingList.clear();
     out.Things.clear();
     out.ActionPoints.clear();
-    out.Warnings.clear();
     // The .tngfx is the level's thing source; a .tng beside it is not used, so not read.
+    fs::path tng;
     if (!out.HasTngFx) {
-        fs::path tng = FindFile(WithExtension(slbFile, ".tng"), index);
+        tng = FindFile(WithExtension(slbFile, ".tng"), index);
         if (!tng.empty()) {
-            Bytes things = ReadWholeFile(tng);
+            Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
             if (IsRNC(things)) return ReadOutcome::Compressed;
             out.ThingList = LoadThings(things);
             if (names) out.Things = ThingsFromTng(things, *names);
         }
     }
-    if (names) ReadThingsAndActionPoints(slbFile, out, index, *names);
+    if (names) ReadThingsAndActionPoints(slbFile, out, index, *names, tng);
     return ReadOutcome::Read;
 }
 

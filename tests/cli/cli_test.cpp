@@ -325,7 +325,10 @@ TEST(CliInfo, OneJsonObjectPerLevelWithItsFactsAndThings) {
     EXPECT_EQ(things[3].toObject()["locked"], QJsonValue(true));
     EXPECT_EQ(first["action_points"].toArray(),
               QJsonArray({QJsonObject{{"number", 3}, {"subtile", QJsonArray{7, 8}}}}));
-    EXPECT_TRUE(first["warnings"].toArray().isEmpty());
+    // The thing off the map is listed, and said.
+    EXPECT_EQ(first["warnings"].toArray(),
+              QJsonArray({QString::fromStdString((pack / "map00001.tngfx").string() +
+                                                 ": 1 thing lies outside the 20 x 10 map")}));
 
     QJsonObject second = object(1);
     EXPECT_TRUE(second["things"].toArray().isEmpty());

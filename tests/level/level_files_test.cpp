@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 
 namespace gg {
 namespace {
@@ -324,6 +325,121 @@ TEST(Readers, AreTotalOnRandomBytes) {
             }
         }
     }
+}
+
+} // namespace
+} // namespace gg
+
+namespace gg {
+namespace {
+
+// Damaged, oversized and linked companion files: the level is read from what could be read, and
+// each trouble is a warning that names the file (or an error that does, for the map's own files).
+TEST(ReadLevel, HostileFilesAreBoundedAndSaid) {
+    TempDir dir;
+    const ThingNames& names = ThingNames::BuiltIn();
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path& base)> spoil;
+        const char* warningFile; // the file the one warning names; nullptr: an error naming it
+        const char* says;
+    };
+    auto sparse = [](const fs::path& file, std::uintmax_t size) { fs::resize_file(file, size); };
+    const Case cases[] = {
+        {"short .slb", [](const fs::path& b) { WriteBytes(b.string() + ".slb", Bytes(100, 1)); }, ".slb",
+         "100 bytes, short of the 14450 a 85 x 85 map needs"},
+        {"empty .slb", [](const fs::path& b) { WriteBytes(b.string() + ".slb", {}); }, ".slb",
+         "0 bytes, short of the 14450"},
+        {"empty .own", [](const fs::path& b) { WriteBytes(b.string() + ".own", {}); }, ".own",
+         "0 bytes, short of the 65536"},
+        {"sparse 1 GB .slb", [&](const fs::path& b) { sparse(b.string() + ".slb", 1u << 30); }, ".slb",
+         "larger than the 57800 bytes of the largest map"},
+        {"sparse 1 GB .own", [&](const fs::path& b) { sparse(b.string() + ".own", 1u << 30); }, ".own",
+         "larger than the 261121 bytes of the largest map"},
+        {"sparse 1 GB .tng", [&](const fs::path& b) { sparse(b.string() + ".tng", 1u << 30); }, ".tng",
+         "larger than the 1376237 bytes"},
+        {"sparse 1 GB .tngfx",
+         [&](const fs::path& b) {
+             WriteText(b.string() + ".tngfx", "[common]\nThingsCount = 0\n");
+             sparse(b.string() + ".tngfx", 1u << 30);
+         },
+         ".tngfx", "larger than 16 MiB"},
+        {"things off the map",
+         [](const fs::path& b) {
+             WriteText(b.string() + ".tngfx",
+                       "[common]\n[[thing]]\nThingType = \"Trap\"\nSubtileX = [300, 0]\n"
+                       "[[thing]]\nThingType = \"Trap\"\nSubtileY = [255, 0]\n");
+         },
+         ".tngfx", "2 things lie outside the 85 x 85 map"},
+        {"action point off the map",
+         [](const fs::path& b) {
+             WriteText(b.string() + ".aptfx",
+                       "[common]\n[[actionpoint]]\nPointNumber = 1\nSubtileX = [900, 0]\n");
+         },
+         ".aptfx", "1 action point lies outside the 85 x 85 map"},
+        {".tngfx linked out of the folder",
+         [&](const fs::path& b) {
+             WriteText(dir / "outside.tngfx", "[common]\nThingsCount = 0\n");
+             fs::create_symlink(dir / "outside.tngfx", b.string() + ".tngfx");
+         },
+         ".tngfx", "is a link to a file outside its folder: not followed"},
+        {".slb a pipe (never waited on)",
+         [](const fs::path& b) {
+             fs::remove(b.string() + ".slb");
+             ASSERT_EQ(::mkfifo((b.string() + ".slb").c_str(), 0600), 0);
+         },
+         nullptr, "not a regular file"},
+        {".slb linked out of the folder",
+         [&](const fs::path& b) {
+             fs::rename(b.string() + ".slb", dir / "outside.slb");
+             fs::create_symlink(dir / "outside.slb", b.string() + ".slb");
+         },
+         nullptr, "is a link to a file outside its folder"},
+        {".own linked out of the folder",
+         [&](const fs::path& b) {
+             fs::rename(b.string() + ".own", dir / "outside.own");
+             fs::create_symlink(dir / "outside.own", b.string() + ".own");
+         },
+         nullptr, "is a link to a file outside its folder"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const fs::path folder = dir / ("pack" + std::to_string(n++));
+        fs::create_directory(folder);
+        const fs::path base = folder / "map00001";
+        const fs::path slb = test::WriteLevel(base, {});
+        c.spoil(base);
+        LevelData level;
+        if (!c.warningFile) {
+            try {
+                ReadLevel(slb, level, nullptr, &names);
+                ADD_FAILURE() << c.label << ": no error";
+            } catch (const FileError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+                    << c.label << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(folder.string()), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        ASSERT_EQ(ReadLevel(slb, level, nullptr, &names), ReadOutcome::Read) << c.label;
+        ASSERT_EQ(level.Warnings.size(), 1u) << c.label;
+        const std::string& w = level.Warnings[0];
+        EXPECT_NE(w.find(base.string() + c.warningFile), std::string::npos) << c.label << ": " << w;
+        EXPECT_NE(w.find(c.says), std::string::npos) << c.label << ": " << w;
+    }
+    // Links that stay in their folder are read, and every link is followed when asked.
+    const fs::path base = dir / "pack0" / "map00002";
+    const fs::path slb = test::WriteLevel(base, {});
+    fs::rename(base.string() + ".own", dir / "pack0" / "owners");
+    fs::create_symlink("owners", base.string() + ".own");
+    LevelData level;
+    EXPECT_EQ(ReadLevel(slb, level, nullptr, &names), ReadOutcome::Read);
+    EXPECT_TRUE(level.Warnings.empty());
+    const fs::path linkedOut = dir / "pack12" / "map00001.slb";
+    EXPECT_THROW(ReadLevel(linkedOut, level), FileError);
+    SetFollowLinks(true);
+    EXPECT_EQ(ReadLevel(linkedOut, level), ReadOutcome::Read);
+    SetFollowLinks(false);
 }
 
 } // namespace

@@ -259,6 +259,77 @@ TEST(TngFxThings, TablesBelowTheCountInIndexOrder) {
     EXPECT_TRUE(warnings.empty());
 }
 
+// Keys of thousands of dotted parts once overflowed the parser's stack; such text is refused,
+// with a warning naming the file, while keys of a few parts and quoted dots still read.
+TEST(TngFxThings, DeepKeysAndHeadersAreRefusedBeforeParsing) {
+    auto repeat = [](const std::string& piece, int n, const std::string& sep) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += (i ? sep : "") + piece;
+        return s;
+    };
+    const std::string thing = "[thing0]\nThingType = \"Trap\"\nSubtype = 1\n";
+    struct Case {
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"[" + repeat("a", 31000, ".") + "]\n", true},
+        {"[[" + repeat("a", 31000, ".") + "]]\n", true},
+        {repeat("a", 31000, ".") + " = 1\n", true},
+        {repeat("a", 31000, " . ") + " = 1\n", true},
+        {repeat("\"=\"", 31000, ".") + " = 1\n", true}, // quoted parts hold no separator
+        {"x = {" + repeat("a", 20, ".") + " = 1}\n", true},
+        {"x = " + repeat("[", 20, "") + repeat("]", 20, "") + "\n", true},
+        {"x = " + repeat("{a = ", 20, "") + "1" + repeat("}", 20, "") + "\n", true},
+        {"[" + repeat("a", 15, ".") + "]\n", false},
+        {"x = \"" + repeat("a", 100, ".") + "\"\n", false},
+        {"x = '''\n" + repeat("a", 100, ".") + "'''\n", false},
+        {"x = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5, 13.5, 14.5, 15.5, 16.5, "
+         "17.5]\n",
+         false},
+        {"# " + repeat("a", 100, ".") + "\n", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        auto things =
+            ThingsFromTngFx("[common]\nThingsCount = 1\n" + thing + c.text, Names(), "deep.tngfx", warnings);
+        EXPECT_EQ(things.size(), c.refused ? 0u : 1u) << c.text.substr(0, 60);
+        ASSERT_EQ(warnings.size(), c.refused ? 1u : 0u) << c.text.substr(0, 60);
+        if (c.refused) {
+            EXPECT_EQ(warnings[0].rfind("deep.tngfx: not read: line ", 0), 0u) << warnings[0];
+        }
+        warnings.clear();
+        ActionPointsFromAptFx("[common]\nActionPointsCount = 0\n" + c.text, "deep.aptfx", warnings);
+        EXPECT_EQ(warnings.size(), c.refused ? 1u : 0u) << c.text.substr(0, 60);
+    }
+}
+
+// The game makes at most 12286 things and 255 action points: more are not parsed, and said so.
+TEST(TngFxThings, ItemsBeyondTheGamesLimitAreNotRead) {
+    for (bool tableForm : {true, false}) {
+        std::string text = tableForm ? "" : "[common]\n";
+        for (int i = 0; i < 12300; ++i)
+            text += (tableForm ? "[thing" + std::to_string(i) + "]\n" : std::string("[[thing]]\n")) +
+                    "ThingType = \"Door\"\nSubtype = 1\nDoorLocked = " + (i % 2 ? "1" : "0") + "\n";
+        if (tableForm) text += "[common]\nThingsCount = 12300\n"; // after the items: still read
+        std::vector<std::string> warnings;
+        auto things = ThingsFromTngFx(text, Names(), "many.tngfx", warnings);
+        ASSERT_EQ(things.size(), 12286u) << tableForm;
+        EXPECT_TRUE(things[12285].Locked);
+        EXPECT_FALSE(things[12284].Locked);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0], "many.tngfx: more than 12286 things, the most the game makes: only the first "
+                               "12286 read");
+    }
+    std::string points = "[common]\n";
+    for (int i = 0; i < 300; ++i)
+        points += "[[actionpoint]]\nPointNumber = " + std::to_string(i) + "\n";
+    std::vector<std::string> warnings;
+    EXPECT_EQ(ActionPointsFromAptFx(points, "many.aptfx", warnings).size(), 255u);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
 TEST(ActionPoints, BothFormats) {
     std::vector<std::uint8_t> apt{3, 0, 0, 0};
     auto point = [&](int x, int y, int number) {
