@@ -187,8 +187,13 @@ private:
         }
         const std::uint64_t used = result_.Folder->TotalBytes();
         const std::uint64_t room = used < limits_.MaxBytes ? limits_.MaxBytes - used : 0;
-        if (archive_entry_size_is_set(entry) &&
-            static_cast<std::uint64_t>(archive_entry_size(entry)) > room) {
+        const std::uint64_t declared =
+            archive_entry_size_is_set(entry) ? static_cast<std::uint64_t>(archive_entry_size(entry)) : 0;
+        if (declared > MaxReadBytes) {
+            WarnEntry(name, TooLarge());
+            return true;
+        }
+        if (declared > room) {
             WarnEntry(name, OverLimit());
             return true;
         }
@@ -197,8 +202,7 @@ private:
         // longer (a header may lie) grows past it, within the limit.
         Bytes data;
         std::size_t filled = 0;
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0)
-            data.resize(static_cast<std::size_t>(archive_entry_size(entry)));
+        data.resize(static_cast<std::size_t>(declared));
         std::array<std::uint8_t, 65536> chunk;
         for (;;) {
             const bool intoData = filled < data.size();
@@ -211,6 +215,10 @@ private:
             if (n == 0) break;
             if (!intoData) data.insert(data.end(), chunk.begin(), chunk.begin() + n);
             filled += static_cast<std::size_t>(n);
+            if (filled > MaxReadBytes) {
+                WarnEntry(name, TooLarge());
+                return true;
+            }
             if (filled > room) {
                 WarnEntry(name, OverLimit());
                 return true;
@@ -221,6 +229,11 @@ private:
         if (!result_.Folder->AddFile(*path, std::move(data)))
             WarnEntry(name, "a file where a folder is, skipped");
         return true;
+    }
+
+    // No file larger is ever read (files.h): it is not kept either.
+    static std::string TooLarge() {
+        return "skipped: larger than the " + SizeText(MaxReadBytes) + " a file may have";
     }
 
     std::string OverLimit() const {

@@ -3,8 +3,9 @@
 // is read into a MemoryFolder, never onto the disk, and mounted at its own path, so that
 // "/x/pack.zip/levels/map00001.slb" reads as the same level of a folder "/x/pack.zip" would.
 // An archive comes from strangers: names that climb out are refused, sizes and entry counts are
-// capped, encrypted entries and links are skipped, and each of these is a warning naming the
-// archive and the entry. Nothing here throws for what the archive holds.
+// capped (an entry larger than any file is read, MaxReadBytes, is not kept), encrypted entries and links are
+// skipped, and each of these is a warning naming the archive and the entry. Nothing here throws for what the
+// archive holds.
 #include "folder.h"
 
 #include <cstdint>

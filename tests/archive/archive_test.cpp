@@ -108,7 +108,19 @@ TEST(ArchiveReader, HostileEntriesAreReportedAndNothingElseIsLost) {
          },
          {},
          {},
-         {": pack/map00009.slb: skipped: the archive's files would pass the limit of 1 GiB uncompressed"}},
+         {": pack/map00009.slb: skipped: larger than the 16 MiB a file may have"}},
+        {"files that together pass the limit",
+         ArchiveKind::Zip,
+         [](auto& items) {
+             for (int i = 0; i < 5; ++i) {
+                 ArchiveItem zeros("pack/zeros" + std::to_string(i) + ".lif");
+                 zeros.Zeros = 16 << 20;
+                 items.push_back(zeros);
+             }
+         },
+         {},
+         {std::uint64_t{65} << 20, DefaultArchiveEntryLimit},
+         {": pack/zeros4.lif: skipped: the archive's files would pass the limit of 65 MiB uncompressed"}},
         {"a size that the header understates",
          ArchiveKind::Zip,
          [](auto& items) {
