@@ -4,6 +4,7 @@
 #include "files.h"
 #include "text_util.h"
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <array>
@@ -11,9 +12,12 @@
 #include <clocale>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <locale.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace gg {
@@ -97,27 +101,93 @@ std::string_view ParentOf(std::string_view path) {
     return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
 }
 
+// The data of one entry, its blocks copied once into a buffer of the size the header gives
+// (holes of sparse entries read as zeros). Reading stops, and the entry is not kept, when its
+// data would pass `most` bytes; `error` says why it could not be read.
+enum class DataOutcome { Read, TooLong, Failed, Fatal };
+DataOutcome ReadData(struct archive* a, std::uint64_t declared, std::uint64_t most, Bytes& data) {
+    data.clear();
+    data.reserve(static_cast<std::size_t>(std::min(declared, most)));
+    for (;;) {
+        const void* block = nullptr;
+        std::size_t size = 0;
+        la_int64_t offset = 0;
+        const int r = archive_read_data_block(a, &block, &size, &offset);
+        if (r == ARCHIVE_EOF) return DataOutcome::Read;
+        if (r != ARCHIVE_OK || offset < 0)
+            return r == ARCHIVE_FATAL ? DataOutcome::Fatal : DataOutcome::Failed;
+        const std::uint64_t end = static_cast<std::uint64_t>(offset) + size;
+        if (end > most) {
+            data = Bytes();
+            return DataOutcome::TooLong;
+        }
+        const auto at = static_cast<std::size_t>(offset);
+        if (data.size() < at) data.resize(at);
+        if (at == data.size()) {
+            const auto* bytes = static_cast<const std::uint8_t*>(block);
+            data.insert(data.end(), bytes, bytes + size);
+        } else {
+            data.resize(std::max(data.size(), static_cast<std::size_t>(end)));
+            if (size > 0) std::memcpy(data.data() + at, block, size);
+        }
+    }
+}
+
 class Reader {
 public:
+    // Opens a reader on the archive's bytes: once for the headers, then once more for each
+    // thread that reads entries' data.
+    using Opener = std::function<int(struct archive*)>;
+
     Reader(std::string shown, const ArchiveLimits& limits) : shown_(std::move(shown)), limits_(limits) {}
 
-    template <typename Open> ArchiveContents Read(Open open) {
+    ArchiveContents Read(const Opener& open) {
         Utf8Locale locale;
         struct archive* a = NewReader();
         if (open(a) != ARCHIVE_OK) {
-            Warn("cannot be read as an archive: " + ErrorOf(a));
+            result_.Warnings.push_back(shown_ + ": cannot be read as an archive: " + ErrorOf(a));
             archive_read_free(a);
             return std::move(result_);
         }
         result_.Opened = true;
         ReadEntries(a);
         archive_read_free(a);
+        ReadDeferred(open);
+        Replay();
         return std::move(result_);
     }
 
 private:
-    void Warn(const std::string& text) { result_.Warnings.push_back(shown_ + ": " + text); }
+    // What one entry does to the folder. The steps are replayed in the archive's order once all
+    // data is read, so that the outcome never depends on which thread read what.
+    struct Step {
+        enum class Kind { Folder, Parent, File, Warning } What = Kind::Warning;
+        std::string Path; // the folder or the file; for a warning its text
+        std::string Name; // as stored, for messages
+        std::size_t Slot = 0;
+    };
+    struct Kept {
+        std::size_t Entry = 0;  // its place among the archive's headers
+        std::uint64_t Size = 0; // as the header gives it
+        bool Deferred = false;  // its data read after the headers
+        Bytes Data;
+        std::string Error; // why its data could not be read
+    };
+
+    void Warn(const std::string& text) {
+        Step step;
+        step.Path = shown_ + ": " + text;
+        steps_.push_back(std::move(step));
+    }
     void WarnEntry(const std::string& name, const std::string& text) { Warn(Shown(name) + ": " + text); }
+    void Add(Step::Kind what, std::string path, const std::string& name, std::size_t slot = 0) {
+        Step step;
+        step.What = what;
+        step.Path = std::move(path);
+        step.Name = name;
+        step.Slot = slot;
+        steps_.push_back(std::move(step));
+    }
 
     void ReadEntries(struct archive* a) {
         std::size_t entries = 0;
@@ -134,13 +204,16 @@ private:
                      std::to_string(limits_.MaxEntries) + " were read");
                 return;
             }
+            // A zip compresses each entry on its own, and tells each one's size: their data can
+            // be read on several threads once the headers are known.
+            if (entries == 1) zip_ = (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP;
             const std::string name = StoredName(entry);
             if (r == ARCHIVE_WARN) WarnEntry(name, ErrorOf(a));
             if (r == ARCHIVE_FAILED) {
                 WarnEntry(name, "cannot be read: " + ErrorOf(a));
                 continue;
             }
-            if (!TakeEntry(a, entry, name)) {
+            if (!TakeEntry(a, entry, name, entries - 1)) {
                 Warn(Damaged(entries, ErrorOf(a)));
                 return;
             }
@@ -154,7 +227,8 @@ private:
     }
 
     // False when the archive cannot be read past this entry.
-    bool TakeEntry(struct archive* a, struct archive_entry* entry, const std::string& name) {
+    bool TakeEntry(struct archive* a, struct archive_entry* entry, const std::string& name,
+                   std::size_t index) {
         std::optional<std::string> path = CleanEntryPath(name);
         if (!path) {
             WarnEntry(name, "a name that leaves the archive's folder, skipped");
@@ -162,7 +236,7 @@ private:
         }
         const auto type = archive_entry_filetype(entry);
         if (type == AE_IFDIR) {
-            if (!result_.Folder->AddFolder(*path)) WarnEntry(name, "a folder where a file is, skipped");
+            Add(Step::Kind::Folder, *path, name);
             return true;
         }
         if (archive_entry_hardlink(entry)) {
@@ -178,17 +252,16 @@ private:
             return true;
         }
         if (!IsKeptEntry(*path)) {
-            result_.Folder->AddFolder(std::string(ParentOf(*path)));
+            Add(Step::Kind::Parent, std::string(ParentOf(*path)), name);
             return true;
         }
         if (archive_entry_is_encrypted(entry)) {
             WarnEntry(name, "encrypted, skipped");
             return true;
         }
-        const std::uint64_t used = result_.Folder->TotalBytes();
-        const std::uint64_t room = used < limits_.MaxBytes ? limits_.MaxBytes - used : 0;
-        const std::uint64_t declared =
-            archive_entry_size_is_set(entry) ? static_cast<std::uint64_t>(archive_entry_size(entry)) : 0;
+        const std::uint64_t room = kept_ < limits_.MaxBytes ? limits_.MaxBytes - kept_ : 0;
+        const bool sized = archive_entry_size_is_set(entry);
+        const std::uint64_t declared = sized ? static_cast<std::uint64_t>(archive_entry_size(entry)) : 0;
         if (declared > MaxReadBytes) {
             WarnEntry(name, TooLarge());
             return true;
@@ -197,38 +270,126 @@ private:
             WarnEntry(name, OverLimit());
             return true;
         }
-
-        // Read straight into a buffer of the size the header gives; an entry that turns out
-        // longer (a header may lie) grows past it, within the limit.
-        Bytes data;
-        std::size_t filled = 0;
-        data.resize(static_cast<std::size_t>(declared));
-        std::array<std::uint8_t, 65536> chunk;
-        for (;;) {
-            const bool intoData = filled < data.size();
-            la_ssize_t n = intoData ? archive_read_data(a, data.data() + filled, data.size() - filled)
-                                    : archive_read_data(a, chunk.data(), chunk.size());
-            if (n < 0) {
+        Kept file;
+        file.Entry = index;
+        file.Size = declared;
+        if (zip_ && sized) {
+            file.Deferred = true; // within the limits as its header says; longer data is refused
+        } else {
+            // A header may lie: the data read counts, within the limits.
+            switch (ReadData(a, declared, std::min<std::uint64_t>(room, MaxReadBytes), file.Data)) {
+            case DataOutcome::Read:
+                break;
+            case DataOutcome::TooLong:
+                WarnEntry(name, room < MaxReadBytes ? OverLimit() : TooLarge());
+                return true;
+            case DataOutcome::Failed:
                 WarnEntry(name, "cannot be read: " + ErrorOf(a));
-                return n != ARCHIVE_FATAL;
-            }
-            if (n == 0) break;
-            if (!intoData) data.insert(data.end(), chunk.begin(), chunk.begin() + n);
-            filled += static_cast<std::size_t>(n);
-            if (filled > MaxReadBytes) {
-                WarnEntry(name, TooLarge());
                 return true;
+            case DataOutcome::Fatal:
+                WarnEntry(name, "cannot be read: " + ErrorOf(a));
+                return false;
             }
-            if (filled > room) {
-                WarnEntry(name, OverLimit());
-                return true;
+            file.Size = file.Data.size();
+        }
+        kept_ += file.Size;
+        Add(Step::Kind::File, *path, name, files_.size());
+        files_.push_back(std::move(file));
+        return true;
+    }
+
+    // The data of the entries put off, on several threads: each opens the archive on its own,
+    // passes over the headers before its run of entries (of about the same size as the others'
+    // runs), and reads the run.
+    void ReadDeferred(const Opener& open) {
+        std::vector<std::size_t> slots;
+        std::uint64_t total = 0;
+        for (std::size_t i = 0; i < files_.size(); ++i)
+            if (files_[i].Deferred) {
+                slots.push_back(i);
+                total += files_[i].Size;
+            }
+        if (slots.empty()) return;
+        const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+        const std::size_t threads =
+            std::clamp<std::size_t>(static_cast<std::size_t>(total / (std::uint64_t{4} << 20)), 1, cores);
+        std::vector<std::size_t> starts{0};
+        std::uint64_t sum = 0;
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            sum += files_[slots[k]].Size;
+            if (starts.size() < threads && sum * threads >= total * starts.size()) starts.push_back(k + 1);
+        }
+        starts.resize(threads + 1, slots.size());
+        auto work = [&](std::size_t run) {
+            Utf8Locale locale;
+            struct archive* a = NewReader();
+            std::string failure;
+            if (open(a) != ARCHIVE_OK) failure = ErrorOf(a);
+            std::size_t index = 0, next = starts[run];
+            while (failure.empty() && next < starts[run + 1]) {
+                Kept& file = files_[slots[next]];
+                struct archive_entry* entry = nullptr;
+                const int r = archive_read_next_header(a, &entry);
+                if (r == ARCHIVE_EOF || r == ARCHIVE_FATAL || r == ARCHIVE_RETRY || !entry) {
+                    failure = r == ARCHIVE_EOF ? "the archive ends before it" : ErrorOf(a);
+                    break;
+                }
+                if (index++ != file.Entry) continue;
+                ++next;
+                switch (ReadData(a, file.Size, file.Size, file.Data)) {
+                case DataOutcome::Read:
+                    break;
+                case DataOutcome::TooLong:
+                    file.Error = "longer than its header says";
+                    break;
+                case DataOutcome::Failed:
+                    file.Error = ErrorOf(a);
+                    break;
+                case DataOutcome::Fatal:
+                    file.Error = failure = ErrorOf(a);
+                    break;
+                }
+            }
+            for (; next < starts[run + 1]; ++next)
+                files_[slots[next]].Error = failure;
+            archive_read_free(a);
+        };
+        std::vector<std::thread> others;
+        for (std::size_t run = 1; run < threads; ++run)
+            others.emplace_back(work, run);
+        work(0);
+        for (std::thread& t : others)
+            t.join();
+    }
+
+    void Replay() {
+        auto warn = [&](const Step& step, const std::string& text) {
+            result_.Warnings.push_back(shown_ + ": " + Shown(step.Name) + ": " + text);
+        };
+        for (Step& step : steps_) {
+            switch (step.What) {
+            case Step::Kind::Folder:
+                if (!result_.Folder->AddFolder(step.Path)) warn(step, "a folder where a file is, skipped");
+                break;
+            case Step::Kind::Parent:
+                result_.Folder->AddFolder(step.Path);
+                break;
+            case Step::Kind::Warning:
+                result_.Warnings.push_back(std::move(step.Path));
+                break;
+            case Step::Kind::File: {
+                Kept& file = files_[step.Slot];
+                if (!file.Error.empty()) {
+                    warn(step, "cannot be read: " + file.Error);
+                    break;
+                }
+                if (file.Data.capacity() > file.Data.size() + file.Data.size() / 8) file.Data.shrink_to_fit();
+                if (!result_.Folder->AddFile(step.Path, std::move(file.Data)))
+                    warn(step, "a file where a folder is, skipped");
+                break;
+            }
             }
         }
-        data.resize(filled);
-        if (data.capacity() > data.size() + data.size() / 8) data.shrink_to_fit();
-        if (!result_.Folder->AddFile(*path, std::move(data)))
-            WarnEntry(name, "a file where a folder is, skipped");
-        return true;
     }
 
     // No file larger is ever read (files.h): it is not kept either.
@@ -244,6 +405,10 @@ private:
     std::string shown_;
     ArchiveLimits limits_;
     ArchiveContents result_;
+    std::vector<Step> steps_;
+    std::vector<Kept> files_;
+    std::uint64_t kept_ = 0; // bytes of the files kept, in the archive's order
+    bool zip_ = false;
 };
 
 bool HasArchiveSignature(std::span<const std::uint8_t> head) {
@@ -295,23 +460,41 @@ bool LooksLikeArchive(const fs::path& file) {
 
 ArchiveContents ReadArchive(const fs::path& file, const ArchiveLimits& limits) {
     Reader reader(file.string(), limits);
-    // Opened here once, so that the time taken is that of the file read; libarchive reads the
-    // descriptor (seeking where the format needs it) and leaves closing it to us.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const int openError = errno;
-    struct stat st {};
-    const bool plain = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // Each reader opens the file anew, and must find the file the first one found; libarchive
+    // reads the descriptor (seeking where the format needs it) and leaves closing it to us.
+    std::mutex mutex;
+    std::vector<int> descriptors;
+    std::optional<struct stat> first;
     ArchiveContents contents = reader.Read([&](struct archive* a) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            const int err = errno;
+            archive_set_error(a, err, "%s", std::strerror(err));
+            return ARCHIVE_FATAL;
+        }
+        struct stat st {};
+        const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        std::lock_guard lock(mutex);
+        descriptors.push_back(fd);
         if (!plain) {
-            archive_set_error(a, EINVAL, "%s", fd < 0 ? std::strerror(openError) : "not a plain file");
+            archive_set_error(a, EINVAL, "not a plain file");
+            return ARCHIVE_FATAL;
+        }
+        if (!first) {
+            first = st;
+        } else if (st.st_dev != first->st_dev || st.st_ino != first->st_ino || st.st_size != first->st_size ||
+                   st.st_mtim.tv_sec != first->st_mtim.tv_sec ||
+                   st.st_mtim.tv_nsec != first->st_mtim.tv_nsec) {
+            archive_set_error(a, ESTALE, "the archive changed while it was read");
             return ARCHIVE_FATAL;
         }
         return archive_read_open_fd(a, fd, 65536);
     });
-    if (fd >= 0) ::close(fd);
-    if (plain)
-        contents.Folder->SetStamp(static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
-                                  st.st_mtim.tv_nsec);
+    for (int fd : descriptors)
+        ::close(fd);
+    if (first)
+        contents.Folder->SetStamp(static_cast<std::int64_t>(first->st_mtim.tv_sec) * 1'000'000'000 +
+                                  first->st_mtim.tv_nsec);
     return contents;
 }
 
