@@ -6,9 +6,13 @@
 #include "level_names.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gg;
+    // As the exporter does: entry times are converted without a look at /etc/localtime each.
+    static const int zone = ::setenv("TZ", ":/etc/localtime", 0);
+    (void)zone;
     // Small limits keep each run fast; the caps themselves are what is fuzzed.
     const ArchiveLimits limits{std::uint64_t{16} << 20, 2000};
     ArchiveContents contents = ReadArchive(std::span(data, size), "fuzz.zip", limits);

@@ -96,6 +96,15 @@ std::string StoredName(struct archive_entry* entry) {
     return IsValidUTF8(bytes) ? std::string(bytes) : Cp437ToUTF8(bytes);
 }
 
+// The archive's own folder: "." parts and slashes only, not starting at "/".
+bool IsRootName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (std::size_t at = 0; at < name.size(); ++at)
+        if (name[at] != '/' && (name[at] != '.' || (at + 1 < name.size() && name[at + 1] == '.')))
+            return false;
+    return true;
+}
+
 std::string_view ParentOf(std::string_view path) {
     std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
@@ -230,6 +239,7 @@ private:
     bool TakeEntry(struct archive* a, struct archive_entry* entry, const std::string& name,
                    std::size_t index) {
         std::optional<std::string> path = CleanEntryPath(name);
+        if (!path && IsRootName(name)) return true; // "./", as "tar -C folder ." writes first
         if (!path) {
             WarnEntry(name, "a name that leaves the archive's folder, skipped");
             return true;

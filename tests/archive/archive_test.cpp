@@ -232,9 +232,15 @@ TEST(ArchiveReader, NamesInCodePage437AndUtf8ComeOutAsUtf8) {
             old.Utf8Name = false;
             items.push_back(old);
         }
+        // The archive's own folder and names that start with it, as "tar -C folder ." writes them.
+        ArchiveItem root("./");
+        root.Kind = ArchiveItem::Type::Folder;
+        items.insert(items.begin(), root);
+        items.emplace_back("./Caf\xC3\xA9/./map00003.slb", "d");
         test::WriteArchive(file, kind, items);
         ArchiveContents read = ReadArchive(file);
         EXPECT_TRUE(read.Warnings.empty()) << ::testing::PrintToString(read.Warnings);
+        EXPECT_NE(read.Folder->File("Caf\xC3\xA9/map00003.slb"), nullptr);
         ASSERT_NE(read.Folder->File("Caf\xC3\xA9/map00001.slb"), nullptr);
         ASSERT_NE(read.Folder->File("Caf\xC3\xA9/\xE3\x83\x9E.lif"), nullptr);
         if (kind != ArchiveKind::SevenZip) {
