@@ -38,7 +38,14 @@ const MountedArchive* Mounted(const fs::path& file, const ArchiveLimits& limits,
 std::optional<std::vector<fs::path>> ArchiveLevelFolders(const fs::path& input, const ArchiveLimits& limits,
                                                          std::ostream& err, int& failed) {
     const MountedArchive* archive = Mounted(input, limits, err, failed);
-    if (!archive) return std::nullopt;
+    if (!archive) {
+        // A path inside an archive ("pack.zip/levels/map00001.slb"): the archive is mounted,
+        // and the path is then taken as any other.
+        if (!IsDirectory(input) && !IsRegularFile(input))
+            for (fs::path outer = input.parent_path(); outer.has_relative_path(); outer = outer.parent_path())
+                if (Mounted(outer, limits, err, failed)) break;
+        return std::nullopt;
+    }
     std::vector<fs::path> folders;
     if (!archive->Opened) return folders; // its warning said why
     if (archive->LevelFolders.empty()) {

@@ -11,7 +11,8 @@ namespace gg::cli {
 
 // The level folders of `input` when it is an archive (its path followed by the folder inside,
 // in byte order), nullopt when it is none. The archive's warnings go to `err`, each counted in
-// `failed`, as is an archive that cannot be read or holds no level.
+// `failed`, as is an archive that cannot be read or holds no level. A path inside an archive
+// mounts the archive and gives nullopt: it is then a folder or a file as any other.
 std::optional<std::vector<fs::path>> ArchiveLevelFolders(const fs::path& input, const ArchiveLimits& limits,
                                                          std::ostream& err, int& failed);
 

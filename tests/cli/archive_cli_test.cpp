@@ -21,6 +21,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+std::string LineWith(const std::string& text, const std::string& part) {
+    const std::size_t at = text.find(part);
+    if (at == std::string::npos) return {};
+    const std::size_t start = text.rfind('\n', at) + 1; // npos + 1 is 0
+    return text.substr(start, text.find('\n', at) + 1 - start);
+}
+
 // The pictures of a folder, by name.
 std::map<std::string, std::vector<std::uint8_t>> Pictures(const fs::path& folder) {
     std::map<std::string, std::vector<std::uint8_t>> pictures;
@@ -58,6 +65,9 @@ TEST(CliArchive, AnArchiveGivesWhatItsFolderGives) {
         EXPECT_TRUE(same(got.out) == info.out) << got.err; // (lines too long to show)
         got = run({"--list", "--order", "game", archive});
         EXPECT_EQ(same(got.out), order.out);
+        // A folder or a level inside the archive.
+        got = run({"--list", archive + "/demo-pack", archive + "/demo-pack/map00002.slb"});
+        EXPECT_EQ(same(got.out), list.out + LineWith(list.out, "map00002.slb")) << got.err;
 
         const std::string pictures = "pictures-" + archive;
         got = run({"-q", "--things", "-o", pictures, archive});
