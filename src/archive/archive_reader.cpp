@@ -48,8 +48,8 @@ constexpr std::array<FilterSupport, 6> Filters = {
     archive_read_support_filter_gzip, archive_read_support_filter_bzip2, archive_read_support_filter_xz,
     archive_read_support_filter_lzma, archive_read_support_filter_zstd,  archive_read_support_filter_lz4};
 
-// A decompression that libarchive was built without it would hand to an outside program
-// (ARCHIVE_WARN): the archive's bytes must not choose programs to run, so those stay off.
+// A decompression libarchive was built without is handed to an outside program (the support
+// call says ARCHIVE_WARN): an archive's bytes must not choose programs to run, so those stay off.
 const std::vector<FilterSupport>& BuiltInFilters() {
     static const std::vector<FilterSupport> filters = [] {
         std::vector<FilterSupport> found;
@@ -448,7 +448,11 @@ bool IsKeptEntry(std::string_view path) {
                                                 ".lif", ".apt", ".aptfx", ".cfg"};
     for (std::string_view kept : Kept)
         if (ext == kept) return true;
-    return ext == ".dat" && name.size() > 6 && EqualsNoCase(name.substr(0, 6), "gtext_");
+    // Text archives: the game's gtext_eng.dat, TEXT.DAT, a campaign's text_eng.dat.
+    if (ext != ".dat") return false;
+    for (std::string_view text : {std::string_view("text"), std::string_view("gtext")})
+        if (name.size() > text.size() && EqualsNoCase(name.substr(0, text.size()), text)) return true;
+    return false;
 }
 
 bool LooksLikeArchive(const fs::path& file) {

@@ -31,8 +31,8 @@ struct ArchiveContents {
 };
 
 // Only the files this program reads are kept: levels and their companions (.slb, .own, .tng,
-// .tngfx, .lof, .lif, .apt, .aptfx), configuration (.cfg) and the game's text archives
-// (gtext_*.dat). Everything else (pictures, sounds, movies) is passed over unread, so that an
+// .tngfx, .lof, .lif, .apt, .aptfx), configuration (.cfg) and text archives (.dat files named
+// text* or gtext*). Everything else (pictures, sounds, movies) is passed over unread, so that an
 // archive costs about the size of its levels in memory; folders are kept either way.
 bool IsKeptEntry(std::string_view path);
 

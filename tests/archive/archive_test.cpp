@@ -302,6 +302,17 @@ TEST(ArchiveReader, WhatIsNoArchiveIsSaidSo) {
     EXPECT_FALSE(LooksLikeArchive(dir / "missing.bin"));
 }
 
+// What the readers read is kept; pictures, sounds and the game's other data are passed over.
+TEST(ArchiveReader, OnlyFilesThatAreReadAreKept) {
+    for (const char* kept : {"levels/map00001.SLB", "map00001.own", "a/map00001.TngFx", "map00001.tng",
+                             "map00001.lof", "levels.lif", "map00001.aptfx", "map00001.apt", "pack.cfg",
+                             "fxdata/gtext_eng.dat", "DATA/TEXT.DAT", "campgns/tale/text_fre.dat"})
+        EXPECT_TRUE(IsKeptEntry(kept)) << kept;
+    for (const char* passed : {"music/theme.ogg", "map00001.lgtfx", "readme.txt", "data/creature.dat",
+                               "preview.png", "text", "gtext_.png"})
+        EXPECT_FALSE(IsKeptEntry(passed)) << passed;
+}
+
 TEST(ArchiveReader, SizesAreReadAndShownInPowersOf1024) {
     EXPECT_EQ(ParseSize("1G"), std::uint64_t{1} << 30);
     EXPECT_EQ(ParseSize("512M"), std::uint64_t{512} << 20);
