@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iconv.h>
 #include <locale.h>
 #include <mutex>
 #include <optional>
@@ -86,6 +87,35 @@ std::string Shown(std::string_view name) {
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return shown;
+}
+
+// Code page 437, the old default of zip for names without their UTF-8 flag, byte by byte from
+// the system's iconv; U+FFFD for a byte it cannot give.
+std::string Cp437ToUTF8(std::string_view bytes) {
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> t;
+        iconv_t cd = iconv_open("UTF-8", "CP437");
+        for (unsigned b = 0; b < 256; ++b) {
+            char in = static_cast<char>(b);
+            char out[8];
+            char* inPtr = &in;
+            char* outPtr = out;
+            std::size_t inLeft = 1, outLeft = sizeof out;
+            if (b < 0x80)
+                t[b] = std::string(1, in);
+            else if (cd != reinterpret_cast<iconv_t>(-1) &&
+                     iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
+                t[b] = std::string(out, static_cast<std::size_t>(outPtr - out));
+            else
+                t[b] = "\xEF\xBF\xBD";
+        }
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        return t;
+    }();
+    std::string text;
+    for (char c : bytes)
+        text += table[static_cast<unsigned char>(c)];
+    return text;
 }
 
 std::string StoredName(struct archive_entry* entry) {
@@ -242,6 +272,10 @@ private:
         if (!path && IsRootName(name)) return true; // "./", as "tar -C folder ." writes first
         if (!path) {
             WarnEntry(name, "a name that leaves the archive's folder, skipped");
+            return true;
+        }
+        if (static_cast<std::size_t>(std::count(path->begin(), path->end(), '/')) >= MemoryFolder::MaxDepth) {
+            WarnEntry(name, "more than " + std::to_string(MemoryFolder::MaxDepth) + " folders deep, skipped");
             return true;
         }
         const auto type = archive_entry_filetype(entry);

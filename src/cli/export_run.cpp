@@ -1,19 +1,20 @@
 #include "export_run.h"
 
 #include "archive_inputs.h"
+#include "export_check.h"
 #include "export_info.h"
 #include "game_order.h"
 #include "jobs.h"
 #include "level_names.h"
 #include "name_language.h"
 #include "picture_names.h"
+#include "text_util.h"
 
 #include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
-#include <thread>
 
 namespace gg::cli {
 
@@ -21,6 +22,10 @@ namespace {
 
 void CollectFolder(const fs::path& folder, LevelList& list, std::ostream& err, bool gameOrder) {
     std::vector<std::string> names = ListFilesWithExtension(folder, ".slb");
+    if (names.empty()) {
+        err << "no level files in " << folder.string() << "\n";
+        ++list.Failed;
+    }
     if (gameOrder) {
         try {
             names = InGameOrder(folder, names);
@@ -90,6 +95,13 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
     return result;
 }
 
+std::string WarningLines(const fs::path& level, const std::vector<std::string>& warnings) {
+    std::string lines;
+    for (const std::string& w : warnings)
+        lines += (lines.empty() ? "" : "\n") + level.string() + ": warning: " + w;
+    return lines;
+}
+
 namespace {
 
 int ListLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
@@ -105,12 +117,16 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
                 size = "compressed";
             else
                 size = std::to_string(level->MapWidth) + " x " + std::to_string(level->MapHeight);
+            if (!level->Warnings.empty()) err << WarningLines(list.Levels[i], level->Warnings) << "\n";
+            if (options.Strict && !level->Warnings.empty()) ++failed;
         } catch (const std::exception& e) {
             err << list.Levels[i].string() << ": " << e.what() << "\n";
             size = "error";
             ++failed;
         }
-        out << list.Levels[i].string() << '\t' << size << '\t' << names[i] << '\n';
+        // Names and paths come from strangers: no byte of theirs may steer the terminal.
+        out << EscapeControl(list.Levels[i].string()) << '\t' << size << '\t' << EscapeControl(names[i])
+            << '\n';
     }
     out.flush();
     return failed > 0 ? 1 : 0;
@@ -126,6 +142,7 @@ int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool p
     list.Failed += archiveFailures;
     if (options.List) return ListLevels(list, options, out, err);
     if (options.Info) return InfoLevels(list, options, out, err);
+    if (options.Check) return CheckLevels(list, options, out, err);
     if (list.Levels.empty()) return list.Failed > 0 ? 1 : 0;
 
     // Picture names are worked out first, in the run's order, so that they never depend on
@@ -184,17 +201,17 @@ int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool p
                                                            : nullptr,
                                             options.GameDir};
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
+                std::string lines = WarningLines(level, writer.LevelWarnings());
+                if (options.Strict && !writer.LevelWarnings().empty()) ++failed;
+                auto add = [&](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
                 if (result == SaveLevelResult::Compressed) {
-                    report(level.string() + ": compressed, skipped");
+                    add(level.string() + ": compressed, skipped");
                 } else {
-                    std::string lines;
                     if (result == SaveLevelResult::WrittenReduced)
-                        lines = level.string() + ": reduced to fit " + std::to_string(options.Fit);
-                    if (pictures[i].Renamed)
-                        lines +=
-                            (lines.empty() ? "" : "\n") + level.string() + ": written as " + picture.string();
-                    report(lines);
+                        add(level.string() + ": reduced to fit " + std::to_string(options.Fit));
+                    if (pictures[i].Renamed) add(level.string() + ": written as " + picture.string());
                 }
+                report(lines);
             } catch (const std::exception& e) {
                 ++failed;
                 report(level.string() + ": " + e.what());
@@ -202,13 +219,7 @@ int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool p
         }
     };
 
-    const unsigned jobs = JobCount(options.Jobs, total);
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
-        threads.emplace_back(worker);
-    worker();
-    for (auto& t : threads)
-        t.join();
+    RunJobs(JobCount(options.Jobs, total), worker);
     if (progress) err << "\r\033[K" << std::flush;
     return failed > 0 ? 1 : 0;
 }

@@ -55,6 +55,8 @@ int RunGallery(const Options& given, std::ostream& out, std::ostream& err, bool 
     if (progress) err << "\r\033[K" << std::flush;
     for (const GalleryLevelOutcome& level : result.Levels) {
         if (!level.NameError.empty()) err << level.Level.string() << ": " << level.NameError << "\n";
+        if (!level.Warnings.empty()) err << WarningLines(level.Level, level.Warnings) << "\n";
+        if (options.Strict && !level.Warnings.empty()) ++failed;
         if (level.Outcome == GalleryLevelOutcome::Compressed)
             err << level.Level.string() << ": compressed, no picture\n";
         else if (level.Outcome == GalleryLevelOutcome::Failed)

@@ -20,6 +20,12 @@ public:
     // of a file written just before it was read: such a file is read again each time, and parsed
     // again when its bytes changed.
     template <typename Parse> std::shared_ptr<const T> Get(const fs::path& file, Parse parse) {
+        return Get(
+            file, [](const fs::path& f) { return ReadWholeText(f); }, parse);
+    }
+    // The same with the file's text read by `read` (path -> text; a bounded read).
+    template <typename Read, typename Parse>
+    std::shared_ptr<const T> Get(const fs::path& file, Read read, Parse parse) {
         const std::optional<FileStamp> stamp = GetFileStamp(file);
         const std::int64_t now = Now();
         if (stamp) {
@@ -28,7 +34,7 @@ public:
             if (it != entries_.end() && it->second.Stamp == *stamp && Settled(it->second))
                 return it->second.Value;
         }
-        std::string text = ReadWholeText(file);
+        std::string text = read(file);
         {
             std::lock_guard lock(mutex_);
             auto it = entries_.find(file.native());

@@ -3,10 +3,7 @@
 // through giflib, lossless WebP through libwebp, and the level picture drawn afresh from a
 // level's files.
 #include "files.h"
-#include "fit.h"
-#include "level_files.h"
-#include "painter.h"
-#include "thing_marks.h"
+#include "level_picture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -73,6 +70,8 @@ public:
     // smaller than the standard one.
     SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                               const SaveLevelOptions& options);
+    // What the last SaveLevel found wrong with the level's files while reading it (LevelData::Warnings).
+    const std::vector<std::string>& LevelWarnings() const;
 
 private:
     struct Buffers;
@@ -90,26 +89,12 @@ void WriteFrames(const fs::path& file, const std::vector<Surface>& frames, Pictu
 SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                           const SaveLevelOptions& options);
 
-// The frames of a flashing map: the base picture with the neutral rooms in phases 0..3, or the
-// base picture alone when no neutral room is visible under the filter. The base is the map
-// without things; the marks, when given, are drawn over each frame.
-std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, int playerFilter,
-                                 const std::vector<ThingMark>* marks = nullptr);
-// The same into `frames`, whose buffers are reused; returns how many frames there are (1 or 4).
-std::size_t FlashFramesInto(const Surface& base, const LevelView& level, int playerFilter,
-                            std::vector<Surface>& frames, const std::vector<ThingMark>* marks = nullptr);
-
 // The still picture SaveLevel writes for these options: the level painted, neutral rooms white,
 // with its things when options.Things is set, and fitted when options.Fit is set. Format and Scale
 // are not used.
 ReadOutcome DrawStillPicture(const fs::path& slbFile, const SaveLevelOptions& options, LevelData& level,
                              Surface& picture);
-
-// Reads a level into `level` and paints it, neutral rooms white, under the filter. With names, its
-// things and action points are read too (not drawn). With a game folder, the slab kinds of the
-// level's terrain.cfg files count.
-ReadOutcome DrawLevelPicture(const fs::path& slbFile, int playerFilter, LevelData& level, Surface& picture,
-                             const FolderIndex* index = nullptr, const ThingNames* names = nullptr,
-                             const fs::path* gameDir = nullptr);
+// The options of the level's picture among those of a saved picture.
+LevelPictureOptions PictureOptionsOf(const SaveLevelOptions& options);
 
 } // namespace gg

@@ -249,4 +249,26 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     return ReadOutcome::Read;
 }
 
+bool ReadLevelThings(const fs::path& slbFile, LevelData& out, const ThingNames& names,
+                     const FolderIndex* index) {
+    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
+    out.HasTngFx = !tngFx.empty();
+    out.TngFxFileName = tngFx;
+    out.ThingList.clear();
+    out.Things.clear();
+    out.ActionPoints.clear();
+    out.Warnings.clear();
+    fs::path tng;
+    if (!out.HasTngFx) {
+        tng = FindFile(WithExtension(slbFile, ".tng"), index);
+        if (!tng.empty()) {
+            Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
+            if (IsRNC(things)) return false;
+            out.Things = ThingsFromTng(things, names);
+        }
+    }
+    ReadThingsAndActionPoints(slbFile, out, index, names, tng);
+    return true;
+}
+
 } // namespace gg

@@ -2,6 +2,7 @@
 
 #include "file_cache.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -181,7 +182,15 @@ std::shared_ptr<const DoorLookup> TngFxLookup(const std::filesystem::path& file)
     static FileCache<DoorLookup> cache(8);
     try {
         return cache.Get(
-            file, [](const std::string& text) { return DoorLookup::FromTngFx(ParseTngFxDoors(text)); });
+            file,
+            [](const fs::path& f) {
+                // The things reader's bound: the whole lines of the first MaxReadBytes.
+                bool more = false;
+                Bytes bytes = ReadFileUpTo(f, MaxReadBytes, &more);
+                if (more) bytes.erase(std::find(bytes.rbegin(), bytes.rend(), '\n').base(), bytes.end());
+                return std::string(bytes.begin(), bytes.end());
+            },
+            [](const std::string& text) { return DoorLookup::FromTngFx(ParseTngFxDoors(text)); });
     } catch (const FileError&) {
         return std::make_shared<const DoorLookup>(); // gone or unreadable: no doors
     }

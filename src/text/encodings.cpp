@@ -1,15 +1,13 @@
 #include "encodings.h"
 
+#include "code_pages.h"
+
 #include <array>
-#include <cerrno>
-#include <iconv.h>
 #include <utility>
 
 namespace gg {
 
 namespace {
-
-constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
 void AppendUtf8(std::string& out, char32_t c) {
     auto put = [&](unsigned v) { out.push_back(static_cast<char>(v)); };
@@ -31,90 +29,18 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// One iconv descriptor per code page and thread: descriptors keep state and must not be shared.
-class Converter {
-public:
-    explicit Converter(const char* codePage) : cd_(iconv_open("UTF-8", codePage)) {}
-    ~Converter() {
-        if (Usable()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool Usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Invalid sequences give U+FFFD and decoding resumes at the next byte; a sequence cut off
-    // by the end gives one U+FFFD.
-    std::string Decode(std::string_view in) {
-        std::string out;
-        // Without the system's code page modules only ASCII can be read.
-        if (!Usable()) {
-            for (char c : in) {
-                if (static_cast<unsigned char>(c) < 0x80)
-                    out.push_back(c);
-                else
-                    out += Replacement;
-            }
-            return out;
-        }
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        out.reserve(in.size() * 2);
-        // iconv takes a non-const input pointer but never writes through it.
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        char buffer[1024];
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            std::size_t r = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-            int err = errno;
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (r != static_cast<std::size_t>(-1)) break;
-            if (err == E2BIG) continue;
-            out += Replacement;
-            // glibc's CP949 can report a bad sequence after taking every byte; nothing is left to skip then.
-            if (err == EINVAL || inLeft == 0) break;
-            ++inPtr;
-            --inLeft;
-        }
-        return out;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-using ByteTable = std::array<std::string, 256>;
-
-// Single-byte code pages decode byte by byte, so each is read from the system once into a table.
-ByteTable MakeTable(const char* codePage) {
-    ByteTable table;
-    Converter converter(codePage);
-    for (unsigned b = 0; b < 256; ++b) {
-        char c = static_cast<char>(b);
-        table[b] = converter.Decode(std::string_view(&c, 1));
-        if (table[b].empty()) table[b] = Replacement;
-    }
-    return table;
-}
-
 const ByteTable& Cp850() {
-    static const ByteTable table = MakeTable("CP850");
-    return table;
-}
-
-const ByteTable& Cp437() {
-    static const ByteTable table = MakeTable("CP437");
+    static const ByteTable table = SingleByteTable(CodePage::Cp850);
     return table;
 }
 
 const ByteTable& Cp852() {
-    static const ByteTable table = MakeTable("CP852");
+    static const ByteTable table = SingleByteTable(CodePage::Cp852);
     return table;
 }
 
 const ByteTable& Cp865() {
-    static const ByteTable table = MakeTable("CP865");
+    static const ByteTable table = SingleByteTable(CodePage::Cp865);
     return table;
 }
 
@@ -124,21 +50,6 @@ std::string DecodeWithTable(std::string_view bytes, const ByteTable& table) {
     for (char c : bytes)
         out += table[static_cast<unsigned char>(c)];
     return out;
-}
-
-std::string DecodeCp932(std::string_view bytes) {
-    thread_local Converter converter("CP932");
-    return converter.Decode(bytes);
-}
-
-std::string DecodeCp936(std::string_view bytes) {
-    thread_local Converter converter("CP936");
-    return converter.Decode(bytes);
-}
-
-std::string DecodeCp949(std::string_view bytes) {
-    thread_local Converter converter("CP949");
-    return converter.Decode(bytes);
 }
 
 // Bytes 0xEE..0xFD in order: ą Ą ć Ć ę Ę ł Ł ń Ń ś Ś ź Ź ż Ż.
@@ -204,7 +115,7 @@ std::string DKToKor(std::string_view bytes) {
             copy[i + 1] = static_cast<char>(0xA1);
         }
     }
-    return DecodeCp949(copy);
+    return DecodeDoubleByte(CodePage::Cp949, copy);
 }
 
 std::string DKToUTF8(std::string_view bytes, std::uint8_t language) {
@@ -224,10 +135,10 @@ std::string DKToUTF8(std::string_view bytes, std::uint8_t language) {
     case 12:
         return DKToLat2(bytes);
     case 8:
-        return DecodeCp932(bytes);
+        return DecodeDoubleByte(CodePage::Cp932, bytes);
     case 9:
     case 10:
-        return DecodeCp936(bytes);
+        return DecodeDoubleByte(CodePage::Cp936, bytes);
     case 11:
     case 14:
         return DKToRuss(bytes);
@@ -236,10 +147,6 @@ std::string DKToUTF8(std::string_view bytes, std::uint8_t language) {
     default:
         return std::string(bytes);
     }
-}
-
-std::string Cp437ToUTF8(std::string_view bytes) {
-    return DecodeWithTable(bytes, Cp437());
 }
 
 bool IsValidUTF8(std::string_view bytes) {
