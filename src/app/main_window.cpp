@@ -38,6 +38,7 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
+    connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
     for (Option option :
          {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
           Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite, Option::BatchFormat,
@@ -93,6 +94,8 @@ void MainWindow::ShowOption(Option option) {
     case Option::LevelLanguage:
     case Option::InterfaceLanguage:
     case Option::WindowGeometry:
+    case Option::ArchiveLimit:
+    case Option::ArchiveFolders:
         break; // no check mark shows them
     }
 }
@@ -137,6 +140,10 @@ void MainWindow::StartUp() {
 
     for (const QString& argument : arguments_) {
         if (!QFileInfo(argument).isFile()) continue;
+        if (IsArchive(argument)) {
+            if (OpenArchiveFile(argument)) break;
+            continue;
+        }
         if (LoadLevel(argument, true)) {
             openDialogDir_ = QFileInfo(argument).absolutePath();
             break;
@@ -242,7 +249,9 @@ void MainWindow::OpenLevelFile() {
 void MainWindow::OpenDropped(const QStringList& paths) {
     for (const QString& dropped : paths) {
         const QFileInfo info(dropped);
-        if (info.isFile()) {
+        if (IsArchive(dropped)) {
+            if (OpenArchiveFile(dropped)) return;
+        } else if (info.isFile()) {
             if (LoadLevel(dropped, true)) return;
         } else if (info.isDir()) {
             const QString dir = QDir::cleanPath(info.absoluteFilePath());
