@@ -493,7 +493,8 @@ bool LooksLikeArchive(const fs::path& file) {
     static constexpr std::string_view Extensions[] = {".zip", ".7z",   ".rar", ".tar",  ".tgz",
                                                       ".tbz", ".tbz2", ".txz", ".tzst", ".gz",
                                                       ".bz2", ".xz",   ".zst", ".lz4"};
-    if (FindMount(file)) return false; // archives inside archives are not opened
+    // Archives inside archives are not opened; the root of a mount is the archive file itself.
+    if (auto mounted = FindMount(file); mounted && !mounted->Inside.empty()) return false;
     const std::string ext = LowerExtension(file);
     for (std::string_view e : Extensions)
         if (ext == e) return true;
