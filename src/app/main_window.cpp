@@ -241,9 +241,15 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::OpenLevelFile() {
     const FlashPause pause = PauseFlashing();
-    const QString filter = tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB])");
+    // A pack's archive may be opened here too.
+    const QString filter =
+        tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB]);;") + ArchiveFilter();
     const QString file = desktop_.GetOpenFileName(this, tr("Open"), openDialogDir_, filter);
-    if (!file.isEmpty()) LoadLevel(file, true);
+    if (file.isEmpty()) return;
+    if (IsArchive(file))
+        OpenArchiveFile(file);
+    else
+        LoadLevel(file, true);
 }
 
 void MainWindow::OpenDropped(const QStringList& paths) {

@@ -172,6 +172,7 @@ private:
 
     // Archives (main_window_archives.cpp).
     static bool IsArchive(const QString& file);
+    static QString ArchiveFilter(); // for the open dialogs
     // A path as the window shows it: inside an archive "pack.zip › levels/map00001.slb".
     QString ShownPath(const QString& path) const;
     void ShowTitle();

@@ -23,11 +23,14 @@ bool MainWindow::IsArchive(const QString& file) {
            gg::LooksLikeArchive(ToPath(file));
 }
 
+QString MainWindow::ArchiveFilter() {
+    return tr("Archives") + QStringLiteral(" (*.zip *.7z *.rar *.tar *.tgz *.tar.gz *.tar.bz2 *.tar.xz "
+                                           "*.tar.zst *.ZIP *.7Z *.RAR)");
+}
+
 void MainWindow::OpenArchive() {
     const FlashPause pause = PauseFlashing();
-    const QString filter =
-        tr("Archives") + QStringLiteral(" (*.zip *.7z *.rar *.tar *.tgz *.tar.gz *.tar.bz2 *.tar.xz "
-                                        "*.tar.zst *.ZIP *.7Z *.RAR)");
+    const QString filter = ArchiveFilter();
     const QString start = archiveFile_.isEmpty() ? openDialogDir_ : QFileInfo(archiveFile_).absolutePath();
     const QString file = desktop_.GetOpenFileName(this, tr("Open Archive"), start, filter);
     if (!file.isEmpty()) OpenArchiveFile(file);

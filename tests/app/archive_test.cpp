@@ -80,7 +80,11 @@ private slots:
         gg::test::WriteLevel(dir / "map00001", layout);
         gg::test::WriteArchive(zip, ArchiveKind::Zip, gg::test::FolderItems(dir.Path(), ""));
         MainWindow& w = f.Start();
-        w.OpenDropped({Text(zip)}); // one level folder: nothing to pick
+        // Open takes an archive as well as a level.
+        f.Desktop.OpenAnswers << Text(zip);
+        ActionOf(w, "openAction")->trigger();
+        QCOMPARE(w.Shown().Model().MapWidth, 25);
+        w.OpenDropped({Text(zip)}); // dropped: one level folder, nothing to pick
         QVERIFY(f.Desktop.CallsOf("item").isEmpty());
         QCOMPARE(w.Shown().Model().MapWidth, 25);
         QCOMPARE(w.windowTitle(), QStringLiteral("one.zip — Gloomglass"));
