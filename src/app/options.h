@@ -16,6 +16,7 @@ struct Options {
     bool fastPaint = true;
     bool showFileNames = false;
     bool showThings = false;
+    bool showScript = false;  // the Script panel beside the map
     bool inGameOrder = false; // the level list in the game's order, else by file name
     bool fitToWindow = false;
     bool batchOverwrite = true; // batch saves replace existing pictures without asking
@@ -36,6 +37,7 @@ enum class Option {
     FastPaint,
     ShowFileNames,
     ShowThings,
+    ShowScript,
     InGameOrder,
     FitToWindow,
     BatchOverwrite,

@@ -22,6 +22,7 @@ std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
 std::unique_ptr<QObject> MakeOverviewTest();
 std::unique_ptr<QObject> MakeThingsTest();
+std::unique_ptr<QObject> MakeScriptPanelTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 
 int main(int argc, char** argv) {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeComfortTest());
     tests.push_back(MakeOverviewTest());
     tests.push_back(MakeThingsTest());
+    tests.push_back(MakeScriptPanelTest());
     tests.push_back(MakeGameContentTest());
 
     std::vector<char*> args(argv, argv + argc);
