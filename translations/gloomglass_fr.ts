@@ -1276,6 +1276,10 @@
 <context>
     <name>ShownLevel</name>
     <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>quand %1 atteint le point d&apos;action %2</translation>
+    </message>
+    <message>
         <source>%1 arrives (line %2)</source>
         <translation>%1 arrive (ligne %2)</translation>
     </message>

@@ -1277,6 +1277,10 @@
 <context>
     <name>ShownLevel</name>
     <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>%1 がアクションポイント %2 に到達したとき</translation>
+    </message>
+    <message>
         <source>%1 arrives (line %2)</source>
         <translation>%1 が到着（%2 行目）</translation>
     </message>

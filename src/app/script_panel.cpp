@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -19,7 +20,8 @@ constexpr int LineRole = Qt::UserRole;
 
 ScriptPanel::ScriptPanel(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("scriptPanel"));
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    // Shown and hidden by View > Script only, so that the setting follows it.
+    setFeatures(QDockWidget::DockWidgetMovable);
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -96,4 +98,5 @@ void ScriptPanel::ShowLine(int line) {
     cursor.select(QTextCursor::LineUnderCursor);
     scriptView_->setTextCursor(cursor);
     scriptView_->centerCursor();
+    scriptView_->horizontalScrollBar()->setValue(0);
 }

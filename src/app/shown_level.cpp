@@ -5,6 +5,7 @@
 #include "files.h"
 #include "level_files.h"
 #include "painter.h"
+#include "slab_kinds.h"
 #include "terrain.h"
 #include "thing_text.h"
 
@@ -134,8 +135,13 @@ QStringList ShownLevel::ArrivalsOnSlab(int sx, int sy) const {
         QString entry =
             QCoreApplication::translate("ShownLevel", "%1 arrives (line %2)").arg(what).arg(a.Line);
         QStringList when;
-        for (const std::string& condition : a.When)
-            when << Words(condition);
+        for (const gg::ScriptCondition& condition : a.When)
+            when << (condition.ActionPoint
+                         ? QCoreApplication::translate("ShownLevel", "when %1 reaches action point %2")
+                               .arg(QCoreApplication::translate(
+                                   "CoreTexts", gg::PlayerName(static_cast<std::uint8_t>(*condition.Player))))
+                               .arg(*condition.ActionPoint)
+                         : Words(condition.Text));
         if (!when.isEmpty())
             entry += QStringLiteral(" ") + when.join(QStringLiteral(", "));
         else

@@ -60,6 +60,13 @@ QJsonArray Strings(const std::vector<std::string>& list) {
     return a;
 }
 
+QJsonArray Conditions(const std::vector<ScriptCondition>& list) {
+    QJsonArray a;
+    for (const ScriptCondition& c : list)
+        a.append(Text(c.Text));
+    return a;
+}
+
 template <typename T> QJsonObject PerPlayer(const std::map<int, T>& values) {
     QJsonObject o;
     for (const auto& [owner, value] : values)
@@ -131,7 +138,7 @@ QJsonObject ScriptJson(const LevelScript& script) {
                             {"player", a.Player ? QJsonValue(*a.Player) : QJsonValue(QJsonValue::Null)},
                             {"count", Number(a.Count)},
                             {"location", Location(a.Location)},
-                            {"when", Strings(a.When)}};
+                            {"when", Conditions(a.When)}};
         if (!a.Party.empty())
             arrival["party"] = Text(a.Party);
         else

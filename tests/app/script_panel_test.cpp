@@ -83,7 +83,7 @@ private slots:
         MoveOver(Canvas(w), QPoint(31 * zoom, 31 * zoom));
         QVERIFY2(Label(w, "slabReadout")
                      ->text()
-                     .contains("RAIDERS \u00d73 arrives (line 5) when PLAYER0 reaches action point 4"),
+                     .contains("RAIDERS \u00d73 arrives (line 5) when Red reaches action point 4"),
                  qPrintable(Label(w, "slabReadout")->text()));
 
         // Remembered: the next start shows the panel again.

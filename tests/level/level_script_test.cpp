@@ -257,7 +257,8 @@ TEST(LevelScript, PartiesArrivalsAndWhatEachKeeperHas) {
     EXPECT_EQ(f.Arrivals[0].Count, 2);
     EXPECT_EQ(f.Arrivals[0].Location.Type, K::ActionPoint);
     EXPECT_EQ(f.Arrivals[0].Location.Number, 3);
-    EXPECT_EQ(f.Arrivals[0].When, std::vector<std::string>{"when PLAYER0 reaches action point 3"});
+    const ScriptCondition reached{"when PLAYER0 reaches action point 3", 0, std::int64_t{3}};
+    EXPECT_EQ(f.Arrivals[0].When, std::vector<ScriptCondition>{reached});
     EXPECT_EQ(f.Arrivals[1].Creature, "WIZARD");
     EXPECT_EQ(f.Arrivals[1].Count, 4); // count comes before the level
     EXPECT_EQ(f.Arrivals[1].Location.Type, K::HeroGate);
