@@ -692,6 +692,10 @@
 <context>
     <name>ThumbnailModel</name>
     <message>
+        <source>Script errors: %1</source>
+        <translation>Erreurs de script&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Compressed</source>
         <translation>Compressé</translation>
     </message>

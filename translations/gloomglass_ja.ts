@@ -693,6 +693,10 @@
 <context>
     <name>ThumbnailModel</name>
     <message>
+        <source>Script errors: %1</source>
+        <translation>スクリプトのエラー：%1</translation>
+    </message>
+    <message>
         <source>Compressed</source>
         <translation>圧縮</translation>
     </message>
