@@ -1250,16 +1250,25 @@ void Reader::Preload(std::string_view text) {
 
 ScriptResult Reader::Run(std::string_view text) {
     Preload(text);
-    // A CR that ends no LF line leaves one long line for the game's main pass.
-    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
-        if (cr + 1 < text.size() && text[cr + 1] == '\n') continue;
-        if (cr + 1 == text.size()) break;
-        const int line =
-            1 +
-            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(cr), '\n'));
-        Error(line, "cr-line-ends",
-              "lines end in a bare CR: the game reads them as one line, and only its first command runs");
-        break;
+    // A CR with text after it on its line joins that text to the line for the game's main pass
+    // (bare-CR line ends): said once, at the first.
+    {
+        int line = 1;
+        bool afterCr = false;
+        for (const char ch : text) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c == '\n') {
+                ++line;
+                afterCr = false;
+            } else if (c == '\r') {
+                afterCr = true;
+            } else if (afterCr && !IsBlankByte(c)) {
+                Error(line, "cr-line-ends",
+                      "lines end in a bare CR: the game reads them as one line, and only its first command "
+                      "runs");
+                break;
+            }
+        }
     }
     ForEachLine(text, false,
                 [&](int line, std::string_view content, bool comment) { Line(line, content, comment); });

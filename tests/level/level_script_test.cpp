@@ -140,6 +140,7 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
          "REM made on an old machine\rSTART_MONEY(PLAYER0, 2)\r",
          {{1, "cr-line-ends"}},
          true},
+        {"a CR before the line end is a blank", "START_MONEY(PLAYER0, 2)\r\r\n\r", {}, true},
         {"blank line cancels the repeat",
          "IF(PLAYER0, MONEY > 1)\nNEXT_COMMAND_REUSABLE\n\nSET_FLAG(PLAYER0, FLAG0, 1)\nENDIF\n"
          "IF(PLAYER0, MONEY > 2)\nNEXT_COMMAND_REUSABLE\nREM why\nSET_FLAG(PLAYER0, FLAG0, 1)\nENDIF\n",
