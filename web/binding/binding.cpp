@@ -6,6 +6,8 @@
 #include "level_facts.h"
 #include "level_names.h"
 #include "level_picture.h"
+#include "level_script.h"
+#include "level_script_json.h"
 #include "name_language.h"
 #include "png_writer.h"
 #include "slab_kinds.h"
@@ -64,6 +66,7 @@ val Strings(const std::vector<std::string>& strings) {
 // What the page keeps between calls: names of things per level folder, and the level on screen.
 struct PageState {
     std::unique_ptr<ThingNamesCache> NameCache;
+    std::unique_ptr<ScriptNamesCache> ScriptCache; // points into NameCache's names: made with it
     LevelData Shown;
     const ThingNames* ShownNames = nullptr;
     bool HasShown = false;
@@ -71,7 +74,10 @@ struct PageState {
 
 PageState& State() {
     static PageState state;
-    if (!state.NameCache) state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
+    if (!state.NameCache) {
+        state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
+        state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
+    }
     return state;
 }
 
@@ -121,7 +127,9 @@ namespace {
 void GameFolderChanged() {
     GameDir() = FindGameDir();
     PageState& state = State();
+    state.ScriptCache.reset(); // before the names it points to
     state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
+    state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
     state.HasShown = false;
     state.ShownNames = nullptr;
 }
@@ -358,6 +366,14 @@ val Info(const std::string& file, int language) {
         const TextDecoder decode = [nameLanguage](std::string_view s) { return DKToUTF8(s, nameLanguage); };
         LevelFacts facts = ReadLevelFacts(path, entry.Names, decode);
         facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
+        // The level's script, as the exporter reads it for --info.
+        const auto& scriptEntry = State().ScriptCache->For(path, entry.Names);
+        facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(), scriptEntry.Warnings.end());
+        ScriptMap map;
+        if (!facts.Compressed) map = ScriptMap::FromLevel(facts.Things, facts.ActionPoints, entry.Names);
+        const LevelScript script = ReadLevelScript(path, map, scriptEntry.Names);
+        o.set("script", val::global("JSON").call<val>(
+                            "parse", ScriptJson(script, [](std::string_view s) { return DKToUTF8(s, 0); })));
         o.set("name", GetLevelName(path, GameDir(), nameLanguage).Text);
         o.set("width", facts.Width);
         o.set("height", facts.Height);
