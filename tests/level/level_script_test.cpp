@@ -348,6 +348,15 @@ TEST(LevelScript, TheLevelsFilesAreFoundBesideIt) {
     EXPECT_EQ(s.LuaFile.filename(), "map00007.lua");
     EXPECT_EQ(Show(Kinds(s.Result)), Show({{1, "win-outside-block"}}));
 
+    // Numbered messages take their text from the level's strings; quick ones keep their own.
+    test::WriteText(dir / "MAP00007.TXT",
+                    "DISPLAY_OBJECTIVE(1, ALL_PLAYERS)\nQUICK_INFORMATION(0, \"Mind the gap\")\n");
+    test::WriteText(dir / "map00007.eng.dat", std::string("zero\0Find the exit\0", 19));
+    const auto objectives = ReadLevelScript(slb, TestMap(), ScriptNames()).Result.Facts.Objectives;
+    ASSERT_EQ(objectives.size(), 2u);
+    EXPECT_EQ(objectives[0].Text, "Find the exit");
+    EXPECT_EQ(objectives[1].Text, "Mind the gap");
+
     // An empty script is none.
     test::WriteText(dir / "MAP00007.TXT", "");
     EXPECT_TRUE(ReadLevelScript(slb, TestMap(), ScriptNames()).File.empty());
