@@ -15,6 +15,7 @@ struct Options {
     bool fastPaint = true;
     bool showFileNames = false;
     bool showThings = false;
+    bool showScript = false;  // the Script panel beside the map
     bool inGameOrder = false; // the level list in the game's order, else by file name
     bool fitToWindow = false;
     bool batchOverwrite = true; // batch saves replace existing pictures without asking
@@ -35,6 +36,7 @@ enum class Option {
     FastPaint,
     ShowFileNames,
     ShowThings,
+    ShowScript,
     InGameOrder,
     FitToWindow,
     BatchOverwrite,

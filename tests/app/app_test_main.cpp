@@ -23,6 +23,7 @@ std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
 std::unique_ptr<QObject> MakeOverviewTest();
 std::unique_ptr<QObject> MakeThingsTest();
+std::unique_ptr<QObject> MakeScriptPanelTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 std::unique_ptr<QObject> MakePlainTextTest();
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeComfortTest());
     tests.push_back(MakeOverviewTest());
     tests.push_back(MakeThingsTest());
+    tests.push_back(MakeScriptPanelTest());
     tests.push_back(MakeGameContentTest());
     tests.push_back(MakePlainTextTest());
 
