@@ -564,6 +564,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>パーティー：%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>AP %1</source>
+        <translation>AP %1</translation>
+    </message>
+    <message>
+        <source>Gate %1</source>
+        <translation>ゲート %1</translation>
+    </message>
+    <message>
         <source>Dungeon Keeper level</source>
         <translation>Dungeon Keeper のレベル</translation>
     </message>
@@ -701,251 +713,24 @@
 <context>
     <name>ThumbnailModel</name>
     <message>
-        <source>Compressed</source>
-        <translation>圧縮</translation>
-    </message>
-    <message>
-        <source>Unreadable</source>
-        <translation>読み込めません</translation>
-    </message>
-</context>
-<context>
-    <name>WebPage</name>
-    <message>
-        <source>Gloomglass</source>
-        <translation>Gloomglass</translation>
-    </message>
-    <message>
-        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
-        <translation>ブラウザーでダンジョンの地図を。何もコンピューターの外に出ません。</translation>
-    </message>
-    <message>
-        <source>Open Levels…</source>
-        <translation>レベルを開く…</translation>
-    </message>
-    <message>
-        <source>Open Folder…</source>
-        <translation>フォルダーを開く…</translation>
-    </message>
-    <message>
-        <source>Game Folder…</source>
-        <translation>ゲームフォルダー…</translation>
-    </message>
-    <message>
-        <source>Game Archive…</source>
-        <translation>ゲームのアーカイブ…</translation>
-    </message>
-    <message>
-        <source>Drop level files, a folder or a .zip of a pack here, or open them with the buttons above.</source>
-        <translation>レベルのファイル、フォルダー、パックの .zip をここにドロップするか、上のボタンで開いてください。</translation>
-    </message>
-    <message>
-        <source>Levels</source>
-        <translation>レベル</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>地図</translation>
-    </message>
-    <message>
-        <source>Name language</source>
-        <translation>名前の言語</translation>
-    </message>
-    <message>
-        <source>Auto Detect</source>
-        <translation>自動検出</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>順序</translation>
-    </message>
-    <message>
-        <source>By File Name</source>
-        <translation>ファイル名順</translation>
-    </message>
-    <message>
-        <source>In Game Order</source>
-        <translation>ゲーム内の順</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレイヤー</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
-        <source>Show Things</source>
-        <translation>物を表示</translation>
-    </message>
-    <message>
-        <source>Flash Neutral Rooms</source>
-        <translation>中立の部屋を点滅</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>全体表示</translation>
-    </message>
-    <message>
-        <source>Save PNG</source>
-        <translation>PNG で保存</translation>
-    </message>
-    <message>
-        <source>Pack Overview</source>
-        <translation>パック一覧</translation>
-    </message>
-    <message>
-        <source>Back to the Map</source>
-        <translation>地図に戻る</translation>
-    </message>
-    <message>
-        <source>Filter by name</source>
-        <translation>名前で絞り込む</translation>
-    </message>
-    <message>
-        <source>Thumbnail size</source>
-        <translation>サムネイルの大きさ</translation>
+        <source>Script errors: %1</source>
+        <translation>スクリプトのエラー：%1</translation>
     </message>
     <message>
         <source>Compressed</source>
         <translation>圧縮</translation>
     </message>
     <message>
-        <source>This level is compressed and cannot be shown.</source>
-        <translation>このレベルは圧縮されているため表示できません。</translation>
-    </message>
-    <message>
         <source>Unreadable</source>
         <translation>読み込めません</translation>
-    </message>
-    <message>
-        <source>Unknown name</source>
-        <translation>名前不明</translation>
-    </message>
-    <message>
-        <source>Facts</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Size: %1 x %2</source>
-        <translation>大きさ: %1 x %2</translation>
-    </message>
-    <message>
-        <source>Keepers: %1</source>
-        <translation>キーパー: %1</translation>
-    </message>
-    <message>
-        <source>Hero gates: %1</source>
-        <translation>ヒーローゲート: %1</translation>
-    </message>
-    <message>
-        <source>Creatures: %1</source>
-        <translation>クリーチャー: %1</translation>
-    </message>
-    <message>
-        <source>Special boxes: %1</source>
-        <translation>特殊ボックス: %1</translation>
-    </message>
-    <message>
-        <source>Gold slabs: %1, gem slabs: %2</source>
-        <translation>金のスラブ: %1、宝石のスラブ: %2</translation>
-    </message>
-    <message>
-        <source>Author: %1</source>
-        <translation>作者: %1</translation>
-    </message>
-    <message>
-        <source>Description: %1</source>
-        <translation>説明: %1</translation>
-    </message>
-    <message>
-        <source>Date: %1</source>
-        <translation>日付: %1</translation>
-    </message>
-    <message>
-        <source>Kind: %1</source>
-        <translation>種類: %1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>警告: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
-    </message>
-    <message>
-        <source>Things on this slab</source>
-        <translation>このスラブの物</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>No level files (.slb) were found in what was opened.</source>
-        <translation>開いたものの中にレベルのファイル (.slb) はありませんでした。</translation>
-    </message>
-    <message>
-        <source>%1: not a zip archive, or a damaged one.</source>
-        <translation>%1: zip アーカイブではないか、壊れています。</translation>
-    </message>
-    <message>
-        <source>%1: the archive is damaged at &quot;%2&quot;.</source>
-        <translation>%1: アーカイブは「%2」で壊れています。</translation>
-    </message>
-    <message>
-        <source>%1: refused, it would unpack to more than 512 MiB.</source>
-        <translation>%1: 展開すると 512 MiB を超えるため拒否しました。</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
-        <translation>%1: 「%2」はアーカイブ内の普通の名前ではないため除外しました。</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>
-        <translation>%1: 「%2」は暗号化されているため除外しました。</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, its compression is not supported.</source>
-        <translation>%1: 「%2」は対応していない圧縮方式のため除外しました。</translation>
-    </message>
-    <message>
-        <source>%1 files opened.</source>
-        <translation>%1 個のファイルを開きました。</translation>
-    </message>
-    <message>
-        <source>Game folder: %1 files.</source>
-        <translation>ゲームフォルダー: %1 個のファイル。</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>%1 を読み込み中…</translation>
-    </message>
-    <message>
-        <source>Error: %1</source>
-        <translation>エラー: %1</translation>
-    </message>
-    <message>
-        <source>Levels are read on this computer and never sent anywhere.</source>
-        <translation>レベルはこのコンピューターで読み込まれ、どこにも送られません。</translation>
     </message>
 </context>
 <context>
     <name>WindowActions</name>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
     <message>
         <source>Tool Bar</source>
         <translation>ツールバー</translation>
@@ -1280,6 +1065,303 @@
     <message>
         <source>Description</source>
         <translation>説明</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Gloomglass</source>
+        <translation>Gloomglass</translation>
+    </message>
+    <message>
+        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
+        <translation>ブラウザーでダンジョンの地図を。何もコンピューターの外に出ません。</translation>
+    </message>
+    <message>
+        <source>Open Levels…</source>
+        <translation>レベルを開く…</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>フォルダーを開く…</translation>
+    </message>
+    <message>
+        <source>Game Folder…</source>
+        <translation>ゲームフォルダー…</translation>
+    </message>
+    <message>
+        <source>Game Archive…</source>
+        <translation>ゲームのアーカイブ…</translation>
+    </message>
+    <message>
+        <source>Drop level files, a folder or a .zip of a pack here, or open them with the buttons above.</source>
+        <translation>レベルのファイル、フォルダー、パックの .zip をここにドロップするか、上のボタンで開いてください。</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地図</translation>
+    </message>
+    <message>
+        <source>Name language</source>
+        <translation>名前の言語</translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>自動検出</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>By File Name</source>
+        <translation>ファイル名順</translation>
+    </message>
+    <message>
+        <source>In Game Order</source>
+        <translation>ゲーム内の順</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Show Things</source>
+        <translation>物を表示</translation>
+    </message>
+    <message>
+        <source>Flash Neutral Rooms</source>
+        <translation>中立の部屋を点滅</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>PNG で保存</translation>
+    </message>
+    <message>
+        <source>Pack Overview</source>
+        <translation>パック一覧</translation>
+    </message>
+    <message>
+        <source>Back to the Map</source>
+        <translation>地図に戻る</translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation>名前で絞り込む</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>サムネイルの大きさ</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>This level is compressed and cannot be shown.</source>
+        <translation>このレベルは圧縮されているため表示できません。</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>Unknown name</source>
+        <translation>名前不明</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>大きさ: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Keepers: %1</source>
+        <translation>キーパー: %1</translation>
+    </message>
+    <message>
+        <source>Hero gates: %1</source>
+        <translation>ヒーローゲート: %1</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>クリーチャー: %1</translation>
+    </message>
+    <message>
+        <source>Special boxes: %1</source>
+        <translation>特殊ボックス: %1</translation>
+    </message>
+    <message>
+        <source>Gold slabs: %1, gem slabs: %2</source>
+        <translation>金のスラブ: %1、宝石のスラブ: %2</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>作者: %1</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>説明: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日付: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>種類: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Things on this slab</source>
+        <translation>このスラブの物</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No level files (.slb) were found in what was opened.</source>
+        <translation>開いたものの中にレベルのファイル (.slb) はありませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: not a zip archive, or a damaged one.</source>
+        <translation>%1: zip アーカイブではないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>%1: the archive is damaged at &quot;%2&quot;.</source>
+        <translation>%1: アーカイブは「%2」で壊れています。</translation>
+    </message>
+    <message>
+        <source>%1: refused, it would unpack to more than 512 MiB.</source>
+        <translation>%1: 展開すると 512 MiB を超えるため拒否しました。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
+        <translation>%1: 「%2」はアーカイブ内の普通の名前ではないため除外しました。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>
+        <translation>%1: 「%2」は暗号化されているため除外しました。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, its compression is not supported.</source>
+        <translation>%1: 「%2」は対応していない圧縮方式のため除外しました。</translation>
+    </message>
+    <message>
+        <source>%1 files opened.</source>
+        <translation>%1 個のファイルを開きました。</translation>
+    </message>
+    <message>
+        <source>Game folder: %1 files.</source>
+        <translation>ゲームフォルダー: %1 個のファイル。</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>Levels are read on this computer and never sent anywhere.</source>
+        <translation>レベルはこのコンピューターで読み込まれ、どこにも送られません。</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLevel</name>
+    <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>%1 がアクションポイント %2 に到達したとき</translation>
+    </message>
+    <message>
+        <source>%1 arrives (line %2)</source>
+        <translation>%1 が到着（%2 行目）</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <translation>開始時</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPanel</name>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>This level has no script.</source>
+        <translation>このレベルにはスクリプトがありません。</translation>
+    </message>
+    <message>
+        <source>Only a Lua script, which is not read.</source>
+        <translation>Lua スクリプトのみで、読み込まれません。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>パーティー：%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>Arrivals: %1</source>
+        <translation>到着：%1</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2</source>
+        <translation>エラー：%1、警告：%2</translation>
+    </message>
+    <message>
+        <source>Its Lua script is not read.</source>
+        <translation>Lua スクリプトは読み込まれません。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3 [%4]</source>
+        <translation>%1 行目：%2：%3 [%4]</translation>
     </message>
 </context>
 </TS>

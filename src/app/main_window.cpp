@@ -7,6 +7,7 @@
 #include "gallery_export.h"
 #include "interface_language.h"
 #include "map_canvas.h"
+#include "script_panel.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -41,8 +42,8 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
     for (Option option :
          {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
-          Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite, Option::BatchFormat,
-          Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
+          Option::ShowScript, Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite,
+          Option::BatchFormat, Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
         ShowOption(option);
 }
 
@@ -66,6 +67,10 @@ void MainWindow::ShowOption(Option option) {
         break;
     case Option::ShowThings:
         Action("showThingsAction")->setChecked(o.showThings);
+        break;
+    case Option::ShowScript:
+        Action("scriptPanelAction")->setChecked(o.showScript);
+        scriptPanel_->setVisible(o.showScript);
         break;
     case Option::InGameOrder:
         actions_->CheckInGroup("sortLevels", o.inGameOrder ? 1 : 0);
@@ -132,9 +137,9 @@ void MainWindow::StartUp() {
         // A language the user chose while the names were read stands.
         if (!languageChoices_.Overtaken(choices)) options_.Set(Option::AutoDetectNameLanguage, detected);
     }
-    for (Option option :
-         {Option::NameLanguage, Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite,
-          Option::FlashNeutralRooms, Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
+    for (Option option : {Option::NameLanguage, Option::FastPaint, Option::BatchFormat,
+                          Option::BatchOverwrite, Option::FlashNeutralRooms, Option::ShowThings,
+                          Option::ShowScript, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
@@ -196,7 +201,12 @@ void MainWindow::ShowFlashing(bool on) {
 
 void MainWindow::ShowThings(bool on) {
     options_.Set(Option::ShowThings, on);
+    ShowMapLabels();
     RedrawEverywhere();
+}
+
+void MainWindow::ShowScriptPanel(bool on) {
+    options_.Set(Option::ShowScript, on);
 }
 
 void MainWindow::ChoosePlayer(QAction* item) {

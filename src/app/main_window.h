@@ -33,6 +33,7 @@ class QListView;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class ScriptPanel;
 class WindowActions;
 
 class MainWindow : public QMainWindow {
@@ -114,6 +115,9 @@ private slots:
     // Options whose change redraws or rearranges what is shown.
     void ShowFlashing(bool on);
     void ShowThings(bool on);
+    void ShowScriptPanel(bool on);
+    // A line of the script was chosen in its panel: what arrives there is marked on the map.
+    void ShowScriptLine(int line);
     void ShowFileNames(bool on);
     void SortLevels(bool inGameOrder);
     void ChoosePlayer(QAction* item);
@@ -159,6 +163,9 @@ private:
     void ShowLevelName(const QString& name);
     void ShowPackName(const QString& name);
     void ShowFacts();
+    // The script's panel, and the numbers of action points and hero gates over the map.
+    void ShowScript();
+    void ShowMapLabels();
     void RefreshLists();
     bool ReloadLevel(bool reportErrors);
     void WatchLevelFiles();
@@ -218,6 +225,7 @@ private:
     PackOverview* packOverview_ = nullptr; // in the map's place while on; made when first shown
     QLabel* slabReadout_ = nullptr;
     QLabel* factsLabel_ = nullptr;
+    ScriptPanel* scriptPanel_ = nullptr;
     QFrame* listPanel_ = nullptr;
     QListView* levelListView_ = nullptr;
     ElidedLabel* levelPathLabel_ = nullptr;

@@ -14,6 +14,7 @@ constexpr char RotateColoursKey[] = "RotateColours";
 constexpr char FastPaintKey[] = "FastPaint";
 constexpr char ShowFilenamesKey[] = "ShowFilenames";
 constexpr char ShowThingsKey[] = "ShowThings";
+constexpr char ShowScriptKey[] = "ShowScriptPanel";
 constexpr char SortLevelsKey[] = "SortLevels";
 constexpr char FitToWindowKey[] = "FitToWindow";
 constexpr char BatchOverwriteKey[] = "BatchOverwrite";
@@ -71,6 +72,7 @@ QString OptionsStore::Load(const QString& currentFolder) {
     o.fastPaint = file_.ReadBool(FastPaintKey, o.fastPaint);
     o.showFileNames = file_.ReadBool(ShowFilenamesKey, o.showFileNames);
     o.showThings = file_.ReadBool(ShowThingsKey, o.showThings);
+    o.showScript = file_.ReadBool(ShowScriptKey, o.showScript);
     o.inGameOrder = file_.ReadString(SortLevelsKey, ByFileNameValue) == QLatin1String(InGameOrderValue);
     o.fitToWindow = file_.ReadBool(FitToWindowKey, o.fitToWindow);
     o.batchOverwrite = file_.ReadBool(BatchOverwriteKey, o.batchOverwrite);
@@ -114,6 +116,10 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::ShowThings:
         o.showThings = value.toBool();
         Write(ShowThingsKey, Flag(o.showThings));
+        break;
+    case Option::ShowScript:
+        o.showScript = value.toBool();
+        Write(ShowScriptKey, Flag(o.showScript));
         break;
     case Option::InGameOrder:
         o.inGameOrder = value.toBool();

@@ -2,6 +2,7 @@
 // Every option of the window in one typed struct, and the store that loads it once from the
 // settings file and writes each option when it changes. Menu check marks display these options;
 // they never hold them.
+#include "picture_writers.h"
 #include "settings_file.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QVariant>
 
 #include "archive_reader.h"
-#include "picture_writers.h"
 
 #include <QMap>
 
@@ -19,6 +19,7 @@ struct Options {
     bool fastPaint = true;
     bool showFileNames = false;
     bool showThings = false;
+    bool showScript = false;  // the Script panel beside the map
     bool inGameOrder = false; // the level list in the game's order, else by file name
     bool fitToWindow = false;
     bool batchOverwrite = true; // batch saves replace existing pictures without asking
@@ -43,6 +44,7 @@ enum class Option {
     FastPaint,
     ShowFileNames,
     ShowThings,
+    ShowScript,
     InGameOrder,
     FitToWindow,
     BatchOverwrite,

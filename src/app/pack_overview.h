@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace gg {
+class ScriptNamesCache;
 class ThingNamesCache;
-}
+} // namespace gg
 
 class QLineEdit;
 class QListView;
@@ -78,8 +79,10 @@ private:
     int size_ = 128;
     Drawing drawing_;
     std::shared_ptr<gg::ThingNamesCache> thingNames_; // for drawing_.GameDir, shared with the workers
-    std::shared_ptr<Listing> listing_;                // the level folder's files, listed once
-    unsigned generation_ = 0; // results of an older folder, size or filter are dropped
+    // The names scripts are checked against; made afresh with thingNames_, whose names it points to.
+    std::shared_ptr<gg::ScriptNamesCache> scriptNames_;
+    std::shared_ptr<Listing> listing_; // the level folder's files, listed once
+    unsigned generation_ = 0;          // results of an older folder, size or filter are dropped
     QThreadPool* pool_;
 };
 
@@ -97,12 +100,12 @@ public:
     void SetThumbnailSize(int size);
     // Where a cell shows its thumbnail of `size` pixels.
     static QPoint ThumbnailAt(const QRect& cell, int size);
-    // The row of the file lists shown current in the grid.
+    // The level list's row shown current in the grid.
     void SetCurrentRow(int row);
     void RetranslateUi();
 
 signals:
-    void RowChosen(int row); // a click: the lists select this row
+    void RowChosen(int row); // a click: the level list selects this row
     void RowOpened(int row); // a double click or Enter: the map view shows it
     void SizeChanged(int size);
 

@@ -76,6 +76,7 @@ const std::vector<Entry>& Table() {
          nullptr, NoData, nullptr, Icon::Things, "showThingsButton", true},
         {Kind::Item, "packOverviewAction", QT_TRANSLATE_NOOP("WindowActions", "Pack Overview"), "Ctrl+G",
          true},
+        {Kind::Item, "scriptPanelAction", QT_TRANSLATE_NOOP("WindowActions", "Script"), "Ctrl+T", true},
         {Kind::Separator},
         {Kind::Menu, "sortLevelsMenu", QT_TRANSLATE_NOOP("WindowActions", "Sort Levels")},
         {Kind::Item, "sortByFileNameAction", QT_TRANSLATE_NOOP("WindowActions", "By File Name"), nullptr,

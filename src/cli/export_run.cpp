@@ -23,14 +23,15 @@ namespace {
 void CollectFolder(const fs::path& folder, LevelList& list, std::ostream& err, bool gameOrder) {
     std::vector<std::string> names = ListFilesWithExtension(folder, ".slb");
     if (names.empty()) {
-        err << "no level files in " << folder.string() << "\n";
+        err << "no level files in " << EscapeControl(folder.string()) << "\n";
         ++list.Failed;
     }
     if (gameOrder) {
         try {
             names = InGameOrder(folder, names);
         } catch (const FileError& e) {
-            err << folder.string() << ": the levels stay in file-name order: " << e.what() << "\n";
+            err << EscapeControl(folder.string())
+                << ": the levels stay in file-name order: " << EscapeControl(e.what()) << "\n";
             ++list.Failed;
         }
     }
@@ -53,10 +54,10 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
         } else if (IsRegularFile(path)) {
-            err << input << ": not a level file (.slb)\n";
+            err << EscapeControl(input) << ": not a level file (.slb)\n";
             ++list.Failed;
         } else {
-            err << input << ": no such file or folder\n";
+            err << EscapeControl(input) << ": no such file or folder\n";
             ++list.Failed;
         }
     }
@@ -70,7 +71,7 @@ std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err, int&
         if (detected.Outcome == LanguageDetection::Detected) return detected.Language;
     } catch (const FileError& e) {
         // The names come in English instead of the game's language: a failure, not a fallback.
-        err << e.what() << "\n";
+        err << EscapeControl(e.what()) << "\n";
         ++failed;
     }
     return 0;
@@ -87,7 +88,7 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
         if (!fill) fill = std::make_unique<LevelNameFill>(folder, gameDir, language);
         LevelName name = fill->Name(level.filename().string());
         if (!name.Error.empty()) {
-            err << level.string() << ": " << name.Error << "\n";
+            err << EscapeControl(level.string()) << ": " << EscapeControl(name.Error) << "\n";
             ++failed;
         }
         result.push_back(std::move(name.Text));
@@ -98,7 +99,7 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
 std::string WarningLines(const fs::path& level, const std::vector<std::string>& warnings) {
     std::string lines;
     for (const std::string& w : warnings)
-        lines += (lines.empty() ? "" : "\n") + level.string() + ": warning: " + w;
+        lines += (lines.empty() ? "" : "\n") + EscapeControl(level.string() + ": warning: " + w);
     return lines;
 }
 
@@ -120,7 +121,7 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
             if (!level->Warnings.empty()) err << WarningLines(list.Levels[i], level->Warnings) << "\n";
             if (options.Strict && !level->Warnings.empty()) ++failed;
         } catch (const std::exception& e) {
-            err << list.Levels[i].string() << ": " << e.what() << "\n";
+            err << EscapeControl(list.Levels[i].string()) << ": " << EscapeControl(e.what()) << "\n";
             size = "error";
             ++failed;
         }
@@ -164,7 +165,7 @@ int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool p
     std::error_code ec;
     fs::create_directories(options.OutputDir, ec);
     if (!IsDirectory(options.OutputDir)) {
-        err << options.OutputDir.string() << ": cannot create the output folder"
+        err << EscapeControl(options.OutputDir.string()) << ": cannot create the output folder"
             << (ec ? ": " + ec.message() : std::string()) << "\n";
         return 1;
     }
@@ -203,7 +204,10 @@ int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool p
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
                 std::string lines = WarningLines(level, writer.LevelWarnings());
                 if (options.Strict && !writer.LevelWarnings().empty()) ++failed;
-                auto add = [&](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
+                // Paths and messages hold strangers' bytes: none of them may steer the terminal.
+                auto add = [&](const std::string& line) {
+                    lines += (lines.empty() ? "" : "\n") + EscapeControl(line);
+                };
                 if (result == SaveLevelResult::Compressed) {
                     add(level.string() + ": compressed, skipped");
                 } else {
@@ -214,7 +218,7 @@ int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool p
                 report(lines);
             } catch (const std::exception& e) {
                 ++failed;
-                report(level.string() + ": " + e.what());
+                report(EscapeControl(level.string() + ": " + e.what()));
             }
         }
     };

@@ -124,12 +124,20 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
 
 // A file name for a level's pictures that no other level of the pack has, also where letter case
 // and the composition of accented letters do not count.
-std::string UniqueStem(const fs::path& level, std::set<std::string>& taken) {
+std::string UniqueStem(const fs::path& level, std::string_view ext, std::set<std::string>& taken) {
     std::string stem = MakeSafeFileName(level.stem().string());
     if (stem.empty()) stem = "level";
     std::string candidate = stem;
-    for (int n = 2; !taken.insert(FoldedFileName(candidate)).second; ++n)
-        candidate = stem + "~" + std::to_string(n);
+    for (int n = 2; !taken.insert(FoldedFileName(candidate)).second; ++n) {
+        const std::string suffix = "~" + std::to_string(n);
+        // A name of the file system's longest (255 bytes) keeps room for its number, cut where no
+        // UTF-8 letter is split.
+        std::size_t keep =
+            std::min(stem.size(), 255 - std::min<std::size_t>(255, suffix.size() + ext.size()));
+        while (keep > 0 && keep < stem.size() && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80)
+            --keep;
+        candidate = stem.substr(0, keep) + suffix;
+    }
     return candidate;
 }
 
@@ -230,7 +238,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             PlannedLevel& p = planned[l];
             p.Name = names.Name(p.Level.filename().string());
             p.Outcome.NameError = p.Name.Error;
-            const std::string file = UniqueStem(p.Level, taken) + ext;
+            const std::string file = UniqueStem(p.Level, ext, taken) + ext;
             p.Picture = options.Folder / "maps" / packDir / file;
             p.Thumbnail = options.Folder / "thumbs" / packDir / file;
             p.PictureUrl = RelativeUrl({"maps", packDir, file});

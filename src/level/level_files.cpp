@@ -207,27 +207,10 @@ void ReadThingsAndActionPoints(const fs::path& slbFile, LevelData& out, const Fo
     WarnOutside(out, out.Warnings, out.HasTngFx ? out.TngFxFileName : tngFile, pointFile);
 }
 
-} // namespace
-
-ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
-                      const ThingNames* names) {
-    out.Warnings.clear();
-    Bytes slb = ReadCapped(slbFile, MaxSlbBytes, LargestMap, out.Warnings);
-    if (IsRNC(slb)) return ReadOutcome::Compressed;
-
-    fs::path ownFile = CompanionFile(slbFile, ".own", index);
-    if (!IsRegularFile(ownFile)) throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
-    Bytes own = ReadCapped(ownFile, MaxOwnBytes, LargestMap, out.Warnings);
-    if (IsRNC(own)) return ReadOutcome::Compressed;
-
-    LevelSize size = GetLevelSize(slbFile, index);
-    out.MapWidth = size.Width;
-    out.MapHeight = size.Height;
-    LoadSlb(slb, out.SlabMap, size.Width, size.Height);
-    LoadOwn(own, out.OwnerMap, size.Width, size.Height);
-    WarnIfShort(slbFile, slb.size(), 2u * size.Width * size.Height, size, out.Warnings);
-    WarnIfShort(ownFile, own.size(), (3u * size.Width + 1u) * (3u * size.Height + 1u), size, out.Warnings);
-
+// The thing files of a level: the .tng records for the door colours (unless a .tngfx rules), and
+// with `names` its things and action points. False when the .tng is compressed.
+bool ReadThingFiles(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
+                    const ThingNames* names) {
     fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
     out.HasTngFx = !tngFx.empty();
     out.TngFxFileName = tngFx;
@@ -240,35 +223,46 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
         tng = FindFile(WithExtension(slbFile, ".tng"), index);
         if (!tng.empty()) {
             Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
-            if (IsRNC(things)) return ReadOutcome::Compressed;
+            if (IsRNC(things)) return false;
             out.ThingList = LoadThings(things);
             if (names) out.Things = ThingsFromTng(things, *names);
         }
     }
     if (names) ReadThingsAndActionPoints(slbFile, out, index, *names, tng);
-    return ReadOutcome::Read;
+    return true;
+}
+
+} // namespace
+
+ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
+                      const ThingNames* names) {
+    out.Warnings.clear();
+    Bytes slb = ReadCapped(slbFile, MaxSlbBytes, LargestMap, out.Warnings);
+    if (IsRNC(slb)) return ReadOutcome::Compressed;
+
+    fs::path ownFile = CompanionFile(slbFile, ".own", index);
+    // One that is there but no plain file (a pipe, a link out) is refused by the read, in its words.
+    std::error_code ec;
+    if (!IsRegularFile(ownFile) && !fs::exists(fs::symlink_status(ownFile, ec)))
+        throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
+    Bytes own = ReadCapped(ownFile, MaxOwnBytes, LargestMap, out.Warnings);
+    if (IsRNC(own)) return ReadOutcome::Compressed;
+
+    LevelSize size = GetLevelSize(slbFile, index);
+    out.MapWidth = size.Width;
+    out.MapHeight = size.Height;
+    LoadSlb(slb, out.SlabMap, size.Width, size.Height);
+    LoadOwn(own, out.OwnerMap, size.Width, size.Height);
+    WarnIfShort(slbFile, slb.size(), 2u * size.Width * size.Height, size, out.Warnings);
+    WarnIfShort(ownFile, own.size(), (3u * size.Width + 1u) * (3u * size.Height + 1u), size, out.Warnings);
+
+    return ReadThingFiles(slbFile, out, index, names) ? ReadOutcome::Read : ReadOutcome::Compressed;
 }
 
 bool ReadLevelThings(const fs::path& slbFile, LevelData& out, const ThingNames& names,
                      const FolderIndex* index) {
-    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
-    out.HasTngFx = !tngFx.empty();
-    out.TngFxFileName = tngFx;
-    out.ThingList.clear();
-    out.Things.clear();
-    out.ActionPoints.clear();
     out.Warnings.clear();
-    fs::path tng;
-    if (!out.HasTngFx) {
-        tng = FindFile(WithExtension(slbFile, ".tng"), index);
-        if (!tng.empty()) {
-            Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
-            if (IsRNC(things)) return false;
-            out.Things = ThingsFromTng(things, names);
-        }
-    }
-    ReadThingsAndActionPoints(slbFile, out, index, names, tng);
-    return true;
+    return ReadThingFiles(slbFile, out, index, &names);
 }
 
 } // namespace gg

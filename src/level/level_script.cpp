@@ -270,7 +270,7 @@ constexpr std::int64_t MaxStartMoney = 99'999'999;
 
 struct Block {
     int Line = 0;
-    std::string Condition;
+    ScriptCondition Condition;
 };
 
 class Reader {
@@ -313,7 +313,7 @@ private:
     ScriptLocation LocationOf(const Arg& a);
     std::optional<std::int64_t> NumberOf(const Arg& a) const;
     std::vector<int> PlayersOf(const Arg& a) const;
-    std::string Condition(const ParsedLine& p) const;
+    ScriptCondition Condition(const ParsedLine& p) const;
 
     const ScriptMap& map_;
     const ScriptNames& names_;
@@ -960,14 +960,19 @@ ScriptLocation Reader::LocationOf(const Arg& a) {
     return loc;
 }
 
-std::string Reader::Condition(const ParsedLine& p) const {
+ScriptCondition Reader::Condition(const ParsedLine& p) const {
     const auto& a = p.Args;
     auto w = [&](std::size_t i) { return i < a.size() ? std::string(a[i].Spelled()) : std::string(); };
-    if (p.Cmd->Kind == Id::IfActionPoint) return "when " + w(1) + " reaches action point " + w(0);
+    if (p.Cmd->Kind == Id::IfActionPoint) {
+        ScriptCondition c{"when " + w(1) + " reaches action point " + w(0), {}, NumberOf(a[0])};
+        if (auto players = PlayersOf(a[1]); players.size() == 1) c.Player = players[0];
+        if (!c.Player) c.ActionPoint.reset();
+        return c;
+    }
     if (p.Cmd->Kind == Id::If && a.size() >= 4) {
         std::string s = "when " + w(0) + " " + w(1) + " " + w(2) + " " + w(3);
         if (a.size() >= 5) s += " " + w(4);
-        return s;
+        return {s, {}, {}};
     }
     std::string s = "when " + std::string(p.Cmd->Name) + "(";
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -977,7 +982,7 @@ std::string Reader::Condition(const ParsedLine& p) const {
         else if (i + 1 < a.size())
             s += " ";
     }
-    return s + ")";
+    return {s + ")", {}, {}};
 }
 
 void Reader::Apply(int line, const ParsedLine& p) {
@@ -993,7 +998,7 @@ void Reader::Apply(int line, const ParsedLine& p) {
         return Upper(a[i].Written);
     };
     auto when = [&] {
-        std::vector<std::string> w;
+        std::vector<ScriptCondition> w;
         for (const Block& b : blocks_)
             w.push_back(b.Condition);
         return w;
@@ -1078,7 +1083,10 @@ void Reader::Apply(int line, const ParsedLine& p) {
             Error(line, win ? "win-outside-block" : "lose-outside-block",
                   std::string(name) + " outside any IF block: the game is " + (win ? "won" : "lost") +
                       " at once");
-        (win ? f.Win : f.Lose).push_back(when());
+        std::vector<std::string> conditions;
+        for (const ScriptCondition& c : when())
+            conditions.push_back(c.Text);
+        (win ? f.Win : f.Lose).push_back(std::move(conditions));
     } else if (kind == Id::Objective) {
         ScriptObjective o;
         o.Line = line;
@@ -1242,16 +1250,25 @@ void Reader::Preload(std::string_view text) {
 
 ScriptResult Reader::Run(std::string_view text) {
     Preload(text);
-    // A CR that ends no LF line leaves one long line for the game's main pass.
-    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
-        if (cr + 1 < text.size() && text[cr + 1] == '\n') continue;
-        if (cr + 1 == text.size()) break;
-        const int line =
-            1 +
-            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(cr), '\n'));
-        Error(line, "cr-line-ends",
-              "lines end in a bare CR: the game reads them as one line, and only its first command runs");
-        break;
+    // A CR with text after it on its line joins that text to the line for the game's main pass
+    // (bare-CR line ends): said once, at the first.
+    {
+        int line = 1;
+        bool afterCr = false;
+        for (const char ch : text) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c == '\n') {
+                ++line;
+                afterCr = false;
+            } else if (c == '\r') {
+                afterCr = true;
+            } else if (afterCr && !IsBlankByte(c)) {
+                Error(line, "cr-line-ends",
+                      "lines end in a bare CR: the game reads them as one line, and only its first command "
+                      "runs");
+                break;
+            }
+        }
     }
     ForEachLine(text, false,
                 [&](int line, std::string_view content, bool comment) { Line(line, content, comment); });

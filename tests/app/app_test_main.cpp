@@ -12,6 +12,7 @@
 
 std::unique_ptr<QObject> MakeStartupTest();
 std::unique_ptr<QObject> MakeOptionsTest();
+std::unique_ptr<QObject> MakeLevelListTest();
 std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
@@ -22,6 +23,7 @@ std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
 std::unique_ptr<QObject> MakeOverviewTest();
 std::unique_ptr<QObject> MakeThingsTest();
+std::unique_ptr<QObject> MakeScriptPanelTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 std::unique_ptr<QObject> MakePlainTextTest();
 std::unique_ptr<QObject> MakeArchiveTest();
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<QObject>> tests;
     tests.push_back(MakeStartupTest());
     tests.push_back(MakeOptionsTest());
+    tests.push_back(MakeLevelListTest());
     tests.push_back(MakeLoadingTest());
     tests.push_back(MakeMapViewTest());
     tests.push_back(MakeNamesTest());
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeComfortTest());
     tests.push_back(MakeOverviewTest());
     tests.push_back(MakeThingsTest());
+    tests.push_back(MakeScriptPanelTest());
     tests.push_back(MakeGameContentTest());
     tests.push_back(MakePlainTextTest());
     tests.push_back(MakeArchiveTest());

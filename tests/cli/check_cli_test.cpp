@@ -110,7 +110,7 @@ TEST(CliCheck, InfoGivesTheScriptsFactsAndFindings) {
     QStringList lines = QString::fromStdString(r.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
     const QJsonObject script = QJsonDocument::fromJson(lines[0].toUtf8()).object()["script"].toObject();
-    EXPECT_EQ(script["file"].toString().toStdString(), (in / "map00001.txt").string());
+    EXPECT_EQ(script["file"].toString(), "map00001.txt"); // beside the level of "path"
     EXPECT_EQ(script["lua"], QJsonValue(true));
     EXPECT_EQ(script["version"].toInt(), 1);
     EXPECT_TRUE(script["findings"].toArray().isEmpty());

@@ -186,6 +186,12 @@ TEST(Links, FollowedWithinTheirFolderOrAnAllowedGameFolder) {
     SetFollowLinks(true);
     EXPECT_EQ(ReadWholeText(fxdata / "out.cfg"), "x");
     SetFollowLinks(false);
+    {
+        FollowLinksHere own; // this thread only
+        EXPECT_EQ(ReadWholeText(fxdata / "out.cfg"), "x");
+        std::thread([&] { EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError); }).join();
+    }
+    EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError);
 }
 
 // Names the write must not go through, names of the file system's longest, and what killed runs

@@ -134,12 +134,15 @@ TThing Object(int model, int owner, int subtileX, int subtileY, int param1 = 0) 
 
 // A thumbnail that cannot be written (a full disk): the level's entry says writing failed and
 // why, and no full picture is left without its thumbnail. Accented names that differ only in case
-// or composition get pictures of their own.
+// or composition, and names of the longest a file may have, get pictures of their own.
 TEST(Gallery, WriteFailuresAreSaidAndLeaveNoOrphans) {
     TempDir in, out;
     const fs::path level = Level(in / "map00001", 10, 10);
     const fs::path upper = Level(in / "\u00c9t\u00e9", 10, 10);
     const fs::path decomposed = Level(in / "e\u0301te\u0301", 10, 10);
+    // Names of the longest a file may have (255 bytes with ".png"), told apart in case only.
+    const fs::path longest = Level(in / std::string(251, 'a'), 10, 10);
+    const fs::path longestUpper = Level(in / std::string(251, 'A'), 10, 10);
     GalleryOptions options;
     options.Folder = out / "gallery";
     options.ThumbnailSize = 16;
@@ -148,9 +151,10 @@ TEST(Gallery, WriteFailuresAreSaidAndLeaveNoOrphans) {
     fs::create_symlink("/dev/full", options.Folder / "thumbs" / "1" / "map00001.png");
     for (bool follow : {false, true}) {
         SetFollowLinks(follow);
-        GalleryResult result = WriteGallery({level, upper, decomposed}, options);
+        GalleryResult result = WriteGallery({level, upper, decomposed, longest, longestUpper}, options);
         SetFollowLinks(false);
-        ASSERT_EQ(result.Levels.size(), 3u);
+        ASSERT_EQ(result.Levels.size(), 5u);
+        EXPECT_EQ(result.Failed(), 1) << result.Levels[4].Message;
         EXPECT_EQ(result.Levels[0].Outcome, GalleryLevelOutcome::Failed);
         EXPECT_TRUE(result.Levels[0].WriteFailed);
         EXPECT_NE(
@@ -167,7 +171,9 @@ TEST(Gallery, WriteFailuresAreSaidAndLeaveNoOrphans) {
         for (const auto& entry : fs::directory_iterator(options.Folder / "maps" / "1"))
             pictures.push_back(entry.path().filename().string());
         std::sort(pictures.begin(), pictures.end());
-        EXPECT_EQ(pictures, (std::vector<std::string>{"e\u0301te\u0301~2.png", "\u00c9t\u00e9.png"}));
+        EXPECT_EQ(pictures,
+                  (std::vector<std::string>{std::string(249, 'A') + "~2.png", std::string(251, 'a') + ".png",
+                                            "e\u0301te\u0301~2.png", "\u00c9t\u00e9.png"}));
     }
     EXPECT_TRUE(fs::is_symlink(options.Folder / "thumbs" / "1" / "map00001.png"));
 }
