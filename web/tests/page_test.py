@@ -315,6 +315,9 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
             facts = self.driver.find_element(By.ID, "facts").text
             self.assertTrue(facts.startswith(texts["Size: %1 x %2"].split("%1")[0]), facts)
+            # What was said before the switch is said again in the new language.
+            self.assertEqual(self.driver.find_element(By.ID, "messages").text,
+                             texts["%1 files opened."].replace("%1", str(len(demo_files()))))
         select.select_by_value("en")
         self.assertEqual(self.driver.find_element(By.ID, "open-files").text, "Open Levels…")
 
@@ -348,6 +351,7 @@ class PageTest(unittest.TestCase):
     def test_overview_draws_thumbnails_as_the_exporter_fits(self):
         self.open_demo()
         self.driver.find_element(By.ID, "overview-toggle").click()
+        self.assertFalse(self.driver.find_element(By.ID, "viewer").is_displayed())
         deadline = time.time() + 60
         while len(self.driver.find_elements(By.CSS_SELECTOR, "#overview-grid canvas")) < 4:
             self.assertLess(time.time(), deadline, "thumbnails were not drawn")
@@ -472,7 +476,8 @@ class PageTest(unittest.TestCase):
             self.driver.execute_script("gloomglass.show(arguments[0])", level["file"])
             note = self.driver.find_element(By.ID, "map-note").text
             drawn = self.driver.find_element(By.ID, "map").is_displayed()
-            self.assertTrue(drawn or note, level["file"])
+            # A map, or the reason there is none.
+            self.assertNotEqual(drawn, bool(note), level["file"])
             listed = export("--list", os.path.join(folder, level["file"].split("/")[-1]))
             expected_size = listed.stdout.split("\t")[1] if listed.stdout else "error"
             if expected_size == "error":
