@@ -1,7 +1,8 @@
 // Writes a folder of N varied 85 x 85 levels (or SIZE x SIZE with --size) for the exporter
 // benchmarks. With a game folder as third argument the levels are also named the way a large
 // pack names them: a folder .lif of N lines whose names point into the pack's text archive of
-// N strings.
+// N strings. With --scripts each level gets a script of 500 lines.
+#include "bench_script.h"
 #include "fixtures.h"
 
 #include <iostream>
@@ -9,13 +10,19 @@
 
 int main(int argc, char** argv) {
     int size = 85;
+    bool scripts = false;
+    if (argc > 1 && std::string(argv[1]) == "--scripts") {
+        scripts = true;
+        --argc;
+        ++argv;
+    }
     if (argc > 2 && std::string(argv[1]) == "--size") {
         size = std::atoi(argv[2]);
         argc -= 2;
         argv += 2;
     }
     if ((argc != 3 && argc != 4) || size < 1 || size > 170) {
-        std::cerr << "usage: make-bench-folder [--size 1..170] COUNT FOLDER [GAME_FOLDER]\n";
+        std::cerr << "usage: make-bench-folder [--scripts] [--size 1..170] COUNT FOLDER [GAME_FOLDER]\n";
         return 2;
     }
     const int count = std::atoi(argv[1]);
@@ -49,6 +56,7 @@ int main(int argc, char** argv) {
             layout.TngFx.clear();
         }
         gg::test::WriteLevel(dir / name, layout);
+        if (scripts) gg::test::WriteText(dir / (std::string(name) + ".txt"), gg::bench::BenchScript(i));
     }
     if (argc == 4) {
         std::filesystem::path game = argv[3];

@@ -43,12 +43,12 @@ qint64 RunUntil(const std::function<bool()>& done) {
 }
 
 // Asks for every cell, as the view does while painting, and tells whether all are drawn.
-bool Ready(TOverviewModel& model, int rows) {
+bool Ready(ThumbnailModel& model, int rows) {
     bool ready = true;
     for (int row = 0; row < rows; ++row) {
         const QModelIndex cell = model.index(row);
         model.data(cell, Qt::DecorationRole);
-        ready = ready && model.data(cell, TOverviewModel::ReadyRole).toBool();
+        ready = ready && model.data(cell, ThumbnailModel::ReadyRole).toBool();
     }
     return ready;
 }
@@ -68,11 +68,11 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("scroll")) {
         // The overview itself in a 1280 x 1024 window, scrolled a page at a time from top to
         // bottom; each page waits until the cells it shows are drawn.
-        TPackOverview overview;
+        PackOverview overview;
         overview.resize(1280, 1024);
-        overview.Model->SetLevels(files, files);
+        overview.Model().SetLevels(files, files);
         overview.show();
-        QListView* grid = overview.OverviewGrid;
+        QListView* grid = overview.Grid();
         QScrollBar* bar = grid->verticalScrollBar();
         auto pageReady = [&] {
             const QRect shown = grid->viewport()->rect();
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
             for (int row = first.isValid() ? first.row() : 0; row < cells->rowCount(); ++row) {
                 const QModelIndex cell = cells->index(row, 0);
                 if (!grid->visualRect(cell).intersects(shown)) break;
-                if (!cells->data(cell, TOverviewModel::ReadyRole).toBool()) return false;
+                if (!cells->data(cell, ThumbnailModel::ReadyRole).toBool()) return false;
             }
             return true;
         };
@@ -92,11 +92,11 @@ int main(int argc, char** argv) {
             ++pages;
             if (value >= bar->maximum()) break;
         }
-        std::printf("scrolled %d cells in %d pages\n", overview.Model->rowCount(), pages);
+        std::printf("scrolled %d cells in %d pages\n", overview.Model().rowCount(), pages);
         return 0;
     }
 
-    TOverviewModel model;
+    ThumbnailModel model;
     model.SetThumbnailSize(128);
     model.SetLevels(files, files);
 

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>aboutunit</name>
+    <name>AboutDialog</name>
     <message>
         <source>About</source>
         <translation>À propos</translation>
@@ -41,74 +41,7 @@
     </message>
 </context>
 <context>
-    <name>gallery</name>
-    <message>
-        <source>Compressed: no picture</source>
-        <translation>Compressé&#xa0;: pas d&apos;image</translation>
-    </message>
-    <message>
-        <source>Cannot be read: %1</source>
-        <translation>Illisible&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <translation>%1 x %2</translation>
-    </message>
-    <message>
-        <source>Map of %1</source>
-        <translation>Carte de %1</translation>
-    </message>
-    <message>
-        <source>Level Gallery</source>
-        <translation>Galerie de niveaux</translation>
-    </message>
-    <message>
-        <source>Filter:</source>
-        <translation>Filtrer&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Name or file name</source>
-        <translation>Nom ou nom de fichier</translation>
-    </message>
-    <message>
-        <source>Sort by:</source>
-        <translation>Trier par&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>%1 of %2 levels</source>
-        <translation>%1 niveaux sur %2</translation>
-    </message>
-    <message>
-        <source>Keepers</source>
-        <translation>Gardiens</translation>
-    </message>
-    <message>
-        <source>Hero gates</source>
-        <translation>Portails des héros</translation>
-    </message>
-    <message>
-        <source>Author</source>
-        <translation>Auteur</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>largeprevunit</name>
+    <name>CoreTexts</name>
     <message>
         <source>Red</source>
         <translation>Rouge</translation>
@@ -296,230 +229,6 @@
     <message>
         <source>Dense Gold Seam</source>
         <translation>Filon d&apos;or dense</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Suédois</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polonais</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Néerlandais</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonais</translation>
-    </message>
-    <message>
-        <source>Chinese (Simplified)</source>
-        <translation>Chinois (simplifié)</translation>
-    </message>
-    <message>
-        <source>Chinese (Traditional)</source>
-        <translation>Chinois (traditionnel)</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russe</translation>
-    </message>
-    <message>
-        <source>Czech</source>
-        <translation>Tchèque</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coréen</translation>
-    </message>
-    <message>
-        <source>Ukrainian</source>
-        <translation>Ukrainien</translation>
-    </message>
-    <message>
-        <source>Portuguese (Brazil)</source>
-        <translation>Portugais (Brésil)</translation>
-    </message>
-    <message>
-        <source>Latin</source>
-        <translation>Latin</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save All</source>
-        <translation>Tout enregistrer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Set Game Directory</source>
-        <translation>Choisir le dossier du jeu</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Flash Neutral Rooms</source>
-        <translation>Faire clignoter les salles neutres</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Joueur</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>Name Language</source>
-        <translation>Langue des noms</translation>
-    </message>
-    <message>
-        <source>Auto Detect</source>
-        <translation>Détection automatique</translation>
-    </message>
-    <message>
-        <source>Fast Paint</source>
-        <translation>Dessin rapide</translation>
-    </message>
-    <message>
-        <source>Show File Names</source>
-        <translation>Afficher les noms de fichiers</translation>
-    </message>
-    <message>
-        <source>Batch Save</source>
-        <translation>Enregistrement par lot</translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation>GIF</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>Automatically Overwrite</source>
-        <translation>Écraser automatiquement</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue de l&apos;interface</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Save Selected Maps</source>
-        <translation>Enregistrer les cartes sélectionnées</translation>
-    </message>
-    <message>
-        <source>Tool Bar</source>
-        <translation>Barre d&apos;outils</translation>
-    </message>
-    <message>
-        <source>Dungeon Keeper level</source>
-        <translation>Niveau de Dungeon Keeper</translation>
-    </message>
-    <message>
-        <source>Compressed!</source>
-        <translation>Compressé&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Unknown name</source>
-        <translation>Nom inconnu</translation>
-    </message>
-    <message>
-        <source>Unable to detect language, because keeperfx.cfg cannot be found.</source>
-        <translation>Impossible de détecter la langue, car le fichier keeperfx.cfg est introuvable.</translation>
-    </message>
-    <message>
-        <source>Graphics Interchange Format (*.gif)</source>
-        <translation>Image GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>Portable Network Graphic (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)</source>
-        <translation>Image JPEG (*.jpeg;*.jpg;*.jpe;*.jfif)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Image bitmap (*.bmp)</translation>
-    </message>
-    <message>
-        <source>WebP (*.webp)</source>
-        <translation>Image WebP (*.webp)</translation>
-    </message>
-    <message>
-        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif or .webp.</source>
-        <translation>Rien n&apos;a été enregistré dans «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier doit avoir l&apos;une des extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif ou .webp.</translation>
-    </message>
-    <message>
-        <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
-        <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
-    </message>
-    <message>
-        <source>Export Gallery</source>
-        <translation>Exporter une galerie</translation>
-    </message>
-    <message>
-        <source>Writing the gallery…</source>
-        <translation>Écriture de la galerie…</translation>
-    </message>
-    <message>
-        <source>The gallery could not be written.</source>
-        <translation>La galerie n&apos;a pas pu être écrite.</translation>
-    </message>
-    <message>
-        <source>The gallery is written to %1.</source>
-        <translation>La galerie est écrite dans %1.</translation>
-    </message>
-    <message>
-        <source>Levels that could not be read: %1. The page says why.</source>
-        <translation>Niveaux illisibles&#xa0;: %1. La page dit pourquoi.</translation>
-    </message>
-    <message>
-        <source>Export Gallery…</source>
-        <translation>Exporter une galerie…</translation>
     </message>
     <message>
         <source>Hero Gate</source>
@@ -765,17 +474,24 @@
         <source>Ballista Trap</source>
         <translation>Piège baliste</translation>
     </message>
+</context>
+<context>
+    <name>FactsText</name>
     <message>
-        <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>Taille : %1 x %2</translation>
+    </message>
+    <message>
+        <source>Compressed!</source>
+        <translation>Compressé&#xa0;!</translation>
     </message>
     <message>
         <source>Keepers: %1</source>
         <translation>Gardiens : %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
     </message>
     <message>
         <source>Hero gates: %1</source>
@@ -798,10 +514,6 @@
         <translation>Auteur : %1</translation>
     </message>
     <message>
-        <source>Size: %1 x %2</source>
-        <translation>Taille : %1 x %2</translation>
-    </message>
-    <message>
         <source>Description: %1</source>
         <translation>Description : %1</translation>
     </message>
@@ -814,16 +526,132 @@
         <translation>Genre : %1</translation>
     </message>
     <message>
-        <source>Unknown (kind %1)</source>
-        <translation>Inconnu (type %1)</translation>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryExport</name>
+    <message>
+        <source>Export Gallery</source>
+        <translation>Exporter une galerie</translation>
+    </message>
+    <message>
+        <source>Writing the gallery…</source>
+        <translation>Écriture de la galerie…</translation>
+    </message>
+    <message>
+        <source>The gallery could not be written.</source>
+        <translation>La galerie n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The gallery is written to %1.</source>
+        <translation>La galerie est écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Levels that could not be read: %1. The page says why.</source>
+        <translation>Niveaux illisibles&#xa0;: %1. La page dit pourquoi.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelList</name>
+    <message>
+        <source>Unknown name</source>
+        <translation>Nom inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Dungeon Keeper level</source>
+        <translation>Niveau de Dungeon Keeper</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <translation>Ouvrir un dossier</translation>
     </message>
     <message>
+        <source>Set Game Directory</source>
+        <translation>Choisir le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Selected Maps</source>
+        <translation>Enregistrer les cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Export Gallery</source>
+        <translation>Exporter une galerie</translation>
+    </message>
+    <message>
+        <source>Unable to detect language, because keeperfx.cfg cannot be found.</source>
+        <translation>Impossible de détecter la langue, car le fichier keeperfx.cfg est introuvable.</translation>
+    </message>
+    <message>
+        <source>Compressed!</source>
+        <translation>Compressé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unknown (kind %1)</source>
+        <translation>Inconnu (type %1)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Set Game Directory…</source>
+        <translation>Définir le dossier du jeu…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MapSaving</name>
+    <message>
+        <source>Graphics Interchange Format (*.gif)</source>
+        <translation>Image GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphic (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)</source>
+        <translation>Image JPEG (*.jpeg;*.jpg;*.jpe;*.jfif)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Image bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>WebP (*.webp)</source>
+        <translation>Image WebP (*.webp)</translation>
+    </message>
+    <message>
         <source>Overwrite file &quot;%1&quot;?</source>
         <translation>Écraser le fichier «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
+        <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré sous «&#xa0;%2&#xa0;»&#xa0;; les niveaux suivants n&apos;ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif or .webp.</source>
+        <translation>Rien n&apos;a été enregistré dans «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier doit avoir l&apos;une des extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif ou .webp.</translation>
     </message>
     <message>
         <source>Saving maps…</source>
@@ -837,33 +665,74 @@
         <source>%1 written, %2 skipped as compressed, %3 failed.</source>
         <translation>%1 enregistrées, %2 ignorées car compressées, %3 en échec.</translation>
     </message>
+</context>
+<context>
+    <name>PackOverview</name>
+    <message>
+        <source>Filter by name</source>
+        <translation>Filtrer par nom</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Taille des vignettes</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailModel</name>
+    <message>
+        <source>Compressed</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Illisible</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Set Game Directory</source>
+        <translation>Choisir le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
     <message>
         <source>Open Folder…</source>
         <translation>Ouvrir un dossier…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Export Gallery…</source>
+        <translation>Exporter une galerie…</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Show Things</source>
-        <translation>Afficher les objets</translation>
-    </message>
-    <message>
-        <source>Sort Levels</source>
-        <translation>Trier les niveaux</translation>
-    </message>
-    <message>
-        <source>By File Name</source>
-        <translation>Par nom de fichier</translation>
-    </message>
-    <message>
-        <source>In Game Order</source>
-        <translation>Dans l’ordre du jeu</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -882,36 +751,275 @@
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <source>Set Game Directory…</source>
-        <translation>Définir le dossier du jeu…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Show Things</source>
+        <translation>Afficher les objets</translation>
     </message>
     <message>
         <source>Pack Overview</source>
         <translation>Vue d’ensemble du pack</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>Compressé</translation>
+        <source>Sort Levels</source>
+        <translation>Trier les niveaux</translation>
     </message>
     <message>
-        <source>Unreadable</source>
-        <translation>Illisible</translation>
+        <source>By File Name</source>
+        <translation>Par nom de fichier</translation>
     </message>
     <message>
-        <source>Filter by name</source>
-        <translation>Filtrer par nom</translation>
+        <source>In Game Order</source>
+        <translation>Dans l’ordre du jeu</translation>
     </message>
     <message>
-        <source>Thumbnail size</source>
-        <translation>Taille des vignettes</translation>
+        <source>Options</source>
+        <translation>Options</translation>
     </message>
     <message>
-        <source>Warning: %1</source>
-        <translation>Avertissement : %1</translation>
+        <source>Flash Neutral Rooms</source>
+        <translation>Faire clignoter les salles neutres</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Name Language</source>
+        <translation>Langue des noms</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified)</source>
+        <translation>Chinois (simplifié)</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>Chinois (traditionnel)</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainien</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Fast Paint</source>
+        <translation>Dessin rapide</translation>
+    </message>
+    <message>
+        <source>Show File Names</source>
+        <translation>Afficher les noms de fichiers</translation>
+    </message>
+    <message>
+        <source>Batch Save</source>
+        <translation>Enregistrement par lot</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Automatically Overwrite</source>
+        <translation>Écraser automatiquement</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Save Selected Maps</source>
+        <translation>Enregistrer les cartes sélectionnées</translation>
+    </message>
+</context>
+<context>
+    <name>gallery</name>
+    <message>
+        <source>Parties</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>%1 (heroes: %2)</source>
+        <translation>%1 (héros&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>errors: %1, warnings: %2</source>
+        <translation>erreurs&#xa0;: %1, avertissements&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Compressed: no picture</source>
+        <translation>Compressé&#xa0;: pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not write the picture: %1</source>
+        <translation>Image non écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Map of %1</source>
+        <translation>Carte de %1</translation>
+    </message>
+    <message>
+        <source>Level Gallery</source>
+        <translation>Galerie de niveaux</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name or file name</source>
+        <translation>Nom ou nom de fichier</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Trier par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>%1 of %2 levels</source>
+        <translation>%1 niveaux sur %2</translation>
+    </message>
+    <message>
+        <source>Keepers</source>
+        <translation>Gardiens</translation>
+    </message>
+    <message>
+        <source>Hero gates</source>
+        <translation>Portails des héros</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>aboutunit</name>
+    <name>AboutDialog</name>
     <message>
         <source>About</source>
         <translation>バージョン情報</translation>
@@ -42,74 +42,7 @@
     </message>
 </context>
 <context>
-    <name>gallery</name>
-    <message>
-        <source>Compressed: no picture</source>
-        <translation>圧縮済み：画像なし</translation>
-    </message>
-    <message>
-        <source>Cannot be read: %1</source>
-        <translation>読み込めません：%1</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <translation>%1 x %2</translation>
-    </message>
-    <message>
-        <source>Map of %1</source>
-        <translation>%1 のマップ</translation>
-    </message>
-    <message>
-        <source>Level Gallery</source>
-        <translation>レベルギャラリー</translation>
-    </message>
-    <message>
-        <source>Filter:</source>
-        <translation>絞り込み：</translation>
-    </message>
-    <message>
-        <source>Name or file name</source>
-        <translation>名前またはファイル名</translation>
-    </message>
-    <message>
-        <source>Sort by:</source>
-        <translation>並べ替え：</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>%1 of %2 levels</source>
-        <translation>%2 レベル中 %1 件</translation>
-    </message>
-    <message>
-        <source>Keepers</source>
-        <translation>キーパー</translation>
-    </message>
-    <message>
-        <source>Hero gates</source>
-        <translation>ヒーローゲート</translation>
-    </message>
-    <message>
-        <source>Author</source>
-        <translation>作者</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-</context>
-<context>
-    <name>largeprevunit</name>
+    <name>CoreTexts</name>
     <message>
         <source>Red</source>
         <translation>赤</translation>
@@ -297,230 +230,6 @@
     <message>
         <source>Dense Gold Seam</source>
         <translation>高密度金鉱脈</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>フランス語</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>ドイツ語</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>イタリア語</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>スペイン語</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>スウェーデン語</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>ポーランド語</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>オランダ語</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>Chinese (Simplified)</source>
-        <translation>中国語（簡体字）</translation>
-    </message>
-    <message>
-        <source>Chinese (Traditional)</source>
-        <translation>中国語（繁体字）</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>ロシア語</translation>
-    </message>
-    <message>
-        <source>Czech</source>
-        <translation>チェコ語</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>韓国語</translation>
-    </message>
-    <message>
-        <source>Ukrainian</source>
-        <translation>ウクライナ語</translation>
-    </message>
-    <message>
-        <source>Portuguese (Brazil)</source>
-        <translation>ポルトガル語（ブラジル）</translation>
-    </message>
-    <message>
-        <source>Latin</source>
-        <translation>ラテン語</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save All</source>
-        <translation>すべて保存</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Set Game Directory</source>
-        <translation>ゲームフォルダーを設定</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>オプション</translation>
-    </message>
-    <message>
-        <source>Flash Neutral Rooms</source>
-        <translation>中立の部屋を点滅</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレイヤー</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
-        <source>Name Language</source>
-        <translation>レベル名の言語</translation>
-    </message>
-    <message>
-        <source>Auto Detect</source>
-        <translation>自動検出</translation>
-    </message>
-    <message>
-        <source>Fast Paint</source>
-        <translation>高速描画</translation>
-    </message>
-    <message>
-        <source>Show File Names</source>
-        <translation>ファイル名を表示</translation>
-    </message>
-    <message>
-        <source>Batch Save</source>
-        <translation>一括保存</translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation>GIF</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>Automatically Overwrite</source>
-        <translation>自動的に上書き</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>表示言語</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
-        <source>Save Selected Maps</source>
-        <translation>選択したマップを保存</translation>
-    </message>
-    <message>
-        <source>Tool Bar</source>
-        <translation>ツールバー</translation>
-    </message>
-    <message>
-        <source>Dungeon Keeper level</source>
-        <translation>Dungeon Keeper のレベル</translation>
-    </message>
-    <message>
-        <source>Compressed!</source>
-        <translation>圧縮済み！</translation>
-    </message>
-    <message>
-        <source>Unknown name</source>
-        <translation>名前不明</translation>
-    </message>
-    <message>
-        <source>Unable to detect language, because keeperfx.cfg cannot be found.</source>
-        <translation>keeperfx.cfg が見つからないため、言語を検出できません。</translation>
-    </message>
-    <message>
-        <source>Graphics Interchange Format (*.gif)</source>
-        <translation>GIF 画像 (*.gif)</translation>
-    </message>
-    <message>
-        <source>Portable Network Graphic (*.png)</source>
-        <translation>PNG 画像 (*.png)</translation>
-    </message>
-    <message>
-        <source>Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)</source>
-        <translation>JPEG 画像 (*.jpeg;*.jpg;*.jpe;*.jfif)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>ビットマップ画像 (*.bmp)</translation>
-    </message>
-    <message>
-        <source>WebP (*.webp)</source>
-        <translation>WebP 画像 (*.webp)</translation>
-    </message>
-    <message>
-        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif or .webp.</source>
-        <translation>「%1」には何も保存されていません。ファイル名の拡張子は .bmp、.png、.jpg、.jpeg、.jpe、.jfif、.gif、.webp のいずれかにしてください。</translation>
-    </message>
-    <message>
-        <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
-        <translation>レベル「%1」を「%2」として保存できませんでした。これより後のレベルは保存されていません。</translation>
-    </message>
-    <message>
-        <source>Export Gallery</source>
-        <translation>ギャラリーの書き出し</translation>
-    </message>
-    <message>
-        <source>Writing the gallery…</source>
-        <translation>ギャラリーを書き出しています…</translation>
-    </message>
-    <message>
-        <source>The gallery could not be written.</source>
-        <translation>ギャラリーを書き出せませんでした。</translation>
-    </message>
-    <message>
-        <source>The gallery is written to %1.</source>
-        <translation>ギャラリーを %1 に書き出しました。</translation>
-    </message>
-    <message>
-        <source>Levels that could not be read: %1. The page says why.</source>
-        <translation>読み込めなかったレベル：%1 件。理由はページに書かれています。</translation>
-    </message>
-    <message>
-        <source>Export Gallery…</source>
-        <translation>ギャラリーの書き出し…</translation>
     </message>
     <message>
         <source>Hero Gate</source>
@@ -766,17 +475,24 @@
         <source>Ballista Trap</source>
         <translation>バリスタの罠</translation>
     </message>
+</context>
+<context>
+    <name>FactsText</name>
     <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>サイズ: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Compressed!</source>
+        <translation>圧縮済み！</translation>
     </message>
     <message>
         <source>Keepers: %1</source>
         <translation>キーパー: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
     </message>
     <message>
         <source>Hero gates: %1</source>
@@ -799,10 +515,6 @@
         <translation>作者: %1</translation>
     </message>
     <message>
-        <source>Size: %1 x %2</source>
-        <translation>サイズ: %1 x %2</translation>
-    </message>
-    <message>
         <source>Description: %1</source>
         <translation>説明: %1</translation>
     </message>
@@ -815,16 +527,132 @@
         <translation>種類: %1</translation>
     </message>
     <message>
-        <source>Unknown (kind %1)</source>
-        <translation>不明（種類 %1）</translation>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryExport</name>
+    <message>
+        <source>Export Gallery</source>
+        <translation>ギャラリーの書き出し</translation>
+    </message>
+    <message>
+        <source>Writing the gallery…</source>
+        <translation>ギャラリーを書き出しています…</translation>
+    </message>
+    <message>
+        <source>The gallery could not be written.</source>
+        <translation>ギャラリーを書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>The gallery is written to %1.</source>
+        <translation>ギャラリーを %1 に書き出しました。</translation>
+    </message>
+    <message>
+        <source>Levels that could not be read: %1. The page says why.</source>
+        <translation>読み込めなかったレベル：%1 件。理由はページに書かれています。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelList</name>
+    <message>
+        <source>Unknown name</source>
+        <translation>名前不明</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Dungeon Keeper level</source>
+        <translation>Dungeon Keeper のレベル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
+        <source>Set Game Directory</source>
+        <translation>ゲームフォルダーを設定</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>すべて保存</translation>
+    </message>
+    <message>
+        <source>Save Selected Maps</source>
+        <translation>選択したマップを保存</translation>
+    </message>
+    <message>
+        <source>Export Gallery</source>
+        <translation>ギャラリーの書き出し</translation>
+    </message>
+    <message>
+        <source>Unable to detect language, because keeperfx.cfg cannot be found.</source>
+        <translation>keeperfx.cfg が見つからないため、言語を検出できません。</translation>
+    </message>
+    <message>
+        <source>Compressed!</source>
+        <translation>圧縮済み！</translation>
+    </message>
+    <message>
+        <source>Unknown (kind %1)</source>
+        <translation>不明（種類 %1）</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Set Game Directory…</source>
+        <translation>ゲームフォルダーを設定…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>MapSaving</name>
+    <message>
+        <source>Graphics Interchange Format (*.gif)</source>
+        <translation>GIF 画像 (*.gif)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphic (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)</source>
+        <translation>JPEG 画像 (*.jpeg;*.jpg;*.jpe;*.jfif)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>ビットマップ画像 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>WebP (*.webp)</source>
+        <translation>WebP 画像 (*.webp)</translation>
+    </message>
+    <message>
         <source>Overwrite file &quot;%1&quot;?</source>
         <translation>ファイル &quot;%1&quot; を上書きしますか?</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; could not be saved as &quot;%2&quot;; the levels after it were not saved.</source>
+        <translation>レベル「%1」を「%2」として保存できませんでした。これより後のレベルは保存されていません。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to &quot;%1&quot;: the file name needs one of the extensions .bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif or .webp.</source>
+        <translation>「%1」には何も保存されていません。ファイル名の拡張子は .bmp、.png、.jpg、.jpeg、.jpe、.jfif、.gif、.webp のいずれかにしてください。</translation>
     </message>
     <message>
         <source>Saving maps…</source>
@@ -838,33 +666,74 @@
         <source>%1 written, %2 skipped as compressed, %3 failed.</source>
         <translation>%1 件を保存、%2 件を圧縮のためスキップ、%3 件が失敗しました。</translation>
     </message>
+</context>
+<context>
+    <name>PackOverview</name>
+    <message>
+        <source>Filter by name</source>
+        <translation>名前で絞り込む</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>サムネイルの大きさ</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailModel</name>
+    <message>
+        <source>Compressed</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Tool Bar</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Set Game Directory</source>
+        <translation>ゲームフォルダーを設定</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
     <message>
         <source>Open Folder…</source>
         <translation>フォルダーを開く…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>すべて保存</translation>
+    </message>
+    <message>
+        <source>Export Gallery…</source>
+        <translation>ギャラリーの書き出し…</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>再読み込み</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>表示</translation>
-    </message>
-    <message>
-        <source>Show Things</source>
-        <translation>物を表示</translation>
-    </message>
-    <message>
-        <source>Sort Levels</source>
-        <translation>レベルの並べ替え</translation>
-    </message>
-    <message>
-        <source>By File Name</source>
-        <translation>ファイル名順</translation>
-    </message>
-    <message>
-        <source>In Game Order</source>
-        <translation>ゲーム内の順序</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -883,36 +752,275 @@
         <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
-        <source>Set Game Directory…</source>
-        <translation>ゲームフォルダーを設定…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>Show Things</source>
+        <translation>物を表示</translation>
     </message>
     <message>
         <source>Pack Overview</source>
         <translation>パック一覧</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>圧縮</translation>
+        <source>Sort Levels</source>
+        <translation>レベルの並べ替え</translation>
     </message>
     <message>
-        <source>Unreadable</source>
-        <translation>読み込めません</translation>
+        <source>By File Name</source>
+        <translation>ファイル名順</translation>
     </message>
     <message>
-        <source>Filter by name</source>
-        <translation>名前で絞り込む</translation>
+        <source>In Game Order</source>
+        <translation>ゲーム内の順序</translation>
     </message>
     <message>
-        <source>Thumbnail size</source>
-        <translation>サムネイルの大きさ</translation>
+        <source>Options</source>
+        <translation>オプション</translation>
     </message>
     <message>
-        <source>Warning: %1</source>
-        <translation>警告: %1</translation>
+        <source>Flash Neutral Rooms</source>
+        <translation>中立の部屋を点滅</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>中立</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Name Language</source>
+        <translation>レベル名の言語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>スウェーデン語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>オランダ語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified)</source>
+        <translation>中国語（簡体字）</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>中国語（繁体字）</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>チェコ語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ウクライナ語</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>ポルトガル語（ブラジル）</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>ラテン語</translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>自動検出</translation>
+    </message>
+    <message>
+        <source>Fast Paint</source>
+        <translation>高速描画</translation>
+    </message>
+    <message>
+        <source>Show File Names</source>
+        <translation>ファイル名を表示</translation>
+    </message>
+    <message>
+        <source>Batch Save</source>
+        <translation>一括保存</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Automatically Overwrite</source>
+        <translation>自動的に上書き</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Save Selected Maps</source>
+        <translation>選択したマップを保存</translation>
+    </message>
+</context>
+<context>
+    <name>gallery</name>
+    <message>
+        <source>Parties</source>
+        <translation>パーティー</translation>
+    </message>
+    <message>
+        <source>%1 (heroes: %2)</source>
+        <translation>%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>errors: %1, warnings: %2</source>
+        <translation>エラー：%1、警告：%2</translation>
+    </message>
+    <message>
+        <source>Compressed: no picture</source>
+        <translation>圧縮済み：画像なし</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>Could not write the picture: %1</source>
+        <translation>画像を書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Map of %1</source>
+        <translation>%1 のマップ</translation>
+    </message>
+    <message>
+        <source>Level Gallery</source>
+        <translation>レベルギャラリー</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>絞り込み：</translation>
+    </message>
+    <message>
+        <source>Name or file name</source>
+        <translation>名前またはファイル名</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>並べ替え：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>%1 of %2 levels</source>
+        <translation>%2 レベル中 %1 件</translation>
+    </message>
+    <message>
+        <source>Keepers</source>
+        <translation>キーパー</translation>
+    </message>
+    <message>
+        <source>Hero gates</source>
+        <translation>ヒーローゲート</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
     </message>
 </context>
 <context>

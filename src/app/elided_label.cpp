@@ -1,27 +1,29 @@
 #include "elided_label.h"
 
+#include "plain_text.h"
+
 #include <QPainter>
 #include <QStyle>
 
-TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent) {
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-void TElidedLabel::SetFullText(const QString& text) {
+void ElidedLabel::SetFullText(const QString& text) {
     setText(text);
-    setToolTip(text);
+    setToolTip(PlainToolTip(text));
 }
 
-QSize TElidedLabel::minimumSizeHint() const {
+QSize ElidedLabel::minimumSizeHint() const {
     return QSize(fontMetrics().horizontalAdvance(QStringLiteral("…")) * 3,
                  QLabel::minimumSizeHint().height());
 }
 
-QSize TElidedLabel::sizeHint() const {
+QSize ElidedLabel::sizeHint() const {
     return QSize(minimumSizeHint().width(), QLabel::sizeHint().height());
 }
 
-void TElidedLabel::paintEvent(QPaintEvent*) {
+void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());

@@ -3,10 +3,10 @@
 // start and the end of a path stay visible; the whole text is in its tooltip.
 #include <QLabel>
 
-class TElidedLabel : public QLabel {
+class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TElidedLabel(QWidget* parent = nullptr);
+    explicit ElidedLabel(QWidget* parent = nullptr);
 
     // text() stays the whole text; only the painting is shortened.
     void SetFullText(const QString& text);

@@ -3,7 +3,7 @@
 // A count of runs of a handler that lets events run (a modal dialog, processEvents while a list
 // fills). A run takes a ticket when it starts; after the events it asks whether a newer run
 // started meanwhile, and if so leaves the rest of the work to that one. Which handlers of the
-// main window do this is listed beside its generations in large_prev_form.h.
+// main window do this is listed beside its generations in main_window.h.
 class Generation {
 public:
     using Ticket = unsigned;

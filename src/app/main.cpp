@@ -1,8 +1,8 @@
 // Gloomglass: a map viewer for Dungeon Keeper and KeeperFX level files.
 #include "app_icon.h"
 #include "desktop.h"
-#include "large_prev_form.h"
 #include "lazy_style.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -52,12 +52,11 @@ int main(int argc, char** argv) {
 
     QtDesktop desktop;
     // The settings file lives beside the program, whatever the working folder.
-    TLargePrevForm window(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1),
-                          desktop);
+    MainWindow window(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1), desktop);
     window.show();
     QuitAfterPaint quitAfterPaint;
     if (qEnvironmentVariableIsSet("GLOOMGLASS_QUIT_AFTER_PAINT"))
-        if (QWidget* map = window.findChild<QWidget*>(QStringLiteral("LevelBoxLarge")))
+        if (QWidget* map = window.findChild<QWidget*>(QStringLiteral("mapCanvas")))
             map->installEventFilter(&quitAfterPaint);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "fit.h"
 #include "level_files.h"
 #include "picture_writers.h"
+#include "plain_text.h"
 #include "thing_names.h"
 
 #include <QApplication>
@@ -65,10 +66,10 @@ public:
         // stays in its row: empty while it is drawn, a frame when there is no picture.
         const QImage image = index.data(Qt::DecorationRole).value<QImage>();
         const int size = image.isNull() ? option.decorationSize.width() : image.width();
-        const QPoint at = TPackOverview::ThumbnailAt(option.rect, size);
+        const QPoint at = PackOverview::ThumbnailAt(option.rect, size);
         if (!image.isNull()) {
             painter->drawImage(at, image);
-        } else if (index.data(TOverviewModel::ReadyRole).toBool()) {
+        } else if (index.data(ThumbnailModel::ReadyRole).toBool()) {
             painter->setPen(option.palette.color(QPalette::Mid));
             painter->drawRect(QRect(at, QSize(size - 1, size - 1)));
         } else {
@@ -84,13 +85,13 @@ public:
 
 } // namespace
 
-QPoint TPackOverview::ThumbnailAt(const QRect& cell, int size) {
+QPoint PackOverview::ThumbnailAt(const QRect& cell, int size) {
     return QPoint(cell.left() + (cell.width() - size) / 2, cell.top() + 4);
 }
 
 // The level folder's files, listed by the first worker that needs them: every lookup of a
 // level's companion and configuration files then costs no listing of the folder of its own.
-struct TOverviewModel::Listing {
+struct ThumbnailModel::Listing {
     explicit Listing(gg::fs::path folder) : Folder(std::move(folder)) {}
     const gg::FolderIndex* Index() {
         std::call_once(once_, [this] { index_ = std::make_unique<gg::FolderIndex>(Folder); });
@@ -103,14 +104,14 @@ private:
     std::unique_ptr<gg::FolderIndex> index_;
 };
 
-struct TOverviewModel::Drawn {
+struct ThumbnailModel::Drawn {
     Outcome Result = Outcome::Unreadable;
     QImage Image;
     int Width = 0, Height = 0; // in slabs
     QDateTime Stamp;
 };
 
-TOverviewModel::TOverviewModel(QObject* parent)
+ThumbnailModel::ThumbnailModel(QObject* parent)
     : QAbstractListModel(parent),
       thingNames_(std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir))),
       pool_(new QThreadPool(this)) {
@@ -119,16 +120,16 @@ TOverviewModel::TOverviewModel(QObject* parent)
     pool_->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
 }
 
-TOverviewModel::~TOverviewModel() {
+ThumbnailModel::~ThumbnailModel() {
     WaitForDrawings();
 }
 
-void TOverviewModel::WaitForDrawings() {
+void ThumbnailModel::WaitForDrawings() {
     pool_->clear();
     pool_->waitForDone();
 }
 
-void TOverviewModel::Invalidate() {
+void ThumbnailModel::Invalidate() {
     ++generation_;
     pool_->clear(); // drawings not yet started are not wanted any more
     cache_.clear();
@@ -138,7 +139,7 @@ void TOverviewModel::Invalidate() {
     }
 }
 
-void TOverviewModel::SetLevels(const QStringList& files, const QStringList& names) {
+void ThumbnailModel::SetLevels(const QStringList& files, const QStringList& names) {
     beginResetModel();
     Invalidate();
     levels_.clear();
@@ -149,7 +150,7 @@ void TOverviewModel::SetLevels(const QStringList& files, const QStringList& name
     endResetModel();
 }
 
-void TOverviewModel::SetThumbnailSize(int size) {
+void ThumbnailModel::SetThumbnailSize(int size) {
     if (size == size_) return;
     beginResetModel();
     size_ = size;
@@ -157,7 +158,7 @@ void TOverviewModel::SetThumbnailSize(int size) {
     endResetModel();
 }
 
-void TOverviewModel::SetDrawing(const Drawing& drawing) {
+void ThumbnailModel::SetDrawing(const Drawing& drawing) {
     if (drawing == drawing_) return;
     if (drawing.GameDir != drawing_.GameDir)
         thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing.GameDir));
@@ -166,7 +167,7 @@ void TOverviewModel::SetDrawing(const Drawing& drawing) {
     if (!levels_.empty()) emit dataChanged(index(0), index(static_cast<int>(levels_.size()) - 1));
 }
 
-void TOverviewModel::Recheck() {
+void ThumbnailModel::Recheck() {
     if (levels_.empty()) return;
     // A fresh listing sees files added to the folder since.
     listing_ = std::make_shared<Listing>(listing_->Folder);
@@ -192,7 +193,7 @@ void TOverviewModel::Recheck() {
         1);
 }
 
-void TOverviewModel::Changed(unsigned generation, const std::vector<int>& rows) {
+void ThumbnailModel::Changed(unsigned generation, const std::vector<int>& rows) {
     if (generation != generation_ || rows.empty()) return;
     // Their own thing-name files may have changed with them: they are read afresh.
     thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir));
@@ -206,18 +207,18 @@ void TOverviewModel::Changed(unsigned generation, const std::vector<int>& rows) 
     }
 }
 
-int TOverviewModel::rowCount(const QModelIndex& parent) const {
+int ThumbnailModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(levels_.size());
 }
 
-QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
+QVariant ThumbnailModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Level& level = levels_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return level.Note.isEmpty() ? level.Name : level.Name + QLatin1Char('\n') + level.Note;
     case Qt::ToolTipRole:
-        return level.Name + QLatin1Char('\n') + QFileInfo(level.File).fileName();
+        return PlainToolTip(level.Name + QLatin1Char('\n') + QFileInfo(level.File).fileName());
     case Qt::DecorationRole:
         if (const QImage* image = cache_.object(level.File)) return *image;
         // Not drawn yet, or dropped from the cache: drawn now that the view shows the cell.
@@ -234,8 +235,8 @@ QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void TOverviewModel::Draw(int row) const {
-    auto* self = const_cast<TOverviewModel*>(this);
+void ThumbnailModel::Draw(int row) const {
+    auto* self = const_cast<ThumbnailModel*>(this);
     Level& level = self->levels_[static_cast<std::size_t>(row)];
     if (level.Drawing) return;
     level.Drawing = true;
@@ -276,7 +277,7 @@ void TOverviewModel::Draw(int row) const {
     });
 }
 
-void TOverviewModel::Finished(unsigned generation, int row, const Drawn& drawn) {
+void ThumbnailModel::Finished(unsigned generation, int row, const Drawn& drawn) {
     if (generation != generation_ || row >= rowCount()) return;
     Level& level = levels_[static_cast<std::size_t>(row)];
     level.Drawing = false;
@@ -288,10 +289,10 @@ void TOverviewModel::Finished(unsigned generation, int row, const Drawn& drawn) 
         cache_.insert(level.File, new QImage(drawn.Image), static_cast<qsizetype>(drawn.Image.sizeInBytes()));
         break;
     case Outcome::Compressed:
-        level.Note = QCoreApplication::translate("largeprevunit", "Compressed");
+        level.Note = tr("Compressed");
         break;
     case Outcome::Unreadable:
-        level.Note = QCoreApplication::translate("largeprevunit", "Unreadable");
+        level.Note = tr("Unreadable");
         break;
     }
     const QModelIndex changed = index(row);
@@ -300,94 +301,94 @@ void TOverviewModel::Finished(unsigned generation, int row, const Drawn& drawn) 
 
 // ---------------------------------------------------------------------------------------------
 
-TPackOverview::TPackOverview(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("PackOverview"));
-    OverviewFilter = new QLineEdit(this);
-    OverviewFilter->setObjectName(QStringLiteral("OverviewFilter"));
-    OverviewFilter->setClearButtonEnabled(true);
-    ThumbnailSlider = new QSlider(Qt::Horizontal, this);
-    ThumbnailSlider->setObjectName(QStringLiteral("ThumbnailSlider"));
-    ThumbnailSlider->setRange(MinSize, MaxSize);
-    ThumbnailSlider->setSingleStep(16);
-    ThumbnailSlider->setPageStep(64);
-    ThumbnailSlider->setMaximumWidth(160);
-    OverviewGrid = new QListView(this);
-    OverviewGrid->setObjectName(QStringLiteral("OverviewGrid"));
-    OverviewGrid->setViewMode(QListView::IconMode);
-    OverviewGrid->setResizeMode(QListView::Adjust);
-    OverviewGrid->setMovement(QListView::Static);
-    OverviewGrid->setUniformItemSizes(true);
-    OverviewGrid->setWordWrap(true);
-    OverviewGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    OverviewGrid->viewport()->installEventFilter(this);
-    OverviewGrid->setItemDelegate(new CellPainter(OverviewGrid));
+PackOverview::PackOverview(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("packOverview"));
+    filterEdit_ = new QLineEdit(this);
+    filterEdit_->setObjectName(QStringLiteral("overviewFilter"));
+    filterEdit_->setClearButtonEnabled(true);
+    sizeSlider_ = new QSlider(Qt::Horizontal, this);
+    sizeSlider_->setObjectName(QStringLiteral("thumbnailSlider"));
+    sizeSlider_->setRange(MinSize, MaxSize);
+    sizeSlider_->setSingleStep(16);
+    sizeSlider_->setPageStep(64);
+    sizeSlider_->setMaximumWidth(160);
+    grid_ = new QListView(this);
+    grid_->setObjectName(QStringLiteral("overviewGrid"));
+    grid_->setViewMode(QListView::IconMode);
+    grid_->setResizeMode(QListView::Adjust);
+    grid_->setMovement(QListView::Static);
+    grid_->setUniformItemSizes(true);
+    grid_->setWordWrap(true);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->viewport()->installEventFilter(this);
+    grid_->setItemDelegate(new CellPainter(grid_));
 
-    Model = new TOverviewModel(this);
+    model_ = new ThumbnailModel(this);
     filter_ = new QSortFilterProxyModel(this);
-    filter_->setSourceModel(Model);
-    filter_->setFilterRole(TOverviewModel::NameRole);
+    filter_->setSourceModel(model_);
+    filter_->setFilterRole(ThumbnailModel::NameRole);
     filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    OverviewGrid->setModel(filter_);
-    connect(OverviewFilter, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
+    grid_->setModel(filter_);
+    connect(filterEdit_, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(OverviewFilter, 1);
-    top->addWidget(ThumbnailSlider);
+    top->addWidget(filterEdit_, 1);
+    top->addWidget(sizeSlider_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(top);
-    column->addWidget(OverviewGrid, 1);
+    column->addWidget(grid_, 1);
 
     auto sourceRow = [this](const QModelIndex& index) { return filter_->mapToSource(index).row(); };
-    connect(OverviewGrid, &QListView::clicked, this,
+    connect(grid_, &QListView::clicked, this,
             [this, sourceRow](const QModelIndex& index) { emit RowChosen(sourceRow(index)); });
-    connect(OverviewGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, sourceRow](const QModelIndex& index) {
                 if (index.isValid()) emit RowChosen(sourceRow(index));
             });
     // A double click, or Enter on the current cell.
-    connect(OverviewGrid, &QListView::activated, this,
+    connect(grid_, &QListView::activated, this,
             [this, sourceRow](const QModelIndex& index) { emit RowOpened(sourceRow(index)); });
-    connect(ThumbnailSlider, &QSlider::valueChanged, this, &TPackOverview::ApplySize);
+    connect(sizeSlider_, &QSlider::valueChanged, this, &PackOverview::ApplySize);
 
-    ApplySize(Model->ThumbnailSize());
+    ApplySize(model_->ThumbnailSize());
     RetranslateUi();
 }
 
-void TPackOverview::RetranslateUi() {
-    OverviewFilter->setPlaceholderText(QCoreApplication::translate("largeprevunit", "Filter by name"));
-    ThumbnailSlider->setToolTip(QCoreApplication::translate("largeprevunit", "Thumbnail size"));
+void PackOverview::RetranslateUi() {
+    filterEdit_->setPlaceholderText(tr("Filter by name"));
+    sizeSlider_->setToolTip(tr("Thumbnail size"));
 }
 
-void TPackOverview::SetThumbnailSize(int size) {
+void PackOverview::SetThumbnailSize(int size) {
     ApplySize(size);
 }
 
-void TPackOverview::ApplySize(int size) {
+void PackOverview::ApplySize(int size) {
     size = std::clamp(size, MinSize, MaxSize);
-    if (ThumbnailSlider->value() != size) ThumbnailSlider->setValue(size); // comes back here
-    const bool changed = size != Model->ThumbnailSize();
-    Model->SetThumbnailSize(size);
-    OverviewGrid->setIconSize(QSize(size, size));
+    if (sizeSlider_->value() != size) sizeSlider_->setValue(size); // comes back here
+    const bool changed = size != model_->ThumbnailSize();
+    model_->SetThumbnailSize(size);
+    grid_->setIconSize(QSize(size, size));
     // Room for the picture and two lines of text under it.
-    OverviewGrid->setGridSize(QSize(size + 16, size + 2 * fontMetrics().lineSpacing() + 16));
+    grid_->setGridSize(QSize(size + 16, size + 2 * fontMetrics().lineSpacing() + 16));
     if (changed) emit SizeChanged(size);
 }
 
-void TPackOverview::SetCurrentRow(int row) {
-    const QModelIndex index = filter_->mapFromSource(Model->index(row));
-    QSignalBlocker quiet(OverviewGrid->selectionModel());
-    OverviewGrid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    if (index.isValid()) OverviewGrid->scrollTo(index);
+void PackOverview::SetCurrentRow(int row) {
+    const QModelIndex index = filter_->mapFromSource(model_->index(row));
+    QSignalBlocker quiet(grid_->selectionModel());
+    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (index.isValid()) grid_->scrollTo(index);
 }
 
-bool TPackOverview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == OverviewGrid->viewport() && event->type() == QEvent::Wheel) {
+bool PackOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             const int notches = wheel->angleDelta().y() / 120;
-            if (notches != 0) ApplySize(Model->ThumbnailSize() + 32 * notches);
+            if (notches != 0) ApplySize(model_->ThumbnailSize() + 32 * notches);
             return true;
         }
     }

@@ -22,15 +22,15 @@ class QThreadPool;
 
 // The levels of a folder, their names and thumbnails. A thumbnail is drawn when the view first
 // asks for it, so the cells on screen come first; a bounded cache keeps the latest ones.
-class TOverviewModel : public QAbstractListModel {
+class ThumbnailModel : public QAbstractListModel {
     Q_OBJECT
 public:
     // 48 MiB of pictures: with the cache's own upkeep the overview stays under 64 MiB.
     static constexpr qsizetype CacheBytes = 48 * 1024 * 1024;
     enum Role { FileRole = Qt::UserRole + 1, NameRole, ReadyRole };
 
-    explicit TOverviewModel(QObject* parent = nullptr);
-    ~TOverviewModel() override;
+    explicit ThumbnailModel(QObject* parent = nullptr);
+    ~ThumbnailModel() override;
 
     // `files` are full .slb paths, `names` their level names (same order).
     void SetLevels(const QStringList& files, const QStringList& names);
@@ -83,28 +83,26 @@ private:
     QThreadPool* pool_;
 };
 
-class TPackOverview : public QWidget {
+class PackOverview : public QWidget {
     Q_OBJECT
 public:
     static constexpr int MinSize = 64;
     static constexpr int MaxSize = 512;
 
-    explicit TPackOverview(QWidget* parent = nullptr);
+    explicit PackOverview(QWidget* parent = nullptr);
 
-    QLineEdit* OverviewFilter = nullptr;
-    QSlider* ThumbnailSlider = nullptr;
-    QListView* OverviewGrid = nullptr;
-    TOverviewModel* Model = nullptr;
+    ThumbnailModel& Model() const { return *model_; }
+    QListView* Grid() const { return grid_; }
 
     void SetThumbnailSize(int size);
     // Where a cell shows its thumbnail of `size` pixels.
     static QPoint ThumbnailAt(const QRect& cell, int size);
-    // The row of the file lists shown current in the grid.
+    // The level list's row shown current in the grid.
     void SetCurrentRow(int row);
     void RetranslateUi();
 
 signals:
-    void RowChosen(int row); // a click: the lists select this row
+    void RowChosen(int row); // a click: the level list selects this row
     void RowOpened(int row); // a double click or Enter: the map view shows it
     void SizeChanged(int size);
 
@@ -113,5 +111,9 @@ protected:
 
 private:
     void ApplySize(int size);
+    QLineEdit* filterEdit_ = nullptr;
+    QSlider* sizeSlider_ = nullptr;
+    QListView* grid_ = nullptr;
+    ThumbnailModel* model_ = nullptr;
     QSortFilterProxyModel* filter_ = nullptr;
 };

@@ -1,14 +1,15 @@
 #include "export_info.h"
 
+#include "export_check.h"
+
 #include "encodings.h"
 #include "jobs.h"
+#include "text_util.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <atomic>
 #include <ostream>
-#include <thread>
 
 namespace gg::cli {
 
@@ -26,15 +27,26 @@ QJsonArray Subtile(std::int64_t x, std::int64_t y) {
     return QJsonArray{static_cast<qint64>(x), static_cast<qint64>(y)};
 }
 
+// The path as text; one that is not valid UTF-8 also as its raw bytes, so that a script can
+// still find the file.
+void AddPath(QJsonObject& o, const fs::path& path) {
+    const std::string& bytes = path.native();
+    const QString text = Text(bytes);
+    o["path"] = text;
+    if (text.toUtf8().toStdString() != bytes)
+        o["path_bytes"] =
+            QString::fromLatin1(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64());
+}
+
 std::string Line(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
 } // namespace
 
-std::string InfoLine(const LevelFacts& facts, const std::string& name) {
+std::string InfoLine(const LevelFacts& facts, const std::string& name, const LevelScript* script) {
     QJsonObject o;
-    o["path"] = Text(facts.Path.string());
+    AddPath(o, facts.Path);
     o["name"] = Text(name);
     o["width"] = facts.Width;
     o["height"] = facts.Height;
@@ -70,11 +82,14 @@ std::string InfoLine(const LevelFacts& facts, const std::string& name) {
     for (const std::string& w : facts.Warnings)
         warnings.append(Text(w));
     o["warnings"] = warnings;
+    if (script) o["script"] = ScriptJson(*script);
     return Line(o);
 }
 
 std::string InfoErrorLine(const fs::path& level, const std::string& error) {
-    return Line(QJsonObject{{"path", Text(level.string())}, {"error", Text(error)}});
+    QJsonObject o{{"error", Text(error)}};
+    AddPath(o, level);
+    return Line(o);
 }
 
 int InfoLevels(const LevelList& list, const Options& options, std::ostream& out, std::ostream& err) {
@@ -84,11 +99,13 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
     const auto names = LevelNames(list.Levels, options.GameDir, language, err, failed);
     const FolderIndexes indexes(list.Levels);
     ThingNamesCache thingNames(options.GameDir);
+    ScriptNamesCache scriptNames(options.GameDir);
     const TextDecoder decode = [language](std::string_view s) { return DKToUTF8(s, language); };
 
     const std::size_t total = list.Levels.size();
     std::vector<std::string> lines(total);
     std::vector<std::string> errors(total);
+    std::vector<char> warned(total);
     std::atomic<std::size_t> next = 0;
     auto worker = [&] {
         for (std::size_t i = next++; i < total; i = next++) {
@@ -97,27 +114,29 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
                 const auto& entry = thingNames.For(level, indexes.For(level));
                 LevelFacts facts = ReadLevelFacts(level, entry.Names, decode, indexes.For(level));
                 facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
-                lines[i] = InfoLine(facts, names[i]);
+                const auto& scriptEntry = scriptNames.For(level, entry.Names, indexes.For(level));
+                facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(),
+                                      scriptEntry.Warnings.end());
+                const LevelScript script =
+                    ReadScriptOfLevel(level, facts.Things, facts.ActionPoints, !facts.Compressed, entry.Names,
+                                      scriptNames, indexes.For(level));
+                lines[i] = InfoLine(facts, names[i], &script);
+                warned[i] = !facts.Warnings.empty();
             } catch (const std::exception& e) {
                 lines[i] = InfoErrorLine(level, e.what());
                 errors[i] = e.what();
             }
         }
     };
-    const unsigned jobs = JobCount(options.Jobs, total);
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
-        threads.emplace_back(worker);
-    worker();
-    for (auto& t : threads)
-        t.join();
+    RunJobs(JobCount(options.Jobs, total), worker);
 
     for (std::size_t i = 0; i < total; ++i) {
         out << lines[i] << '\n';
         if (!errors[i].empty()) {
-            err << list.Levels[i].string() << ": " << errors[i] << "\n";
+            err << EscapeControl(list.Levels[i].string()) << ": " << EscapeControl(errors[i]) << "\n";
             ++failed;
         }
+        if (options.Strict && warned[i]) ++failed;
     }
     out.flush();
     return failed > 0 ? 1 : 0;

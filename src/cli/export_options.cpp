@@ -44,7 +44,21 @@ std::string UsageText() {
            "      --lang LANG      language of the gallery's captions: en, ja or fr (default: the\n"
            "                       system's language when it is one of these, else en)\n"
            "      --info           write no pictures; print each level's facts and things as one\n"
-           "                       JSON object per line\n"
+           "                       JSON object per line, its script's facts and faults included\n"
+           "      --check          write no pictures; check the script of each level (mapNNNNN.txt\n"
+           "                       beside its .slb) as the game reads it, against the level's map and\n"
+           "                       configuration files; print each fault as\n"
+           "                         PATH:LINE: error|warning: MESSAGE [kind]\n"
+           "                       sorted by file then line, e.g.\n"
+           "                         levels/map00001.txt:12: error: action point 9 is not on the map\n"
+           "                         (command dropped) [missing-action-point]\n"
+           "                       and one summary line per level on stderr. mapNNNNN.lua is noted,\n"
+           "                       not read\n"
+           "      --strict         a level read with warnings (damaged or oversized files, things\n"
+           "                       off the map) counts as failed\n"
+           "      --follow-links   read files that are links to files outside their folder, and\n"
+           "                       write pictures through links, pipes and devices; without it\n"
+           "                       such files are refused with an error naming them\n"
            "  -q, --quiet          no progress line\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -54,8 +68,16 @@ std::string UsageText() {
            "first keeps the name and later ones get \" (2)\", \" (3)\"... before the extension; each\n"
            "of these is reported as \"LEVEL: written as PICTURE\".\n"
            "\n"
+           "Each trouble with a level that still gives its picture (a short or oversized file, a\n"
+           "thing off the map) is reported as \"LEVEL: warning: ...\"; --info lists them as\n"
+           "\"warnings\". --list and the messages on stderr show the control characters of names,\n"
+           "paths and messages as \\t, \\n, \\r and \\xHH (a backslash stays as it is). --info\n"
+           "gives a path that is not valid UTF-8 an extra \"path_bytes\": its bytes in base64.\n"
+           "\n"
            "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
-           "level failed (an unreadable name file included), 2 for a usage error.\n";
+           "level failed (an unreadable name file, a folder without levels and, with --strict, a\n"
+           "warning included), 2 for a usage error. With --check: 1 when any script has an error or\n"
+           "a level or script cannot be read, else 0.\n";
 }
 
 namespace {
@@ -109,7 +131,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 
         const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" ||
                           arg == "--quiet" || arg == "--list" || arg == "--names" || arg == "--things" ||
-                          arg == "--info";
+                          arg == "--info" || arg == "--strict" || arg == "--follow-links" || arg == "--check";
         if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
         if (arg == "-h" || arg == "--help") {
             options.Help = true;
@@ -125,10 +147,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.Things = true;
         } else if (arg == "--info") {
             options.Info = true;
+        } else if (arg == "--check") {
+            options.Check = true;
+        } else if (arg == "--strict") {
+            options.Strict = true;
+        } else if (arg == "--follow-links") {
+            options.FollowLinks = true;
         } else if (arg == "--game-dir") {
             auto v = value();
             if (!v) return missing();
             options.GameDir = v->empty() ? "." : *v;
+            options.GameDirGiven = true;
         } else if (arg == "--name-language") {
             auto v = value();
             if (!v) return missing();
@@ -214,6 +243,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.List && options.Info) return {std::nullopt, "--list and --info cannot be used together"};
+    if (options.Check && (options.List || options.Info || !options.Gallery.empty()))
+        return {std::nullopt, "--check cannot be used with --list, --info or --gallery"};
     if (!options.Gallery.empty()) {
         if (options.List || options.Info || options.Names || outputGiven)
             return {std::nullopt, "--gallery cannot be used with --list, --info, --names or --output"};

@@ -20,6 +20,7 @@ struct Options {
     bool Quiet = false;
     // Level names: the game folder and the name language (a code, or AUTO from keeperfx.cfg).
     fs::path GameDir = ".";
+    bool GameDirGiven = false; // links inside a game folder that was named are followed
     std::string NameLanguage = "AUTO";
     fs::path Gallery;         // --gallery DIR: a web page of the levels instead of loose pictures
     std::string PageLanguage; // --lang: the gallery's captions (en, ja, fr); empty: the system's
@@ -27,7 +28,10 @@ struct Options {
     bool Names = false;       // name pictures after the levels' names
     bool Things = false;      // draw things and action points over the map
     bool Info = false;        // print each level's facts as a line of JSON instead of writing pictures
+    bool Check = false;       // print the faults of each level's script instead of writing pictures
     bool GameOrder = false;   // a folder's levels in the game's order instead of by file name
+    bool Strict = false;      // a level read with warnings fails the run
+    bool FollowLinks = false; // follow links out of their folder, and write through links
     bool Help = false;
     bool Version = false;
 };

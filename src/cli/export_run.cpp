@@ -1,18 +1,19 @@
 #include "export_run.h"
 
+#include "export_check.h"
 #include "export_info.h"
 #include "game_order.h"
 #include "jobs.h"
 #include "level_names.h"
 #include "name_language.h"
 #include "picture_names.h"
+#include "text_util.h"
 
 #include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
-#include <thread>
 
 namespace gg::cli {
 
@@ -22,11 +23,16 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
         fs::path path(input);
         if (IsDirectory(path)) {
             std::vector<std::string> names = ListFilesWithExtension(path, ".slb");
+            if (names.empty()) {
+                err << "no level files in " << EscapeControl(input) << "\n";
+                ++list.Failed;
+            }
             if (gameOrder) {
                 try {
                     names = InGameOrder(path, names);
                 } catch (const FileError& e) {
-                    err << input << ": the levels stay in file-name order: " << e.what() << "\n";
+                    err << EscapeControl(input)
+                        << ": the levels stay in file-name order: " << EscapeControl(e.what()) << "\n";
                     ++list.Failed;
                 }
             }
@@ -35,10 +41,10 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
         } else if (IsRegularFile(path)) {
-            err << input << ": not a level file (.slb)\n";
+            err << EscapeControl(input) << ": not a level file (.slb)\n";
             ++list.Failed;
         } else {
-            err << input << ": no such file or folder\n";
+            err << EscapeControl(input) << ": no such file or folder\n";
             ++list.Failed;
         }
     }
@@ -52,7 +58,7 @@ std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err, int&
         if (detected.Outcome == LanguageDetection::Detected) return detected.Language;
     } catch (const FileError& e) {
         // The names come in English instead of the game's language: a failure, not a fallback.
-        err << e.what() << "\n";
+        err << EscapeControl(e.what()) << "\n";
         ++failed;
     }
     return 0;
@@ -69,12 +75,19 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
         if (!fill) fill = std::make_unique<LevelNameFill>(folder, gameDir, language);
         LevelName name = fill->Name(level.filename().string());
         if (!name.Error.empty()) {
-            err << level.string() << ": " << name.Error << "\n";
+            err << EscapeControl(level.string()) << ": " << EscapeControl(name.Error) << "\n";
             ++failed;
         }
         result.push_back(std::move(name.Text));
     }
     return result;
+}
+
+std::string WarningLines(const fs::path& level, const std::vector<std::string>& warnings) {
+    std::string lines;
+    for (const std::string& w : warnings)
+        lines += (lines.empty() ? "" : "\n") + EscapeControl(level.string() + ": warning: " + w);
+    return lines;
 }
 
 namespace {
@@ -92,12 +105,16 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
                 size = "compressed";
             else
                 size = std::to_string(level->MapWidth) + " x " + std::to_string(level->MapHeight);
+            if (!level->Warnings.empty()) err << WarningLines(list.Levels[i], level->Warnings) << "\n";
+            if (options.Strict && !level->Warnings.empty()) ++failed;
         } catch (const std::exception& e) {
-            err << list.Levels[i].string() << ": " << e.what() << "\n";
+            err << EscapeControl(list.Levels[i].string()) << ": " << EscapeControl(e.what()) << "\n";
             size = "error";
             ++failed;
         }
-        out << list.Levels[i].string() << '\t' << size << '\t' << names[i] << '\n';
+        // Names and paths come from strangers: no byte of theirs may steer the terminal.
+        out << EscapeControl(list.Levels[i].string()) << '\t' << size << '\t' << EscapeControl(names[i])
+            << '\n';
     }
     out.flush();
     return failed > 0 ? 1 : 0;
@@ -109,6 +126,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     LevelList list = CollectLevels(options.Inputs, err, options.GameOrder);
     if (options.List) return ListLevels(list, options, out, err);
     if (options.Info) return InfoLevels(list, options, out, err);
+    if (options.Check) return CheckLevels(list, options, out, err);
     if (list.Levels.empty()) return list.Failed > 0 ? 1 : 0;
 
     // Picture names are worked out first, in the run's order, so that they never depend on
@@ -130,7 +148,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     std::error_code ec;
     fs::create_directories(options.OutputDir, ec);
     if (!IsDirectory(options.OutputDir)) {
-        err << options.OutputDir.string() << ": cannot create the output folder"
+        err << EscapeControl(options.OutputDir.string()) << ": cannot create the output folder"
             << (ec ? ": " + ec.message() : std::string()) << "\n";
         return 1;
     }
@@ -167,31 +185,28 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
                                                            : nullptr,
                                             options.GameDir};
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
+                std::string lines = WarningLines(level, writer.LevelWarnings());
+                if (options.Strict && !writer.LevelWarnings().empty()) ++failed;
+                // Paths and messages hold strangers' bytes: none of them may steer the terminal.
+                auto add = [&](const std::string& line) {
+                    lines += (lines.empty() ? "" : "\n") + EscapeControl(line);
+                };
                 if (result == SaveLevelResult::Compressed) {
-                    report(level.string() + ": compressed, skipped");
+                    add(level.string() + ": compressed, skipped");
                 } else {
-                    std::string lines;
                     if (result == SaveLevelResult::WrittenReduced)
-                        lines = level.string() + ": reduced to fit " + std::to_string(options.Fit);
-                    if (pictures[i].Renamed)
-                        lines +=
-                            (lines.empty() ? "" : "\n") + level.string() + ": written as " + picture.string();
-                    report(lines);
+                        add(level.string() + ": reduced to fit " + std::to_string(options.Fit));
+                    if (pictures[i].Renamed) add(level.string() + ": written as " + picture.string());
                 }
+                report(lines);
             } catch (const std::exception& e) {
                 ++failed;
-                report(level.string() + ": " + e.what());
+                report(EscapeControl(level.string() + ": " + e.what()));
             }
         }
     };
 
-    const unsigned jobs = JobCount(options.Jobs, total);
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
-        threads.emplace_back(worker);
-    worker();
-    for (auto& t : threads)
-        t.join();
+    RunJobs(JobCount(options.Jobs, total), worker);
     if (progress) err << "\r\033[K" << std::flush;
     return failed > 0 ? 1 : 0;
 }

@@ -46,6 +46,10 @@ private:
     std::map<fs::path, std::unique_ptr<FolderIndex>> indexes_;
 };
 
+// "LEVEL: warning: W" for each warning, one per line (no line end after the last), control
+// characters escaped (EscapeControl).
+std::string WarningLines(const fs::path& level, const std::vector<std::string>& warnings);
+
 // Exports every level, or lists them with --list; returns the exit status (0 all written or
 // compressed, 1 any failed, its name included). Pictures are named by BatchPictureNames; each
 // renamed one is reported as "LEVEL: written as PICTURE".

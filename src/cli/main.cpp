@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         std::cout << "gloomglass-export " GLOOMGLASS_VERSION "\n";
         return 0;
     }
+    gg::SetFollowLinks(options.FollowLinks);
+    // Only a game folder that was named: the working folder may hold anything.
+    if (options.GameDirGiven) gg::AllowLinksWithin(options.GameDir);
     const bool progress = !options.Quiet && ::isatty(STDERR_FILENO);
     if (!options.Gallery.empty()) return gg::cli::RunGallery(options, std::cout, std::cerr, progress);
     return gg::cli::RunExport(options, std::cout, std::cerr, progress);

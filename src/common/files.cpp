@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <random>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +68,8 @@ FileError::FileError(const fs::path& file, const std::string& message)
 namespace {
 
 std::atomic<bool> followLinks = false;
+std::mutex allowedMutex;
+std::vector<fs::path> allowedRoots; // canonical
 
 // Whether `inner` is `outer` or lies below it; both absolute and normal.
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
@@ -81,17 +87,40 @@ void SetFollowLinks(bool follow) {
     followLinks = follow;
 }
 
+static thread_local int followHere = 0; // FollowLinksHere scopes alive on this thread
+
 bool FollowLinks() {
-    return followLinks;
+    return followLinks || followHere > 0;
+}
+
+FollowLinksHere::FollowLinksHere() {
+    ++followHere;
+}
+
+FollowLinksHere::~FollowLinksHere() {
+    --followHere;
+}
+
+void AllowLinksWithin(const fs::path& root) {
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (canonical.empty()) return;
+    std::lock_guard lock(allowedMutex);
+    allowedRoots.push_back(std::move(canonical));
 }
 
 std::optional<std::string> LinkRefusal(const fs::path& file) {
     std::error_code ec;
-    if (followLinks || !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
+    if (FollowLinks() || !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
     const fs::path folder =
         fs::weakly_canonical(fs::absolute(file.parent_path().empty() ? "." : file.parent_path(), ec), ec);
     const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
-    if (!folder.empty() && !target.empty() && IsWithin(target, folder)) return std::nullopt;
+    if (!folder.empty() && !target.empty()) {
+        if (IsWithin(target, folder)) return std::nullopt;
+        std::lock_guard lock(allowedMutex);
+        for (const fs::path& root : allowedRoots)
+            if (IsWithin(folder, root) && IsWithin(target, root)) return std::nullopt;
+    }
     return "\"" + file.string() +
            "\" is a link to a file outside its folder: not followed (--follow-links follows it)";
 }
@@ -348,14 +377,53 @@ std::string TemporarySuffix() {
     return suffix;
 }
 
+constexpr std::string_view TemporaryPrefix = ".gg-";
+
+// Temporary files of ours that a killed run left behind: our name, no run holding its lock, and a
+// minute old (a run that just made its file may not hold the lock yet). Each folder is looked at
+// once per run, so that a batch into one folder stays linear.
+void RemoveStaleTemporaries(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        std::lock_guard lock(mutex);
+        if (!done.insert(folder).second) return;
+    }
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != TemporaryPrefix.size() + 6 ||
+            name.compare(0, TemporaryPrefix.size(), TemporaryPrefix))
+            continue;
+        std::error_code fec;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), fec))) continue;
+        const auto written = fs::last_write_time(it->path(), fec);
+        if (fec || now - written < std::chrono::minutes(1)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 void WriteFileAtomically(const fs::path& target, const void* data, std::size_t size) {
     if (FindMount(target))
         throw FileError(target, "Unable to write file " + Quoted(target) + ": " + ErrnoText(EROFS));
-    // Write through links to the file they name, so the link stays a link.
     std::error_code ec;
     fs::path file = target;
+    // Only a plain file is replaced: a name that is a link, a pipe or a device could send the
+    // bytes anywhere, or block for ever. With links followed, they are written through.
+    if (!FollowLinks()) {
+        const auto own = fs::symlink_status(target, ec);
+        if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_directory(own))
+            throw FileError(target, "Unable to write file " + Quoted(target) +
+                                        ": it is a link, a pipe or a device, not a plain file "
+                                        "(--follow-links writes through it)");
+    }
+    // Write through links to the file they name, so the link stays a link.
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
         fs::path resolved = fs::weakly_canonical(target, ec);
         if (!ec) file = resolved;
@@ -371,9 +439,11 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     // A new file of our own beside the target, made with the mode a plain create gives: the
     // kernel applies the umask. (Asking for the umask means setting it, which would race with
     // other threads writing files at the same time.)
+    // A short name of fixed length, so that a target name of the file system's longest still works.
     fs::path folder = file.parent_path();
-    const std::string prefix =
-        (folder.empty() ? std::string(".") : folder.string()) + "/." + file.filename().string() + ".";
+    const std::string folderName = folder.empty() ? std::string(".") : folder.string();
+    RemoveStaleTemporaries(folderName);
+    const std::string prefix = folderName + "/" + std::string(TemporaryPrefix);
     std::string name;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -382,6 +452,8 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
         if (fd < 0 && (errno != EEXIST || attempt == 100)) fail(errno);
     }
 
+    // Held while the file is ours, so that no other run takes it for a killed run's leftover.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     auto abandon = [&](int err) {
         ::close(fd);
         ::unlink(name.c_str());

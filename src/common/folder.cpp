@@ -47,18 +47,24 @@ void MemoryFolder::AddEntry(const std::string& folder, std::string name, bool is
 }
 
 bool MemoryFolder::AddFolder(std::string_view path) {
-    if (path.empty()) return true;
-    if (files_.count(path)) return false;
-    if (folders_.count(path)) return true;
-    std::string_view parent = ParentOf(path);
-    if (!AddFolder(parent)) return false;
-    folders_.emplace(std::string(path), std::vector<Entry>());
-    AddEntry(std::string(parent), std::string(NameOf(path)), true);
+    if (static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) >= MaxDepth) return false;
+    // Up to the deepest folder already there, then down again.
+    std::vector<std::string_view> missing;
+    for (std::string_view at = path; !at.empty() && !folders_.count(at); at = ParentOf(at)) {
+        if (files_.count(at)) return false;
+        missing.push_back(at);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        folders_.emplace(std::string(*it), std::vector<Entry>());
+        AddEntry(std::string(ParentOf(*it)), std::string(NameOf(*it)), true);
+    }
     return true;
 }
 
 bool MemoryFolder::AddFile(std::string_view path, Bytes data) {
-    if (path.empty() || folders_.count(path)) return false;
+    if (path.empty() || folders_.count(path) ||
+        static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) >= MaxDepth)
+        return false;
     std::string_view parent = ParentOf(path);
     if (!AddFolder(parent)) return false;
     auto [it, inserted] = files_.try_emplace(std::string(path));

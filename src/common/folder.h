@@ -24,6 +24,9 @@ public:
     // gives them). Its folders come with it. A second file of the same path replaces the first;
     // a path that is already a folder, or that runs through a file, is not added (false).
     bool AddFile(std::string_view path, Bytes data);
+    // Paths deeper than this are not added: each folder on the way is a key of its own, so the
+    // memory an entry takes grows with the square of its depth.
+    static constexpr std::size_t MaxDepth = 64;
     // An empty folder of its own ("" is the root, always there).
     bool AddFolder(std::string_view path);
 

@@ -118,6 +118,36 @@ std::optional<std::int32_t> ParseInt32(std::string_view s) {
     return static_cast<std::int32_t>(*v);
 }
 
+std::string EscapeControl(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&](unsigned char c) {
+        out += "\\x";
+        out += Hex[c >> 4];
+        out += Hex[c & 15];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            hex(c);
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            hex(c);
+            hex(static_cast<unsigned char>(text[++i]));
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string MakeSafeFileName(std::string_view name) {
     std::string out(name);
     for (char& c : out) {

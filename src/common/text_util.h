@@ -31,6 +31,11 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view s);
 // The same, limited to a 32-bit signed range.
 std::optional<std::int32_t> ParseInt32(std::string_view s);
 
+// Text made safe to print on a terminal: tab, line feed and carriage return as \t, \n, \r, and
+// every other control byte (below 0x20, 0x7F, and the two bytes of a UTF-8 C1 control
+// U+0080..U+009F) as \xHH. Every other byte is kept, a backslash too (paths may hold one).
+std::string EscapeControl(std::string_view text);
+
 // A name made fit to be one file name: \ / : * ? " < > | and control characters become "_".
 std::string MakeSafeFileName(std::string_view name);
 

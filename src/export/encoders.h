@@ -66,4 +66,10 @@ ChangedArea FindChangedArea(const std::uint8_t* before, const std::uint8_t* afte
                             int width, int height, std::size_t pixelBytes);
 ChangedArea FindChangedArea(const IndexedPicture& before, const IndexedPicture& after);
 
+// The frames an animation encoder takes: at least one, none empty, all of one size, each side
+// at most `maxSide` pixels once scaled. Throws std::runtime_error naming `format` otherwise;
+// `limitNote` follows the "too large" message.
+void CheckFrames(std::span<const Surface> frames, int scale, long long maxSide, const char* format,
+                 const char* limitNote = "");
+
 } // namespace gg

@@ -40,6 +40,19 @@ ChangedArea FindChangedArea(const IndexedPicture& before, const IndexedPicture& 
                            after.Height, 1);
 }
 
+void CheckFrames(std::span<const Surface> frames, int scale, long long maxSide, const char* format,
+                 const char* limitNote) {
+    using namespace std::string_literals;
+    if (frames.empty() || frames.front().Width() <= 0 || frames.front().Height() <= 0)
+        throw std::runtime_error("cannot encode an empty "s + format);
+    const int width = frames.front().Width(), height = frames.front().Height();
+    if (static_cast<long long>(width) * scale > maxSide || static_cast<long long>(height) * scale > maxSide)
+        throw std::runtime_error("picture too large for a "s + format + limitNote);
+    for (const Surface& frame : frames)
+        if (frame.Width() != width || frame.Height() != height)
+            throw std::runtime_error(format + " frames differ in size"s);
+}
+
 namespace {
 
 int AppendOutput(GifFileType* gif, const GifByteType* data, int length) {
@@ -127,14 +140,8 @@ const std::vector<Rgb>& FixedPalette() {
 void EncodeGif(std::span<const Surface> frames, int scale, EncoderBuffers& buffers,
                std::vector<std::uint8_t>& out) {
     scale = std::max(scale, 1);
-    if (frames.empty() || frames.front().Width() <= 0 || frames.front().Height() <= 0)
-        throw std::runtime_error("cannot encode an empty GIF");
+    CheckFrames(frames, scale, 65535, "GIF");
     const int width = frames.front().Width(), height = frames.front().Height();
-    if (static_cast<long long>(width) * scale > 65535 || static_cast<long long>(height) * scale > 65535)
-        throw std::runtime_error("picture too large for a GIF");
-    for (const Surface& frame : frames)
-        if (frame.Width() != width || frame.Height() != height)
-            throw std::runtime_error("GIF frames differ in size");
 
     // One palette for all frames, with a spare entry for transparency when there is more than one.
     const bool animated = frames.size() > 1;

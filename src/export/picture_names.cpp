@@ -8,15 +8,14 @@
 
 namespace gg {
 
-namespace {
-
-// Case-folded and composed: names that differ only so are one file on some file systems.
-std::string Key(std::string_view name) {
+std::string FoldedFileName(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
         .normalized(QString::NormalizationForm_C)
         .toCaseFolded()
         .toStdString();
 }
+
+namespace {
 
 std::string Stem(const BatchLevel& level) {
     if (!level.LevelName.empty()) return MakeSafeFileName(level.LevelName);
@@ -27,14 +26,14 @@ std::string Stem(const BatchLevel& level) {
 
 std::vector<BatchPictureName> BatchPictureNames(const std::vector<BatchLevel>& levels,
                                                 std::string_view extension) {
-    const std::string extensionKey = Key(extension);
+    const std::string extensionKey = FoldedFileName(extension);
     std::vector<std::string> stems, stemKeys;
     stems.reserve(levels.size());
     stemKeys.reserve(levels.size());
     std::unordered_set<std::string> own; // every level's own name, kept or not
     for (const BatchLevel& level : levels) {
         stems.push_back(Stem(level));
-        stemKeys.push_back(Key(stems.back()));
+        stemKeys.push_back(FoldedFileName(stems.back()));
         own.insert(stemKeys.back() + extensionKey);
     }
     std::unordered_set<std::string> given;

@@ -8,6 +8,11 @@
 
 namespace gg {
 
+// A file name as a file system that ignores case compares it: Unicode case folding of the name in
+// its composed form (NFC), so that "É", "é" and an "é" written as "e" and an accent are one name.
+// Every place that keeps picture names apart uses this one rule.
+std::string FoldedFileName(std::string_view name);
+
 // One level of a batch: its level file and, when pictures are named after levels, its name.
 struct BatchLevel {
     fs::path LevelFile;

@@ -70,6 +70,10 @@ struct PictureWriter::Buffers {
 PictureWriter::PictureWriter() : buffers_(std::make_unique<Buffers>()) {}
 PictureWriter::~PictureWriter() = default;
 
+const std::vector<std::string>& PictureWriter::LevelWarnings() const {
+    return buffers_->Level.Warnings;
+}
+
 namespace {
 
 // BMP and JPEG stay with Qt's writers. The surface's rows are lent to QImage, not copied.

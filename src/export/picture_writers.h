@@ -70,6 +70,8 @@ public:
     // smaller than the standard one.
     SaveLevelResult SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                               const SaveLevelOptions& options);
+    // What the last SaveLevel found wrong with the level's files while reading it (LevelData::Warnings).
+    const std::vector<std::string>& LevelWarnings() const;
 
 private:
     struct Buffers;

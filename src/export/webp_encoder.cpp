@@ -89,16 +89,9 @@ void CheckMux(WebPMuxError error, const char* what) {
 void EncodeWebp(std::span<const Surface> frames, int scale, EncoderBuffers& buffers,
                 std::vector<std::uint8_t>& out) {
     scale = std::max(scale, 1);
-    if (frames.empty() || frames.front().Width() <= 0 || frames.front().Height() <= 0)
-        throw std::runtime_error("cannot encode an empty WebP");
+    CheckFrames(frames, scale, MaxWebpSide, "WebP", " (at most 16383 pixels a side)");
     const Surface& first = frames.front();
     const int width = first.Width(), height = first.Height();
-    if (static_cast<long long>(width) * scale > MaxWebpSide ||
-        static_cast<long long>(height) * scale > MaxWebpSide)
-        throw std::runtime_error("picture too large for a WebP (at most 16383 pixels a side)");
-    for (const Surface& frame : frames)
-        if (frame.Width() != width || frame.Height() != height)
-            throw std::runtime_error("WebP frames differ in size");
 
     FillScaled(width, height, scale, buffers, [&](int x, int y) { return PixelAt(first, x, y); });
     if (frames.size() == 1) {

@@ -4,6 +4,8 @@
 #include "jobs.h"
 #include "level_facts.h"
 #include "level_names.h"
+#include "level_script.h"
+#include "picture_names.h"
 #include "text_util.h"
 #include "thing_marks.h"
 
@@ -14,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 
 namespace gg {
 
@@ -37,8 +38,12 @@ struct PlannedLevel {
     GalleryLevelOutcome Outcome;
     int Width = 0, Height = 0;
     std::vector<int> Keepers;
-    int HeroGates = -1; // unknown for a level that could not be drawn
-    LofDetails Lof;     // decoded
+    int HeroGates = -1;          // unknown for a level that could not be drawn
+    LofDetails Lof;              // decoded
+    bool PictureWritten = false; // the full picture is there (its thumbnail may not be)
+    // Its script: parties, the heroes that arrive, and the faults found.
+    bool Script = false;
+    int Parties = 0, Heroes = 0, Errors = 0, Warnings = 0;
 };
 
 struct PlannedPack {
@@ -60,13 +65,15 @@ LofDetails ReadLof(const fs::path& slb, std::uint8_t language, const FolderIndex
 
 // Draws one level, writes its two pictures and notes its facts.
 void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const FolderIndex* index,
-                  ThingNamesCache& thingNames) {
+                  ThingNamesCache& thingNames, ScriptNamesCache& scriptNames) {
     const ThingNames& names = thingNames.For(planned.Level, index).Names;
     planned.Lof = ReadLof(planned.Level, options.NameLanguage, index);
     auto level = std::make_unique<LevelData>();
     Surface picture;
-    if (DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index, &names) ==
-        ReadOutcome::Compressed) {
+    const ReadOutcome read =
+        DrawLevelPicture(planned.Level, options.PlayerFilter, *level, picture, index, &names);
+    planned.Outcome.Warnings = level->Warnings;
+    if (read == ReadOutcome::Compressed) {
         planned.Outcome.Outcome = GalleryLevelOutcome::Compressed;
         return;
     }
@@ -75,12 +82,24 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     const LevelFacts facts = MakeLevelFacts(*level, names);
     planned.Keepers = facts.Keepers;
     planned.HeroGates = facts.HeroGates;
+    const ScriptMap map = ScriptMap::FromLevel(level->Things, level->ActionPoints, names);
+    const LevelScript script =
+        ReadLevelScript(planned.Level, map, scriptNames.For(planned.Level, names, index).Names, index);
+    if (!script.File.empty() && script.Error.empty()) {
+        planned.Script = true;
+        planned.Parties = static_cast<int>(script.Result.Facts.Parties.size());
+        planned.Heroes = script.Result.Facts.Heroes();
+        planned.Errors = script.Result.Errors();
+        planned.Warnings = script.Result.Warnings();
+    }
 
     const LevelView view = ViewOf(*level);
     std::vector<ThingMark> marks;
     if (options.Things)
         marks = MakeThingMarks(level->Things, level->ActionPoints, names, view.Width, view.Height);
     const int scale = std::max(options.Scale, 1);
+    // From here on the level has been read: a failure is a failure to write.
+    planned.Outcome.WriteFailed = true;
     if (IsAnimatedFormat(options.Format)) { // GIF and WebP flash the neutral rooms
         std::vector<Surface> frames =
             FlashFrames(picture, view, options.PlayerFilter, options.Things ? &marks : nullptr);
@@ -91,23 +110,34 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
             if (scale > 1) frame = frame.Scaled(scale);
         }
         WriteFrames(planned.Picture, frames, options.Format);
+        planned.PictureWritten = true;
         WriteFrames(planned.Thumbnail, thumbs, options.Format);
     } else {
         if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
         WriteStill(planned.Picture, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
+        planned.PictureWritten = true;
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
                    options.Format);
     }
+    planned.Outcome.WriteFailed = false;
 }
 
 // A file name for a level's pictures that no other level of the pack has, also where letter case
-// does not count.
-std::string UniqueStem(const fs::path& level, std::set<std::string>& taken) {
+// and the composition of accented letters do not count.
+std::string UniqueStem(const fs::path& level, std::string_view ext, std::set<std::string>& taken) {
     std::string stem = MakeSafeFileName(level.stem().string());
     if (stem.empty()) stem = "level";
     std::string candidate = stem;
-    for (int n = 2; !taken.insert(AsciiLowerCopy(candidate)).second; ++n)
-        candidate = stem + "~" + std::to_string(n);
+    for (int n = 2; !taken.insert(FoldedFileName(candidate)).second; ++n) {
+        const std::string suffix = "~" + std::to_string(n);
+        // A name of the file system's longest (255 bytes) keeps room for its number, cut where no
+        // UTF-8 letter is split.
+        std::size_t keep =
+            std::min(stem.size(), 255 - std::min<std::size_t>(255, suffix.size() + ext.size()));
+        while (keep > 0 && keep < stem.size() && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80)
+            --keep;
+        candidate = stem.substr(0, keep) + suffix;
+    }
     return candidate;
 }
 
@@ -117,14 +147,25 @@ std::vector<GalleryFact> Facts(const PlannedLevel& p) {
     if (!p.Keepers.empty()) {
         QStringList keepers;
         for (int owner : p.Keepers)
-            keepers << QCoreApplication::translate("largeprevunit",
-                                                   PlayerName(static_cast<std::uint8_t>(owner)));
+            keepers << QCoreApplication::translate("CoreTexts", PlayerName(static_cast<std::uint8_t>(owner)));
         facts.push_back({"keepers", QCoreApplication::translate("gallery", "Keepers"),
                          keepers.join(QStringLiteral(", ")).toStdString()});
     }
     if (p.HeroGates > 0)
         facts.push_back(
             {"gates", QCoreApplication::translate("gallery", "Hero gates"), std::to_string(p.HeroGates)});
+    if (p.Parties > 0)
+        facts.push_back({"parties", QCoreApplication::translate("gallery", "Parties"),
+                         QCoreApplication::translate("gallery", "%1 (heroes: %2)")
+                             .arg(p.Parties)
+                             .arg(p.Heroes)
+                             .toStdString()});
+    if (p.Script)
+        facts.push_back({"script", QCoreApplication::translate("gallery", "Script"),
+                         QCoreApplication::translate("gallery", "errors: %1, warnings: %2")
+                             .arg(p.Errors)
+                             .arg(p.Warnings)
+                             .toStdString()});
     if (!p.Lof.Author.empty())
         facts.push_back({"author", QCoreApplication::translate("gallery", "Author"), p.Lof.Author});
     if (!p.Lof.Description.empty())
@@ -197,7 +238,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             PlannedLevel& p = planned[l];
             p.Name = names.Name(p.Level.filename().string());
             p.Outcome.NameError = p.Name.Error;
-            const std::string file = UniqueStem(p.Level, taken) + ext;
+            const std::string file = UniqueStem(p.Level, ext, taken) + ext;
             p.Picture = options.Folder / "maps" / packDir / file;
             p.Thumbnail = options.Folder / "thumbs" / packDir / file;
             p.PictureUrl = RelativeUrl({"maps", packDir, file});
@@ -213,6 +254,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> cancel = false;
     ThingNamesCache thingNames(options.GameDir);
+    ScriptNamesCache scriptNames(options.GameDir);
     std::size_t done = 0;
     std::mutex mutex;
     std::condition_variable changed;
@@ -220,10 +262,13 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         for (std::size_t i = next++; i < total && !cancel; i = next++) {
             PlannedLevel& p = planned[i];
             try {
-                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get(), thingNames);
+                MakePictures(p, options, indexes.at(packs[p.Pack].Folder).get(), thingNames, scriptNames);
             } catch (const std::exception& e) {
                 p.Outcome.Outcome = GalleryLevelOutcome::Failed;
                 p.Outcome.Message = e.what();
+                // No full picture without its thumbnail (a disk that filled up between the two).
+                std::error_code ec;
+                if (p.PictureWritten) fs::remove(p.Picture, ec);
             }
             std::lock_guard lock(mutex);
             ++done;
@@ -235,11 +280,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         result.Cancelled = true;
         return result;
     }
-    const unsigned jobs = JobCount(options.Jobs, total);
-    {
-        std::vector<std::jthread> threads;
-        for (unsigned j = 0; j < jobs; ++j)
-            threads.emplace_back(worker);
+    RunJobs(JobCount(options.Jobs, total), worker, [&] {
         std::unique_lock lock(mutex);
         // Also when no level ends for a while, so that a window stays responsive.
         while (done < total) {
@@ -254,7 +295,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 break;
             }
         }
-    } // joins the workers
+    });
     if (cancel) {
         result.Cancelled = true;
         return result;
@@ -264,7 +305,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         result.Levels.push_back(p.Outcome);
 
     // The page.
-    const QString unknown = QCoreApplication::translate("largeprevunit", "Unknown name");
+    const QString unknown = QCoreApplication::translate("LevelList", "Unknown name");
     std::vector<GalleryPack> page;
     for (const PlannedPack& pack : packs) {
         GalleryPack out{pack.Name, pack.Folder.string(), {}};
@@ -286,7 +327,9 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 e.Reason = QCoreApplication::translate("gallery", "Compressed: no picture").toStdString();
                 break;
             case GalleryLevelOutcome::Failed:
-                e.Reason = QCoreApplication::translate("gallery", "Cannot be read: %1")
+                e.Reason = (p.Outcome.WriteFailed
+                                ? QCoreApplication::translate("gallery", "Could not write the picture: %1")
+                                : QCoreApplication::translate("gallery", "Cannot be read: %1"))
                                .arg(QString::fromStdString(p.Outcome.Message))
                                .toStdString();
                 break;

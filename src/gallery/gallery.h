@@ -29,8 +29,10 @@ struct GalleryOptions {
 struct GalleryLevelOutcome {
     fs::path Level;
     enum Kind { Written, Compressed, Failed } Outcome = Written;
-    std::string Message;   // why it failed (names the file)
-    std::string NameError; // why its name could not be read (it shows "Unknown name"), or empty
+    std::string Message;               // why it failed (names the file)
+    bool WriteFailed = false;          // the level was read, but its pictures could not be written
+    std::vector<std::string> Warnings; // what was wrong with the level's files (LevelData::Warnings)
+    std::string NameError;             // why its name could not be read (it shows "Unknown name"), or empty
 };
 
 struct GalleryResult {

@@ -216,7 +216,10 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     if (IsRNC(slb)) return ReadOutcome::Compressed;
 
     fs::path ownFile = CompanionFile(slbFile, ".own", index);
-    if (!IsRegularFile(ownFile)) throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
+    // One that is there but no plain file (a pipe, a link out) is refused by the read, in its words.
+    std::error_code ec;
+    if (!IsRegularFile(ownFile) && !fs::exists(fs::symlink_status(ownFile, ec)))
+        throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
     Bytes own = ReadCapped(ownFile, MaxOwnBytes, LargestMap, out.Warnings);
     if (IsRNC(own)) return ReadOutcome::Compressed;
 
@@ -247,6 +250,28 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     }
     if (names) ReadThingsAndActionPoints(slbFile, out, index, *names, tng);
     return ReadOutcome::Read;
+}
+
+bool ReadLevelThings(const fs::path& slbFile, LevelData& out, const ThingNames& names,
+                     const FolderIndex* index) {
+    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
+    out.HasTngFx = !tngFx.empty();
+    out.TngFxFileName = tngFx;
+    out.ThingList.clear();
+    out.Things.clear();
+    out.ActionPoints.clear();
+    out.Warnings.clear();
+    fs::path tng;
+    if (!out.HasTngFx) {
+        tng = FindFile(WithExtension(slbFile, ".tng"), index);
+        if (!tng.empty()) {
+            Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
+            if (IsRNC(things)) return false;
+            out.Things = ThingsFromTng(things, names);
+        }
+    }
+    ReadThingsAndActionPoints(slbFile, out, index, names, tng);
+    return true;
 }
 
 } // namespace gg

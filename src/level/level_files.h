@@ -53,4 +53,9 @@ enum class ReadOutcome { Read, Compressed };
 ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index = nullptr,
                       const ThingNames* names = nullptr);
 
+// Only the things and action points of a level, as ReadLevel reads them: what its script is
+// checked against. False when the .tng is compressed. Troubles with the files become warnings.
+bool ReadLevelThings(const fs::path& slbFile, LevelData& out, const ThingNames& names,
+                     const FolderIndex* index = nullptr);
+
 } // namespace gg

@@ -106,25 +106,37 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text) {
     Apply(kinds, ParseTerrainCfg(text));
 }
 
-std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile,
-                                   const FolderIndex* index) {
+std::vector<fs::path> SharedConfigFiles(const fs::path& gameDir, const fs::path& levelFolder,
+                                        std::string_view name) {
     const std::string game = gameDir.empty() ? std::string(".") : gameDir.string();
     std::vector<fs::path> files;
     auto add = [&](const fs::path& file) {
         if (!file.empty()) files.push_back(file);
     };
-    add(FindFile(game + "/fxdata/terrain.cfg"));
+    add(FindFile(game + "/fxdata/" + std::string(name)));
     try {
-        if (auto pack = ReadPackFile(slbFile.parent_path())) {
+        if (auto pack = ReadPackFile(levelFolder)) {
             auto location = pack->Config->Value("common", "CONFIGS_LOCATION");
             std::string folder(location ? TrimControl(*location) : std::string_view());
-            if (!folder.empty()) add(FindFile(game + "/" + folder + "/terrain.cfg"));
+            if (!folder.empty()) add(FindFile(game + "/" + folder + "/" + std::string(name)));
         }
     } catch (const FileError&) {
         // A pack file that cannot be read names no folder; the level's names report it.
     }
-    add(FindFile(WithExtension(slbFile, ".terrain.cfg"), index));
     return files;
+}
+
+std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                       std::string_view name, const FolderIndex* index) {
+    std::vector<fs::path> files = SharedConfigFiles(gameDir, slbFile.parent_path(), name);
+    if (fs::path own = FindFile(WithExtension(slbFile, "." + std::string(name)), index); !own.empty())
+        files.push_back(own);
+    return files;
+}
+
+std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                   const FolderIndex* index) {
+    return ConfigChainFiles(gameDir, slbFile, "terrain.cfg", index);
 }
 
 TerrainKinds LoadTerrainKinds(const fs::path& gameDir, const fs::path& slbFile, const FolderIndex* index) {

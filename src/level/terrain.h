@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gg {
 
@@ -33,6 +34,13 @@ void ApplyTerrainCfg(TerrainKinds& kinds, std::string_view text);
 // `index`, when given, is the level folder's, for the level's own file.
 std::vector<fs::path> TerrainFiles(const fs::path& gameDir, const fs::path& slbFile,
                                    const FolderIndex* index = nullptr);
+
+// The files of that chain that all levels of a folder share (the game's and the pack's).
+std::vector<fs::path> SharedConfigFiles(const fs::path& gameDir, const fs::path& levelFolder,
+                                        std::string_view name);
+// The same chain for any of the game's configuration files (terrain.cfg, magic.cfg, ...).
+std::vector<fs::path> ConfigChainFiles(const fs::path& gameDir, const fs::path& slbFile,
+                                       std::string_view name, const FolderIndex* index = nullptr);
 
 // The kinds those files define; nothing known when there is none. Throws FileError naming a
 // file that exists but cannot be read.

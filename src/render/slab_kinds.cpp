@@ -1,5 +1,6 @@
 #include "slab_kinds.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -190,7 +191,11 @@ constexpr std::size_t MaxCached = 8;
 std::shared_ptr<const DoorLookup> TngFxLookup(const std::filesystem::path& file) {
     std::string content;
     try {
-        content = ReadWholeText(file);
+        // The things reader's bound: the whole lines of the first MaxReadBytes.
+        bool more = false;
+        Bytes bytes = ReadFileUpTo(file, MaxReadBytes, &more);
+        if (more) bytes.erase(std::find(bytes.rbegin(), bytes.rend(), '\n').base(), bytes.end());
+        content.assign(bytes.begin(), bytes.end());
     } catch (const FileError&) {
         return std::make_shared<const DoorLookup>(); // gone or unreadable: no doors
     }

@@ -33,7 +33,7 @@ struct PlayerColour {
 // Room and path colours of players 0..8; any other owner: see GetSlabColour.
 const PlayerColour& PlayerColours(int player);
 
-// English display names; the window translates them in the "largeprevunit" context.
+// English display names; the window translates them in the "CoreTexts" context.
 const char* SlabKindName(std::uint8_t kind);
 const char* PlayerName(std::uint8_t owner);
 

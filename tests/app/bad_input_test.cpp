@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
@@ -61,14 +61,9 @@ void MakeFull(const fs::path& file) {
     fs::create_symlink("/dev/full", file);
 }
 
-void ClickEntry(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    ClickRow(list, row);
-}
-
 // Shows the window on `programFolder` as WindowFixture::Start does on its own folder.
-TLargePrevForm& StartIn(WindowFixture& f, const QString& programFolder, const QStringList& arguments) {
-    f.Window = std::make_unique<TLargePrevForm>(programFolder, arguments, f.Desktop);
+MainWindow& StartIn(WindowFixture& f, const QString& programFolder, const QStringList& arguments) {
+    f.Window = std::make_unique<MainWindow>(programFolder, arguments, f.Desktop);
     f.Window->Settings().SetUserFolder(Text(f.UserConfig.Path()));
     f.Window->show();
     if (!QTest::qWaitForWindowExposed(f.Window.get())) qWarning("window not exposed");
@@ -76,25 +71,24 @@ TLargePrevForm& StartIn(WindowFixture& f, const QString& programFolder, const QS
     return *f.Window;
 }
 
-// What the user sees of the level on screen and the lists.
+// What the user sees of the level on screen and the level list.
 struct Seen {
     QString Text;
     QImage Map;
 };
 
-Seen See(TLargePrevForm& w, bool withSelection = true) {
-    QStringList parts{w.StatusPanel0->text(),
-                      w.StatusPanel1->text(),
-                      w.LevelNameLabel->text(),
-                      w.PackNameLabel->text(),
-                      w.LevelFolder(),
-                      Entries(w.FileListBox).join(','),
-                      Entries(w.NameListBox).join(','),
-                      w.CycleTimer->isActive() ? "flashing" : "still",
-                      QStringLiteral("%1x%2").arg(w.LevelBoxLarge->width()).arg(w.LevelBoxLarge->height()),
-                      QString::number(w.State().LevelModel.SlabMap[0])};
-    if (withSelection)
-        parts << QString::number(w.FileListBox->currentRow()) << QString::number(w.NameListBox->currentRow());
+Seen See(MainWindow& w, bool withSelection = true) {
+    QStringList parts{Label(w, "levelPathLabel")->text(),
+                      Label(w, "mapSizeLabel")->text(),
+                      Label(w, "levelNameLabel")->text(),
+                      Label(w, "packNameLabel")->text(),
+                      w.Levels().Folder(),
+                      Files(w).join(','),
+                      Names(w).join(','),
+                      FlashTimer(w)->isActive() ? "flashing" : "still",
+                      QStringLiteral("%1x%2").arg(Canvas(w)->width()).arg(Canvas(w)->height()),
+                      QString::number(w.Shown().Model().SlabMap[0])};
+    if (withSelection) parts << QString::number(CurrentRow(w)) << QString::number(CurrentRow(w));
     return {parts.join(" | "), MapShot(w)};
 }
 
@@ -411,22 +405,22 @@ struct SaveCase {
 const std::vector<SaveCase>& SaveCases() {
     static const std::vector<SaveCase> cases = {
         {"Save into a folder nobody may write",
-         "ActionSave",
+         "saveAction",
          [](const fs::path&) { return QString("/proc/self/map.png"); },
          {"/proc/self/map.png"},
          {}},
         {"Save All into a folder nobody may write",
-         "ActionSaveAll",
+         "saveAllAction",
          [](const fs::path&) { return QString("/proc/self"); },
          {"@/map00001.slb", "/proc/self/map00001.png"},
          {}},
         {"Save Selected Maps into a folder nobody may write",
-         "SaveSelectedButton",
+         "saveSelectedAction",
          [](const fs::path&) { return QString("/proc/self"); },
          {"@/map00001.slb", "/proc/self/map00001.png"},
          {}},
         {"Save as PNG onto a full disk",
-         "ActionSave",
+         "saveAction",
          [](const fs::path& out) {
              MakeFull(out / "map.png");
              return Text(out / "map.png");
@@ -434,7 +428,7 @@ const std::vector<SaveCase>& SaveCases() {
          {"map.png"},
          {"map.png -> /dev/full"}},
         {"Save as GIF onto a full disk",
-         "ActionSave",
+         "saveAction",
          [](const fs::path& out) {
              MakeFull(out / "map.gif");
              return Text(out / "map.gif");
@@ -442,7 +436,7 @@ const std::vector<SaveCase>& SaveCases() {
          {"map.gif"},
          {"map.gif -> /dev/full"}},
         {"Save All onto a full disk",
-         "ActionSaveAll",
+         "saveAllAction",
          [](const fs::path& out) {
              MakeFull(out / "map00002.png");
              return Text(out);
@@ -450,12 +444,12 @@ const std::vector<SaveCase>& SaveCases() {
          {"@/map00002.slb", "map00002.png"},
          {"map00001.png", "map00002.png -> /dev/full"}},
         {"Save into a folder that is gone",
-         "ActionSave",
+         "saveAction",
          [](const fs::path& out) { return Text(out / "gone" / "map.png"); },
          {"gone/map.png"},
          {}},
         {"Save All into a folder that is gone",
-         "ActionSaveAll",
+         "saveAllAction",
          [](const fs::path& out) { return Text(out / "gone"); },
          {"@/map00001.slb", "gone/map00001.png"},
          {}},
@@ -496,8 +490,8 @@ private slots:
                                       ? fs::file_size(world.Settings())
                                       : std::uintmax_t{0};
 
-        TLargePrevForm& w = StartIn(f, world.Program, {world.Good()});
-        QCOMPARE(w.StatusPanel0->text(), world.Good());
+        MainWindow& w = StartIn(f, world.Program, {world.Good()});
+        QCOMPARE(Label(w, "levelPathLabel")->text(), world.Good());
         const Seen before = See(w);
         const QString level = Text(world.Level(".slb"));
 
@@ -509,28 +503,27 @@ private slots:
             QCOMPARE(after.Text, before.Text);
             QCOMPARE(after.Map, before.Map);
         } else {
-            QCOMPARE(w.StatusPanel0->text(), level);
-            QCOMPARE(w.StatusPanel1->text(), c.Size);
+            QCOMPARE(Label(w, "levelPathLabel")->text(), level);
+            QCOMPARE(Label(w, "mapSizeLabel")->text(), c.Size);
             const QStringList size = c.Size.split(" x ");
             QCOMPARE(MapShot(w).size(), QSize(3 * size[0].toInt(), 3 * size[1].toInt()));
-            QCOMPARE(Entries(w.FileListBox), (QStringList{"map00001.slb", "map00002.slb", "map00003.slb"}));
-            const QStringList names = Entries(w.NameListBox);
+            QCOMPARE(Files(w), (QStringList{"map00001.slb", "map00002.slb", "map00003.slb"}));
+            const QStringList names = Names(w);
             QCOMPARE(names.size(), c.Names.size());
             for (qsizetype i = 0; i < names.size(); ++i) {
                 QVERIFY2(!names[i].contains(QChar::ReplacementCharacter), qPrintable(names[i]));
                 if (c.Names[i] != AnyName) QCOMPARE(names[i], c.Names[i]);
             }
-            QCOMPARE(w.LevelNameLabel->text(), names[0]);
-            QCOMPARE(w.PackNameLabel->text(), c.Pack);
-            QCOMPARE(w.FileListBox->currentRow(), 0);
-            QCOMPARE(w.NameListBox->currentRow(), 0);
-            QVERIFY(w.CycleTimer->isActive());
+            QCOMPARE(Label(w, "levelNameLabel")->text(), names[0]);
+            QCOMPARE(Label(w, "packNameLabel")->text(), c.Pack);
+            QCOMPARE(CurrentRow(w), 0);
+            QVERIFY(FlashTimer(w)->isActive());
         }
 
         // An option stores itself, or says why it cannot.
         f.Desktop.Calls.clear();
-        w.PNGMenuItem->trigger();
-        QVERIFY(w.PNGMenuItem->isChecked());
+        ActionOf(w, "batchPngAction")->trigger();
+        QVERIFY(ActionOf(w, "batchPngAction")->isChecked());
         if (c.SettingsStored) {
             QVERIFY(f.Desktop.Calls.isEmpty());
             // A program folder that takes no files leaves the settings to the user's folder.
@@ -561,14 +554,17 @@ private slots:
     void picturesThatCannotBeWritten() {
         QFETCH(int, index);
         const SaveCase& c = SaveCases()[static_cast<std::size_t>(index)];
+        // The full disk is the system's /dev/full.
+        if (c.Left.join(' ').contains(QStringLiteral("/dev/full")) && !fs::is_character_file("/dev/full"))
+            QSKIP("this system has no /dev/full");
         WindowFixture f;
         gg::test::TempDir out;
         const QString first = f.Level("map00001");
         f.Level("map00002");
         f.WriteSettings("[Murkmaps]\nShowFilenames=1\nSaveAllFormat=png\nLevelLanguage=ENG\n");
-        TLargePrevForm& w = StartIn(f, Text(f.Program.Path()), {first});
-        QCOMPARE(w.StatusPanel0->text(), first);
-        QVERIFY(w.FileListBox->item(0)->isSelected());
+        MainWindow& w = StartIn(f, Text(f.Program.Path()), {first});
+        QCOMPARE(Label(w, "levelPathLabel")->text(), first);
+        QVERIFY(IsRowSelected(w, 0));
         const Seen before = See(w);
 
         const QString answer = c.Target(out.Path());
@@ -627,23 +623,23 @@ private slots:
         f.LevelIn(levels, "map00002");
         f.LevelIn(levels, "map00003");
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\nSaveAllFormat=png\n");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         f.Desktop.FolderAnswers << Text(game);
-        w.SetDirectoryMenuItem->trigger();
+        ActionOf(w, "setGameDirectoryAction")->trigger();
 
-        w.FormDropFiles({Text(levels)});
-        QCOMPARE(w.LevelFolder(), Text(levels));
-        QCOMPARE(Entries(w.NameListBox), (QStringList{"Level One", "Archive Two", "Game Three"}));
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("Awkward Pack"));
-        ClickRow(w.NameListBox, 0);
-        QCOMPARE(w.StatusPanel0->text(), level);
-        QCOMPARE(w.StatusPanel1->text(), QStringLiteral("40 x 30"));
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Level One"));
+        w.OpenDropped({Text(levels)});
+        QCOMPARE(w.Levels().Folder(), Text(levels));
+        QCOMPARE(Names(w), (QStringList{"Level One", "Archive Two", "Game Three"}));
+        QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Awkward Pack"));
+        ClickRow(w, 0);
+        QCOMPARE(Label(w, "levelPathLabel")->text(), level);
+        QCOMPARE(Label(w, "mapSizeLabel")->text(), QStringLiteral("40 x 30"));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Level One"));
 
         f.Desktop.SaveAnswers << Text(out / "Map 01.png");
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
         f.Desktop.FolderAnswers << Text(out);
-        w.ActionSaveAll->trigger();
+        ActionOf(w, "saveAllAction")->trigger();
         QCOMPARE(QImage(Text(out / "Map 01.png")).size(), QSize(120, 90));
         QCOMPARE(QImage(Text(out / "Level One.png")).size(), QSize(120, 90));
         QCOMPARE(QImage(Text(out / "Archive Two.png")).size(), QSize(255, 255));
@@ -651,22 +647,22 @@ private slots:
         QCOMPARE(Leftovers(out), QStringList());
 
         // The language detected in the game folder; both stored.
-        w.AutoDetectMenuItem->trigger();
-        QVERIFY(w.AutoDetectMenuItem->isChecked());
+        ActionOf(w, "autoDetectNameLanguageAction")->trigger();
+        QVERIFY(ActionOf(w, "autoDetectNameLanguageAction")->isChecked());
         QCOMPARE(f.Setting("GameDir"), std::optional<std::string>(Text(game).toStdString()));
         QCOMPARE(f.Setting("LevelLanguage"), std::optional<std::string>("AUTO"));
 
         // Read back at the next start.
-        TLargePrevForm& again = f.Start({level});
-        QCOMPARE(again.State().GameDir, Text(game));
-        QVERIFY(again.AutoDetectMenuItem->isChecked());
-        QCOMPARE(again.StatusPanel0->text(), level);
-        QCOMPARE(Entries(again.NameListBox), (QStringList{"Level One", "Archive Two", "Game Three"}));
+        MainWindow& again = f.Start({level});
+        QCOMPARE(again.CurrentOptions().gameDir, Text(game));
+        QVERIFY(ActionOf(again, "autoDetectNameLanguageAction")->isChecked());
+        QCOMPARE(Label(again, "levelPathLabel")->text(), level);
+        QCOMPARE(Names(again), (QStringList{"Level One", "Archive Two", "Game Three"}));
         const QString messages = MessageMismatch(f.Desktop, {});
         QVERIFY2(messages.isEmpty(), qPrintable(messages));
     }
 
-    // Opening one level of a folder of 5000 fills both lists, and the window stays usable.
+    // Opening one level of a folder of 5000 lists and names them all, and the window stays usable.
     void folderOfFiveThousandLevels() {
         WindowFixture f;
         const fs::path dir = f.Levels / "big";
@@ -682,26 +678,24 @@ private slots:
         }
         Write(dir / "names.lif", lif);
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
 
         QElapsedTimer clock;
         clock.start();
         QVERIFY(w.LoadLevel(level, true));
         qInfo("5000 levels listed and named in %lld ms", static_cast<long long>(clock.elapsed()));
-        QCOMPARE(w.FileListBox->count(), 5000);
-        QCOMPARE(w.NameListBox->count(), 5000);
-        QCOMPARE(w.FileListBox->currentRow(), 0);
-        QCOMPARE(w.NameListBox->currentRow(), 0);
-        QCOMPARE(w.FileListBox->item(4999)->text(), QStringLiteral("map04999.slb"));
-        QCOMPARE(w.NameListBox->item(4999)->text(), QStringLiteral("Level 4999"));
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Unknown name"));
-        QCOMPARE(w.StatusPanel1->text(), QStringLiteral("85 x 85"));
-        QCOMPARE(w.LifFileListBox->count(), 1);
+        QCOMPARE(w.Levels().Count(), 5000);
+        QCOMPARE(w.Levels().NamesRead(), 5000);
+        QCOMPARE(CurrentRow(w), 0);
+        QCOMPARE(w.Levels().FileName(4999), QStringLiteral("map04999.slb"));
+        QCOMPARE(w.Levels().Name(4999), QStringLiteral("Level 4999"));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Unknown name"));
+        QCOMPARE(Label(w, "mapSizeLabel")->text(), QStringLiteral("85 x 85"));
         QVERIFY(f.Desktop.Calls.isEmpty());
 
         // The last entry has no owner file: refused with its name, the level stays.
         const Seen before = See(w, false);
-        ClickEntry(w.NameListBox, 4999);
+        ClickRow(w, 4999);
         const QString messages = MessageMismatch(f.Desktop, {"error|" + Text(dir) + "/map04999.own"});
         QVERIFY2(messages.isEmpty(), qPrintable(messages));
         const Seen after = See(w, false);
@@ -733,45 +727,45 @@ private slots:
         }
         Write(dir / "names.lif", lif);
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\nSaveAllFormat=png\n");
-        TLargePrevForm& w = f.Start({shown});
-        QCOMPARE(w.StatusPanel0->text(), shown);
+        MainWindow& w = f.Start({shown});
+        QCOMPARE(Label(w, "levelPathLabel")->text(), shown);
 
         auto vanish = [&] { fs::remove_all(dir); };
         if (when == "before") vanish();
         int namesWhenGone = -1;
         if (when == "during")
             RunAfterRounds(5, [&] {
-                namesWhenGone = w.NameListBox->count();
+                namesWhenGone = w.Levels().NamesRead();
                 vanish();
             });
-        w.FormDropFiles({Text(dir)});
+        w.OpenDropped({Text(dir)});
         if (when == "after") vanish();
         QVERIFY(f.Desktop.Calls.isEmpty());
 
         if (when == "before") {
-            QCOMPARE(w.LevelFolder(), f.LevelFolder() + "/shown");
-            QCOMPARE(Entries(w.FileListBox), QStringList{"shown.slb"});
+            QCOMPARE(w.Levels().Folder(), f.LevelFolder() + "/shown");
+            QCOMPARE(Files(w), QStringList{"shown.slb"});
             return;
         }
         if (when == "during")
             QVERIFY2(namesWhenGone > 0 && namesWhenGone < 25, qPrintable(QString::number(namesWhenGone)));
-        QCOMPARE(w.LevelFolder(), Text(dir));
-        QCOMPARE(w.FileListBox->count(), 25);
-        QCOMPARE(w.NameListBox->count(), 25);
-        QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Dropped 1"));
+        QCOMPARE(w.Levels().Folder(), Text(dir));
+        QCOMPARE(w.Levels().Count(), 25);
+        QCOMPARE(w.Levels().NamesRead(), 25);
+        QCOMPARE(w.Levels().Name(0), QStringLiteral("Dropped 1"));
         const Seen before = See(w, false);
 
-        ClickRow(w.NameListBox, 2);
+        ClickRow(w, 2);
         QString messages = MessageMismatch(f.Desktop, {"error|" + Text(dir / "map00003.slb")});
         QVERIFY2(messages.isEmpty(), qPrintable(messages));
         const Seen after = See(w, false);
         QCOMPARE(after.Text, before.Text);
         QCOMPARE(after.Map, before.Map);
-        QCOMPARE(w.StatusPanel0->text(), shown);
+        QCOMPARE(Label(w, "levelPathLabel")->text(), shown);
 
         f.Desktop.Calls.clear();
         f.Desktop.FolderAnswers << Text(out.Path());
-        w.ActionSaveAll->trigger();
+        ActionOf(w, "saveAllAction")->trigger();
         messages = MessageMismatch(f.Desktop, {"error|" + Text(dir / "map00001.slb")});
         QVERIFY2(messages.isEmpty(), qPrintable(messages));
         QCOMPARE(Tree(out.Path()), QString());

@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -98,64 +100,64 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", VariedLevel());
-        TLargePrevForm& w = f.Start({level});
-        w.CycleMenuItem->trigger(); // resting colours, as the exporter draws them
+        MainWindow& w = f.Start({level});
+        ActionOf(w, "flashNeutralRoomsAction")->trigger(); // resting colours, as the exporter draws them
         QCOMPARE(w.Zoom(), 1);
-        QVERIFY(!w.FitToWindowMenuItem->isChecked());
-        QCOMPARE(Grab(w.LevelBoxLarge), ExporterPicture(level, 1, out));
+        QVERIFY(!ActionOf(w, "fitToWindowAction")->isChecked());
+        QCOMPARE(Grab(Canvas(w)), ExporterPicture(level, 1, out));
         for (int step : {2, 3, 4, 6, 8}) {
-            w.ZoomInMenuItem->trigger();
+            ActionOf(w, "zoomInAction")->trigger();
             QCOMPARE(w.Zoom(), step);
-            QCOMPARE(w.LevelBoxLarge->size(), QSize(255 * step, 255 * step));
-            QVERIFY2(Grab(w.LevelBoxLarge) == ExporterPicture(level, step, out),
-                     qPrintable(QString::number(step)));
+            QCOMPARE(Canvas(w)->size(), QSize(255 * step, 255 * step));
+            QVERIFY2(Grab(Canvas(w)) == ExporterPicture(level, step, out), qPrintable(QString::number(step)));
         }
-        w.ZoomInMenuItem->trigger(); // no step beyond 8
+        ActionOf(w, "zoomInAction")->trigger(); // no step beyond 8
         QCOMPARE(w.Zoom(), 8);
         QCOMPARE(f.Setting("Zoom"), std::optional<std::string>("8"));
 
-        w.ActualSizeMenuItem->trigger();
+        ActionOf(w, "actualSizeAction")->trigger();
         QCOMPARE(w.Zoom(), 1);
         for (int zoom : {1, 2, 4}) {
             while (w.Zoom() < zoom)
-                w.ZoomInMenuItem->trigger();
+                ActionOf(w, "zoomInAction")->trigger();
             // Subtile (100, 31) is the claimed path of slab (33, 10); its last screen pixel too.
-            MoveOver(w.LevelBoxLarge, QPoint(100 * zoom + zoom - 1, 31 * zoom));
-            QCOMPARE(w.InfoLabel->text(), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+            MoveOver(Canvas(w), QPoint(100 * zoom + zoom - 1, 31 * zoom));
+            QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
             f.Desktop.Calls.clear();
-            w.LevelBoxLargeClick();
+            ClickMap(w, QPoint(100 * zoom + zoom - 1, 31 * zoom));
             QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
-            QCOMPARE(f.Desktop.CallsOf("information")[0].Text, w.InfoLabel->text());
+            QCOMPARE(f.Desktop.CallsOf("information")[0].Text, Label(w, "slabReadout")->text());
         }
 
         // Ctrl + wheel over the map zooms; the zoom out steps go back down.
-        CtrlWheel(w.MapArea->viewport(), 1);
+        CtrlWheel(ScrollArea(w)->viewport(), 1);
         QCOMPARE(w.Zoom(), 6);
-        CtrlWheel(w.MapArea->viewport(), -2);
+        CtrlWheel(ScrollArea(w)->viewport(), -2);
         QCOMPARE(w.Zoom(), 3);
-        w.ZoomOutMenuItem->trigger();
+        ActionOf(w, "zoomOutAction")->trigger();
         QCOMPARE(w.Zoom(), 2);
 
         // Save and Copy keep the standard scale; the next start has the stored zoom.
-        w.CycleMenuItem->trigger();
-        QCOMPARE(w.ViewPicture(true).Width(), 255);
+        ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        ActionOf(w, "copyAction")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().width(), 255);
         w.close();
         f.Window.reset();
-        TLargePrevForm& again = f.Start({level});
+        MainWindow& again = f.Start({level});
         QCOMPARE(again.Zoom(), 2);
     }
 
     void fitToWindowTakesTheLargestStepThatFits() {
         WindowFixture f;
         const QString level = f.Level("small", Sized(40, 30));
-        TLargePrevForm& w = f.Start({level});
+        MainWindow& w = f.Start({level});
         w.resize(620, 560);
         QCoreApplication::processEvents();
-        w.FitToWindowMenuItem->trigger();
+        ActionOf(w, "fitToWindowAction")->trigger();
         auto expected = [&w] {
-            const QSize room = w.MapArea->Room();
+            const QSize room = ScrollArea(w)->Room();
             int best = 1;
-            for (int step : TLargePrevForm::ZoomSteps)
+            for (int step : MainWindow::ZoomSteps)
                 if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
             return best;
         };
@@ -167,8 +169,8 @@ private slots:
         QCOMPARE(w.Zoom(), expected());
         QCOMPARE(f.Setting("FitToWindow"), std::optional<std::string>("1"));
         // Choosing a zoom ends the fit.
-        w.ActualSizeMenuItem->trigger();
-        QVERIFY(!w.FitToWindowMenuItem->isChecked());
+        ActionOf(w, "actualSizeAction")->trigger();
+        QVERIFY(!ActionOf(w, "fitToWindowAction")->isChecked());
         QCOMPARE(w.Zoom(), 1);
     }
 
@@ -178,7 +180,7 @@ private slots:
         WindowFixture f;
         const QString small = f.Level("a", Sized(20, 20));
         const QString large = f.Level("b", Sized(150, 140));
-        TLargePrevForm& w = f.Start({small});
+        MainWindow& w = f.Start({small});
         const QSize first = w.size();
         QVERIFY(w.LoadLevel(large, true));
         QCoreApplication::processEvents();
@@ -196,7 +198,7 @@ private slots:
         w.close();
         QVERIFY(f.Setting("WindowGeometry").has_value());
         f.Window.reset();
-        TLargePrevForm& again = f.Start({small});
+        MainWindow& again = f.Start({small});
         QVERIFY(again.UserSizedWindow());
         QCOMPARE(again.size(), QSize(640, 600));
         QVERIFY(again.LoadLevel(large, true));
@@ -205,7 +207,7 @@ private slots:
 
     void maximisingCountsAsTheUsersSize() {
         WindowFixture f;
-        TLargePrevForm& w = f.Start({f.Level("a")});
+        MainWindow& w = f.Start({f.Level("a")});
         QVERIFY(!w.UserSizedWindow());
         w.showMaximized();
         QCoreApplication::processEvents();
@@ -227,29 +229,31 @@ private slots:
             f.Level("other" + std::to_string(i));
         gg::test::LevelSpec layout = Sized(width, height, 6); // reinforced wall, the longest kind name
         const QString level = f.Level("small", layout);
-        TLargePrevForm& w = f.Start({level});
+        MainWindow& w = f.Start({level});
         QCoreApplication::processEvents();
 
         // The map sits centred in a room of at least 255 x 255.
-        QVERIFY(w.MapArea->width() >= 255 && w.MapArea->height() >= 255);
-        const QPoint offset = w.LevelBoxLarge->mapTo(w.MapArea, QPoint(0, 0));
-        QVERIFY(qAbs(2 * offset.x() + 3 * width - w.MapArea->width()) <= 1);
+        QVERIFY(ScrollArea(w)->width() >= 255 && ScrollArea(w)->height() >= 255);
+        const QPoint offset = Canvas(w)->mapTo(ScrollArea(w), QPoint(0, 0));
+        QVERIFY(qAbs(2 * offset.x() + 3 * width - ScrollArea(w)->width()) <= 1);
         // The whole read-out of the farthest slab fits its label.
-        MoveOver(w.LevelBoxLarge, QPoint(3 * width - 1, 3 * height - 1));
-        const QString readout = w.InfoLabel->text();
+        MoveOver(Canvas(w), QPoint(3 * width - 1, 3 * height - 1));
+        const QString readout = Label(w, "slabReadout")->text();
         QVERIFY(readout.endsWith(QStringLiteral(": Reinforced Wall, Neutral")));
-        QVERIFY2(w.InfoLabel->fontMetrics().horizontalAdvance(readout) <= w.InfoLabel->contentsRect().width(),
+        QVERIFY2(Label(w, "slabReadout")->fontMetrics().horizontalAdvance(readout) <=
+                     Label(w, "slabReadout")->contentsRect().width(),
                  qPrintable(readout));
         // At least twelve rows of the list, and the menus in one row.
-        QVERIFY(w.NameListBox->viewport()->height() >= 12 * w.NameListBox->sizeHintForRow(0));
+        QVERIFY(LevelListView(w)->viewport()->height() >= 12 * LevelListView(w)->sizeHintForRow(0));
         QVERIFY(w.menuBar()->width() >= w.menuBar()->sizeHint().width());
         QVERIFY(w.width() >= w.minimumSizeHint().width());
         // The smallest window the user can make keeps all of that.
         w.resize(1, 1);
         QCoreApplication::processEvents();
-        QVERIFY(w.NameListBox->viewport()->height() >= 12 * w.NameListBox->sizeHintForRow(0));
-        QVERIFY(w.MapArea->width() >= 255 && w.MapArea->height() >= 255);
-        QVERIFY(w.InfoLabel->fontMetrics().horizontalAdvance(readout) <= w.InfoLabel->contentsRect().width());
+        QVERIFY(LevelListView(w)->viewport()->height() >= 12 * LevelListView(w)->sizeHintForRow(0));
+        QVERIFY(ScrollArea(w)->width() >= 255 && ScrollArea(w)->height() >= 255);
+        QVERIFY(Label(w, "slabReadout")->fontMetrics().horizontalAdvance(readout) <=
+                Label(w, "slabReadout")->contentsRect().width());
     }
 
     void longPathsAndNamesShowWholeInTooltips() {
@@ -259,12 +263,13 @@ private slots:
         f.LevelIn(deep, "map00001");
         gg::test::WriteText(deep / "map00001.lif", "1, " + name);
         const QString level = Text(deep / "map00001.slb");
-        TLargePrevForm& w = f.Start({level});
-        QCOMPARE(w.StatusPanel0->text(), level);
-        QCOMPARE(w.StatusPanel0->toolTip(), level);
-        QCOMPARE(w.LevelNameLabel->toolTip(), QString::fromStdString(name));
-        QCOMPARE(w.NameListBox->item(0)->toolTip(), QString::fromStdString(name));
-        QCOMPARE(w.PackNameLabel->toolTip(), w.PackNameLabel->text());
+        MainWindow& w = f.Start({level});
+        QCOMPARE(Label(w, "levelPathLabel")->text(), level);
+        QCOMPARE(Label(w, "levelPathLabel")->toolTip(), level);
+        QCOMPARE(Label(w, "levelNameLabel")->toolTip(), QString::fromStdString(name));
+        QCOMPARE(LevelListView(w)->model()->index(0, LevelList::NameColumn).data(Qt::ToolTipRole).toString(),
+                 QString::fromStdString(name));
+        QCOMPARE(Label(w, "packNameLabel")->toolTip(), Label(w, "packNameLabel")->text());
     }
 
     // An editor saving the level on screen, in place or by renaming a new file over it, again
@@ -279,8 +284,8 @@ private slots:
         QFETCH(bool, renameOver);
         WindowFixture f;
         const QString level = f.Level("map", VariedLevel(0));
-        TLargePrevForm& w = f.Start({level});
-        QCOMPARE(w.State().LevelModel.SlabMap[0], 0);
+        MainWindow& w = f.Start({level});
+        QCOMPARE(w.Shown().Model().SlabMap[0], 0);
         const fs::path staging = f.Levels / "staging";
         for (std::uint8_t kind : {std::uint8_t{1}, std::uint8_t{12}, std::uint8_t{52}}) {
             if (renameOver) {
@@ -290,36 +295,35 @@ private slots:
             } else {
                 gg::test::WriteLevel(f.Levels / "map", VariedLevel(kind));
             }
-            QTRY_COMPARE_WITH_TIMEOUT(w.State().LevelModel.SlabMap[0], kind, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(w.Shown().Model().SlabMap[0], kind, 2000);
         }
-        QCOMPARE(w.StatusPanel0->text(), level);
+        QCOMPARE(Label(w, "levelPathLabel")->text(), level);
         QVERIFY(f.Desktop.Calls.isEmpty());
     }
 
     void folderChangesUpdateTheLists() {
         WindowFixture f;
         const QString level = f.Level("b");
-        TLargePrevForm& w = f.Start({level});
-        QCOMPARE(Entries(w.FileListBox), QStringList{"b.slb"});
+        MainWindow& w = f.Start({level});
+        QCOMPARE(Files(w), QStringList{"b.slb"});
         f.Level("a");
-        QTRY_COMPARE_WITH_TIMEOUT(Entries(w.FileListBox), (QStringList{"a.slb", "b.slb"}), 2000);
-        QCOMPARE(w.NameListBox->count(), 2);
-        QCOMPARE(w.FileListBox->currentRow(), 1); // still the level on screen
+        QTRY_COMPARE_WITH_TIMEOUT(Files(w), (QStringList{"a.slb", "b.slb"}), 2000);
+        QCOMPARE(w.Levels().NamesRead(), 2);
+        QCOMPARE(CurrentRow(w), 1); // still the level on screen
         fs::remove(f.Levels / "a.slb");
-        QTRY_COMPARE_WITH_TIMEOUT(Entries(w.FileListBox), QStringList{"b.slb"}, 2000);
-        QCOMPARE(w.NameListBox->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Files(w), QStringList{"b.slb"}, 2000);
+        QCOMPARE(w.Levels().NamesRead(), 1);
     }
 
     void refreshReadsNamesAndLevelAgain() {
         WindowFixture f;
         const QString level = f.Level("map00001");
-        TLargePrevForm& w = f.Start({level});
-        QCOMPARE(w.RefreshMenuItem->shortcut(), QKeySequence(Qt::Key_F5));
+        MainWindow& w = f.Start({level});
         gg::test::WriteText(f.Levels / "map00001.lif", "1, Renamed Level");
-        w.RefreshMenuItem->trigger();
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Renamed Level"));
-        QCOMPARE(Entries(w.NameListBox), QStringList{"Renamed Level"});
-        QCOMPARE(w.StatusPanel0->text(), level);
+        PressKeys(w, QKeySequence(Qt::Key_F5));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Renamed Level"));
+        QCOMPARE(Names(w), QStringList{"Renamed Level"});
+        QCOMPARE(Label(w, "levelPathLabel")->text(), level);
     }
 
     void openFolderShowsItsFirstLevel() {
@@ -327,14 +331,12 @@ private slots:
         gg::test::TempDir other;
         const QString first = f.LevelIn(other.Path(), "alpha");
         f.LevelIn(other.Path(), "beta");
-        TLargePrevForm& w = f.Start({f.Level("here")});
-        QCOMPARE(w.OpenFolderMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        MainWindow& w = f.Start({f.Level("here")});
         f.Desktop.FolderAnswers << Text(other.Path());
-        w.OpenFolderMenuItem->trigger();
-        QCOMPARE(w.LevelFolder(), Text(other.Path()));
-        QCOMPARE(w.StatusPanel0->text(), first);
-        QCOMPARE(w.FileListBox->currentRow(), 0);
-        QCOMPARE(w.NameListBox->currentRow(), 0);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        QCOMPARE(w.Levels().Folder(), Text(other.Path()));
+        QCOMPARE(Label(w, "levelPathLabel")->text(), first);
+        QCOMPARE(CurrentRow(w), 0);
     }
 
     void refusedLevelLeavesTheSelectionOnTheLevelOnScreen() {
@@ -342,12 +344,11 @@ private slots:
         const QString good = f.Level("a");
         f.Level("b");
         fs::remove(f.Levels / "b.own");
-        TLargePrevForm& w = f.Start({good});
-        ClickRow(w.NameListBox, 1);
+        MainWindow& w = f.Start({good});
+        ClickRow(w, 1);
         QCOMPARE(f.Desktop.CallsOf("error").size(), 1);
-        QCOMPARE(w.StatusPanel0->text(), good);
-        QCOMPARE(w.FileListBox->currentRow(), 0);
-        QCOMPARE(w.NameListBox->currentRow(), 0);
+        QCOMPARE(Label(w, "levelPathLabel")->text(), good);
+        QCOMPARE(CurrentRow(w), 0);
     }
 
     // Without keeperfx.cfg at start the window comes up and says so in its bar, whose button sets
@@ -356,15 +357,15 @@ private slots:
         WindowFixture f;
         gg::test::TempDir game;
         gg::test::WriteText(game / "keeperfx.cfg", "LANGUAGE=GER\n");
-        TLargePrevForm& w = f.Start();
-        QVERIFY(w.StartBar->isVisible());
+        MainWindow& w = f.Start();
+        QVERIFY(Part(w, "startBar")->isVisible());
         QVERIFY(f.Desktop.Calls.isEmpty());
         f.Desktop.FolderAnswers << Text(game.Path());
-        QTest::mouseClick(w.StartBarButton, Qt::LeftButton);
-        QVERIFY(!w.StartBar->isVisible());
-        QCOMPARE(w.State().GameDir, Text(game.Path()));
-        QCOMPARE(w.State().NameLanguage, 2);
-        QVERIFY(w.AutoDetectMenuItem->isChecked());
+        QTest::mouseClick(Part<QPushButton>(w, "setGameDirectoryButton"), Qt::LeftButton);
+        QVERIFY(!Part(w, "startBar")->isVisible());
+        QCOMPARE(w.CurrentOptions().gameDir, Text(game.Path()));
+        QCOMPARE(w.CurrentOptions().nameLanguage, 2);
+        QVERIFY(ActionOf(w, "autoDetectNameLanguageAction")->isChecked());
         QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
     }
 
@@ -372,18 +373,17 @@ private slots:
     void settingsOfAProgramFolderThatTakesNoFiles() {
         WindowFixture f;
         auto start = [&f] {
-            f.Window =
-                std::make_unique<TLargePrevForm>(QStringLiteral("/proc/self"), QStringList(), f.Desktop);
+            f.Window = std::make_unique<MainWindow>(QStringLiteral("/proc/self"), QStringList(), f.Desktop);
             f.Window->Settings().SetUserFolder(Text(f.UserConfig.Path()));
             f.Window->show();
             QCoreApplication::processEvents();
             return f.Window.get();
         };
-        start()->PNGMenuItem->trigger();
+        ActionOf(*start(), "batchPngAction")->trigger();
         QVERIFY(f.Desktop.CallsOf("error").isEmpty());
         QCOMPARE(f.UserSetting("SaveAllFormat"), std::optional<std::string>("png"));
         f.Window.reset();
-        QVERIFY(start()->PNGMenuItem->isChecked());
+        QVERIFY(ActionOf(*start(), "batchPngAction")->isChecked());
     }
 
     void firstWriteCopiesTheProgramFoldersSettings() {
@@ -391,9 +391,9 @@ private slots:
         f.WriteSettings("[Other]\nKeep=1\n[Murkmaps]\nFastPaint=0\nSaveAllFormat=png\n");
         ImmutableFolder locked(f.Program.Path());
         if (!locked.Made()) QSKIP("this system cannot make a folder that takes no files");
-        TLargePrevForm& w = f.Start();
-        QVERIFY(!w.FastPaintMenuItem->isChecked()); // read from the program's folder
-        w.GIFMenuItem->trigger();
+        MainWindow& w = f.Start();
+        QVERIFY(!ActionOf(w, "fastPaintAction")->isChecked()); // read from the program's folder
+        ActionOf(w, "batchGifAction")->trigger();
         QVERIFY(f.Desktop.CallsOf("error").isEmpty());
         const auto bytes = gg::test::ReadBytes(f.UserConfig / "Murkmaps.ini");
         const std::string copy(bytes.begin(), bytes.end());
@@ -403,16 +403,16 @@ private slots:
         QCOMPARE(f.Setting("SaveAllFormat"), std::optional<std::string>("png")); // left as it was
         // From now on the user's copy is read first.
         f.Window.reset();
-        QVERIFY(f.Start().GIFMenuItem->isChecked());
+        QVERIFY(ActionOf(f.Start(), "batchGifAction")->isChecked());
     }
 
     void saveTakesTheExtensionOfTheChosenType() {
         WindowFixture f;
         gg::test::TempDir out;
-        TLargePrevForm& w = f.Start({f.Level("map", VariedLevel())});
+        MainWindow& w = f.Start({f.Level("map", VariedLevel())});
         f.Desktop.SaveFilterAnswers << QStringLiteral("Portable Network Graphic (*.png)");
         f.Desktop.SaveAnswers << Text(out / "map");
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
         QCOMPARE(QImageReader(Text(out / "map.png")).format(), QByteArray("png"));
         QVERIFY(!fs::exists(out / "map"));
 
@@ -421,7 +421,7 @@ private slots:
         f.Desktop.SaveFilterAnswers << QStringLiteral("Bitmaps (*.bmp)");
         f.Desktop.SaveAnswers << Text(out / "old");
         f.Desktop.QuestionAnswers << false;
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
         const auto questions = f.Desktop.CallsOf("question");
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions[0].Text.contains(Text(out / "old.bmp")));
@@ -435,19 +435,19 @@ private slots:
             f.Level(name);
             gg::test::WriteText(out / (std::string(name) + ".gif"), "old");
         }
-        TLargePrevForm& w = f.Start({f.LevelFolder() + "/a.slb"});
-        w.ShowFilenamesMenuItem->trigger();
-        w.OverwriteMenuItem->trigger(); // ask before replacing
+        MainWindow& w = f.Start({f.LevelFolder() + "/a.slb"});
+        ActionOf(w, "showFileNamesAction")->trigger();
+        ActionOf(w, "batchOverwriteAction")->trigger(); // ask before replacing
         int steps = -1;
         f.Desktop.WhileOpen = [&] {
-            auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("BatchProgress"));
+            auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("batchProgress"));
             if (!progress || steps >= 0) return;
             steps = progress->maximum();
             progress->cancel(); // while the first question is open
         };
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.QuestionAnswers << true << true << true << true << true;
-        w.ActionSaveAll->trigger();
+        ActionOf(w, "saveAllAction")->trigger();
         QCOMPARE(steps, 5);
         QCOMPARE(f.Desktop.CallsOf("question").size(), 1);
         QVERIFY(gg::test::ReadBytes(out / "a.gif").size() > 3); // the one written is whole
@@ -460,29 +460,34 @@ private slots:
     void commandsWaitForALevel() {
         WindowFixture f;
         const QString level = f.Level("map");
-        TLargePrevForm& w = f.Start();
-        for (QAction* command : {w.ActionSave, w.SaveMenuItem, w.ActionCopy, w.ActionSaveAll,
-                                 w.SaveAllMenuItem, w.SaveSelectedButton})
+        MainWindow& w = f.Start();
+        for (QAction* command : {ActionOf(w, "saveAction"), ActionOf(w, "copyAction"),
+                                 ActionOf(w, "saveAllAction"), ActionOf(w, "saveSelectedAction")})
             QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
         QVERIFY(w.LoadLevel(level, true));
-        for (QAction* command : {w.ActionSave, w.SaveMenuItem, w.ActionCopy, w.ActionSaveAll,
-                                 w.SaveAllMenuItem, w.SaveSelectedButton})
+        for (QAction* command : {ActionOf(w, "saveAction"), ActionOf(w, "copyAction"),
+                                 ActionOf(w, "saveAllAction"), ActionOf(w, "saveSelectedAction")})
             QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
     }
 
     void viewMenuSitsBetweenFileAndOptions() {
         WindowFixture f;
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         const QList<QAction*> bar = w.menuBar()->actions();
-        const qsizetype view = bar.indexOf(w.ViewMenuItem->menuAction());
-        QCOMPARE(bar.indexOf(w.FileMenuItem->menuAction()), view - 1);
-        QCOMPARE(bar.indexOf(w.OptionsMenuItem->menuAction()), view + 1);
-        QCOMPARE(w.ZoomInMenuItem->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-        QCOMPARE(w.ZoomOutMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-        QCOMPARE(w.ActualSizeMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-        QVERIFY(w.FitToWindowMenuItem->isCheckable());
+        const qsizetype view = bar.indexOf(Part<QMenu>(w, "viewMenu")->menuAction());
+        QCOMPARE(bar.indexOf(Part<QMenu>(w, "fileMenu")->menuAction()), view - 1);
+        QCOMPARE(bar.indexOf(Part<QMenu>(w, "optionsMenu")->menuAction()), view + 1);
+        QVERIFY(ActionOf(w, "fitToWindowAction")->isCheckable());
+        // The zoom keys: Ctrl++ and Ctrl+= in, Ctrl+- out, Ctrl+0 back to the actual size.
+        QCOMPARE(w.Zoom(), 1);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        QCOMPARE(w.Zoom(), 2);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Equal));
+        QCOMPARE(w.Zoom(), 3);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(w.Zoom(), 2);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(w.Zoom(), 1);
     }
 };
 

@@ -38,16 +38,16 @@ private slots:
         gg::test::TempDir out;
         const QString first = f.Level("map00001", NamedLevel(40, 30, "Fen & <Fire>"));
         f.Level("map00002", NamedLevel(85, 85, "Second"));
-        gg::test::WriteBytes(f.Levels / "map00003.slb", {'R', 'N', 'C', 1});
+        WriteCompressed(f.Levels / "map00003.slb");
         f.Level("map00004", NamedLevel(10, 10, "Ownerless"));
         gg::fs::remove(f.Levels / "map00004.own");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(first, true));
-        QCOMPARE(w.ExportGalleryMenuItem->text(), QStringLiteral("Export Gallery\u2026"));
-        w.PNGMenuItem->trigger();
+        QCOMPARE(ActionOf(w, "exportGalleryAction")->text(), QStringLiteral("Export Gallery\u2026"));
+        ActionOf(w, "batchPngAction")->trigger();
         f.Desktop.FolderAnswers << Text(out.Path() / "web");
         f.Desktop.Calls.clear();
-        w.ExportGalleryMenuItem->trigger();
+        ActionOf(w, "exportGalleryAction")->trigger();
 
         const auto folders = f.Desktop.CallsOf("folder");
         QCOMPARE(folders.size(), 1);
@@ -65,11 +65,11 @@ private slots:
         QCOMPARE(told.size(), 1);
         QVERIFY(told[0].Text.contains(QDir::toNativeSeparators(FromPath(out / "web" / "index.html"))));
         QVERIFY(told[0].Text.contains(QStringLiteral("Levels that could not be read: 1.")));
-        QVERIFY(w.CycleTimer->isActive()); // the flashing goes on after the command
+        QVERIFY(FlashTimer(w)->isActive()); // the flashing goes on after the command
 
         // A cancelled folder dialog writes nothing.
         f.Desktop.Calls.clear();
-        w.ExportGalleryMenuItem->trigger();
+        ActionOf(w, "exportGalleryAction")->trigger();
         QCOMPARE(f.Desktop.Calls.size(), 1);
         QVERIFY(!gg::fs::exists(out / "index.html"));
     }
@@ -78,17 +78,17 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map00001", NamedLevel(10, 10, "One"));
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        w.FrenchMenuItem->trigger();
-        QCOMPARE(w.ExportGalleryMenuItem->text(), QStringLiteral("Exporter une galerie\u2026"));
+        ActionOf(w, "interfaceFrenchAction")->trigger();
+        QCOMPARE(ActionOf(w, "exportGalleryAction")->text(), QStringLiteral("Exporter une galerie\u2026"));
         f.Desktop.FolderAnswers << Text(out.Path());
-        w.ExportGalleryMenuItem->trigger();
+        ActionOf(w, "exportGalleryAction")->trigger();
         const QString page = Page(out.Path());
         QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
         QVERIFY(page.contains(QStringLiteral("<html lang=\"fr\">")));
         QVERIFY(page.contains(QStringLiteral("<dt>Fichier</dt>")));
-        w.EnglishMenuItem->trigger();
+        ActionOf(w, "interfaceEnglishAction")->trigger();
     }
 
     void cancellingStopsBeforeThePage() {
@@ -96,13 +96,13 @@ private slots:
         gg::test::TempDir out;
         for (int i = 1; i <= 60; ++i)
             f.Level("map" + std::to_string(10000 + i), NamedLevel(170, 170, "L"));
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(f.LevelFolder() + "/map10001.slb", true));
         // Cancel as soon as the progress dialog is there.
         QTimer poll;
         bool cancelled = false;
         connect(&poll, &QTimer::timeout, [&] {
-            if (auto* dialog = w.findChild<QProgressDialog*>(QStringLiteral("GalleryProgressDialog"))) {
+            if (auto* dialog = w.findChild<QProgressDialog*>(QStringLiteral("galleryProgress"))) {
                 dialog->cancel();
                 cancelled = true;
             }
@@ -110,11 +110,11 @@ private slots:
         poll.start(1);
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.Calls.clear();
-        w.ExportGalleryMenuItem->trigger();
+        ActionOf(w, "exportGalleryAction")->trigger();
         QVERIFY(cancelled);
         QVERIFY(!gg::fs::exists(out / "index.html"));
         QCOMPARE(f.Desktop.Calls.size(), 1); // the folder dialog only: no message after a cancel
-        QVERIFY(w.CycleTimer->isActive());
+        QVERIFY(FlashTimer(w)->isActive());
     }
 };
 

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 
@@ -50,47 +50,44 @@ private slots:
         WindowFixture f;
         const Campaign camp = WriteCampaign(f);
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(camp.Level(1), true));
-        QCOMPARE(w.StatusPanel1->text(), QStringLiteral("41 x 30"));
+        QCOMPARE(Label(w, "mapSizeLabel")->text(), QStringLiteral("41 x 30"));
         QCOMPARE(MapShot(w).size(), QSize(123, 90));
-        QCOMPARE(Entries(w.FileListBox),
-                 QStringList({"map00001.slb", "map00002.slb", "map00003.slb", "map00004.slb"}));
-        QVERIFY(w.ByFileNameMenuItem->isChecked());
+        QCOMPARE(Files(w), QStringList({"map00001.slb", "map00002.slb", "map00003.slb", "map00004.slb"}));
+        QVERIFY(ActionOf(w, "sortByFileNameAction")->isChecked());
 
-        w.InGameOrderMenuItem->trigger();
-        QVERIFY(w.InGameOrderMenuItem->isChecked());
-        QCOMPARE(Entries(w.FileListBox),
-                 QStringList({"map00003.slb", "map00001.slb", "map00002.slb", "map00004.slb"}));
-        QCOMPARE(Entries(w.NameListBox), QStringList({"Third", "First", "Second", "Unknown name"}));
+        ActionOf(w, "sortInGameOrderAction")->trigger();
+        QVERIFY(ActionOf(w, "sortInGameOrderAction")->isChecked());
+        QCOMPARE(Files(w), QStringList({"map00003.slb", "map00001.slb", "map00002.slb", "map00004.slb"}));
+        QCOMPARE(Names(w), QStringList({"Third", "First", "Second", "Unknown name"}));
         // The level on screen stays selected at its new place.
-        QCOMPARE(w.FileListBox->currentRow(), 1);
-        QCOMPARE(w.NameListBox->currentRow(), 1);
+        QCOMPARE(CurrentRow(w), 1);
         QCOMPARE(f.Setting("SortLevels"), std::optional<std::string>("InGameOrder"));
 
         // The next start keeps the order; a click loads the level of its row.
         f.Window.reset();
-        TLargePrevForm& again = f.Start({camp.Level(4)});
-        QVERIFY(again.InGameOrderMenuItem->isChecked());
-        QCOMPARE(Entries(again.NameListBox), QStringList({"Third", "First", "Second", "Unknown name"}));
-        QCOMPARE(again.FileListBox->currentRow(), 3);
-        ClickRow(again.NameListBox, 0);
-        QCOMPARE(again.State().LevelFile, camp.Level(3));
-        QCOMPARE(again.LevelNameLabel->text(), QStringLiteral("Third"));
+        MainWindow& again = f.Start({camp.Level(4)});
+        QVERIFY(ActionOf(again, "sortInGameOrderAction")->isChecked());
+        QCOMPARE(Names(again), QStringList({"Third", "First", "Second", "Unknown name"}));
+        QCOMPARE(CurrentRow(again), 3);
+        ClickRow(again, 0);
+        QCOMPARE(again.Shown().Path(), camp.Level(3));
+        QCOMPARE(Label(again, "levelNameLabel")->text(), QStringLiteral("Third"));
 
         // A level added to the folder shows in the game's order too.
         gg::test::LevelSpec extra;
         extra.WriteLof = false;
         f.LevelIn(camp.Folder, "map00000", extra);
-        QTRY_COMPARE(Entries(again.FileListBox), QStringList({"map00003.slb", "map00001.slb", "map00002.slb",
-                                                              "map00000.slb", "map00004.slb"}));
-        QCOMPARE(again.FileListBox->currentRow(), 0);
+        QTRY_COMPARE(Files(again), QStringList({"map00003.slb", "map00001.slb", "map00002.slb",
+                                                "map00000.slb", "map00004.slb"}));
+        QCOMPARE(CurrentRow(again), 0);
         gg::fs::remove(camp.Folder / "map00000.slb");
-        QTRY_COMPARE(again.FileListBox->count(), 4);
+        QTRY_COMPARE(again.Levels().Count(), 4);
 
-        again.ByFileNameMenuItem->trigger();
-        QCOMPARE(Entries(again.NameListBox), QStringList({"First", "Second", "Third", "Unknown name"}));
-        QCOMPARE(again.FileListBox->currentRow(), 2);
+        ActionOf(again, "sortByFileNameAction")->trigger();
+        QCOMPARE(Names(again), QStringList({"First", "Second", "Third", "Unknown name"}));
+        QCOMPARE(CurrentRow(again), 2);
         QCOMPARE(f.Setting("SortLevels"), std::optional<std::string>("ByFileName"));
     }
 
@@ -106,16 +103,16 @@ private slots:
         layout.Owner = [](int, int) -> std::uint8_t { return 0; };
         const QString level = f.Level("map00001", layout);
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\nGameDir=" + game.string() + "\n");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         const QImage shot = MapShot(w);
         QCOMPARE(Slab(shot, 0, 0), (gg::Rgb{156, 48, 0})); // a room of Red's by its category
         QCOMPARE(Slab(shot, 1, 0), gg::RockColour);        // not defined: rock
         QCOMPARE(Slab(shot, 2, 0), (gg::Rgb{64, 48, 28})); // the game's room wall
-        MoveOver(w.LevelBoxLarge, QPoint(1, 1));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("1, 1 (0, 0): FENCE, Red"));
-        MoveOver(w.LevelBoxLarge, QPoint(4, 1));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("4, 1 (1, 0): Unknown (kind 70), Red"));
+        MoveOver(Canvas(w), QPoint(1, 1));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("1, 1 (0, 0): FENCE, Red"));
+        MoveOver(Canvas(w), QPoint(4, 1));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("4, 1 (1, 0): Unknown (kind 70), Red"));
 
         // Saved pictures follow the same kinds.
         CheckSavedPicture(f, w);
@@ -131,11 +128,11 @@ private slots:
             return path(x, y) ? static_cast<std::uint8_t>(6 + (x - 10) / 3) : 5;
         };
         const QString level = f.Level("map00001", layout);
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        const QList<QAction*> items = w.PlayerMenu->actions();
+        const QList<QAction*> items = Part<QMenu>(w, "playerMenu")->actions();
         QCOMPARE(items.size(), 10);
-        QCOMPARE(items[6], w.NeutralMenuItem);
+        QCOMPARE(items[6], ActionOf(w, "neutralPlayerAction"));
         QCOMPARE(items[7]->text(), QStringLiteral("Purple"));
         QCOMPARE(items[8]->text(), QStringLiteral("Black"));
         QCOMPARE(items[9]->text(), QStringLiteral("Orange"));
@@ -144,7 +141,7 @@ private slots:
         for (int p = 0; p < 3; ++p) {
             items[7 + p]->trigger();
             QVERIFY(items[7 + p]->isChecked());
-            QCOMPARE(w.State().PlayerFilter, 6 + p);
+            QCOMPARE(w.CurrentOptions().playerFilter, 6 + p);
             const QImage shot = MapShot(w);
             for (int k = 0; k < 3; ++k)
                 QCOMPARE(Slab(shot, 10 + 3 * k, 5), k == p ? paths[k] : gg::HiddenColour);
@@ -155,14 +152,14 @@ private slots:
 
 private:
     // Save Selected Maps writes the level on screen with the game folder's kinds.
-    static void CheckSavedPicture(WindowFixture& f, TLargePrevForm& w) {
+    static void CheckSavedPicture(WindowFixture& f, MainWindow& w) {
         gg::test::TempDir out;
-        w.PNGMenuItem->trigger();
-        w.ShowFilenamesMenuItem->trigger(); // pictures named after the level files
-        w.FileListBox->clearSelection();
-        w.FileListBox->item(0)->setSelected(true);
+        ActionOf(w, "batchPngAction")->trigger();
+        ActionOf(w, "showFileNamesAction")->trigger(); // pictures named after the level files
+        LevelListView(w)->clearSelection();
+        SelectRow(w, 0);
         f.Desktop.FolderAnswers << Text(out.Path());
-        w.SaveSelectedButton->trigger();
+        ActionOf(w, "saveSelectedAction")->trigger();
         const QImage saved(Text(out / "map00001.png"));
         QCOMPARE(saved.size(), QSize(255, 255));
         QCOMPARE(Slab(saved, 1, 0), gg::RockColour);

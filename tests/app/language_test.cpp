@@ -1,6 +1,6 @@
 // The interface language (switching, the stored choice, the command line and the system's
 // language, what follows a switch) and the About window.
-#include "about_form.h"
+#include "about_dialog.h"
 #include "app_icon.h"
 #include "command_line.h"
 #include "core_texts.h"
@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,7 +35,7 @@
 namespace {
 
 // Every caption, title and hint of the main window's menus and tool bar, by object name.
-QMap<QString, QString> WindowTexts(TLargePrevForm& w) {
+QMap<QString, QString> WindowTexts(MainWindow& w) {
     QMap<QString, QString> texts;
     for (QAction* a : w.findChildren<QAction*>()) {
         if (a->objectName().isEmpty() || a->isSeparator() || a->text().isEmpty()) continue;
@@ -45,13 +45,14 @@ QMap<QString, QString> WindowTexts(TLargePrevForm& w) {
     }
     for (QMenu* m : w.findChildren<QMenu*>())
         if (!m->title().isEmpty()) texts[m->objectName()] = m->title();
-    texts[QStringLiteral("ToolBar1")] = w.ToolBar1->windowTitle();
+    texts[QStringLiteral("toolBar")] = Part<QToolBar>(w, "toolBar")->windowTitle();
     return texts;
 }
 
-QString CheckedLanguage(TLargePrevForm& w) {
+QString CheckedLanguage(MainWindow& w) {
     QStringList checked;
-    for (QAction* item : {w.EnglishMenuItem, w.JapaneseMenuItem, w.FrenchMenuItem})
+    for (QAction* item : {ActionOf(w, "interfaceEnglishAction"), ActionOf(w, "interfaceJapaneseAction"),
+                          ActionOf(w, "interfaceFrenchAction")})
         if (item->isChecked()) checked << item->objectName();
     return checked.isEmpty() ? QStringLiteral("none") : checked.join(',');
 }
@@ -62,18 +63,17 @@ QString YesButtonText() {
     return box.button(QMessageBox::Yes)->text();
 }
 
-QImage PictureOf(TLevelBox* box) {
+QImage PictureOf(MapCanvas* box) {
     const gg::Surface& p = box->Picture();
     return QImage(p.Data(), p.Width(), p.Height(), p.BytesPerLine(), QImage::Format_RGB888).copy();
 }
 
-// A window started as the program starts: the About window made before it is shown, on a system
+// A window started as the program starts, on a system
 // whose interface language is `system` ("C": none).
-TLargePrevForm& StartWindow(WindowFixture& f, const QStringList& arguments,
-                            const QStringList& system = {QStringLiteral("C")}) {
-    f.Window = std::make_unique<TLargePrevForm>(Text(f.Program.Path()), arguments, f.Desktop);
+MainWindow& StartWindow(WindowFixture& f, const QStringList& arguments,
+                        const QStringList& system = {QStringLiteral("C")}) {
+    f.Window = std::make_unique<MainWindow>(Text(f.Program.Path()), arguments, f.Desktop);
     f.Window->Language().SystemLanguages = system;
-    f.Window->AboutForm = new TAboutForm(*f.Window);
     f.Window->show();
     if (!QTest::qWaitForWindowExposed(f.Window.get())) qWarning("window not exposed");
     QCoreApplication::processEvents();
@@ -81,20 +81,20 @@ TLargePrevForm& StartWindow(WindowFixture& f, const QStringList& arguments,
 }
 
 // Runs `whileOpen` once the About window is up, then closes it with its button.
-void WithAboutOpen(TLargePrevForm& w, const std::function<void()>& whileOpen) {
+void WithAboutOpen(MainWindow& w, const std::function<void()>& whileOpen) {
     bool ran = false;
-    QTimer::singleShot(0, w.AboutForm, [&] {
+    QTimer::singleShot(0, &w, [&] {
         // A failed check ends only the inner part: the window is closed in any case.
         [&] {
-            QTRY_VERIFY(w.AboutForm->isActiveWindow());
+            QTRY_VERIFY(AboutOf(w)->isActiveWindow());
             whileOpen();
             ran = true;
         }();
-        QTest::mouseClick(w.AboutForm->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>(*AboutOf(w), "closeButton"), Qt::LeftButton);
     });
-    w.AboutMenuItem->trigger();
+    ActionOf(w, "aboutAction")->trigger();
     QVERIFY(ran);
-    QVERIFY(w.AboutForm->isHidden());
+    QVERIFY(AboutOf(w)->isHidden());
 }
 
 gg::fs::file_time_type LongAgo() {
@@ -169,7 +169,8 @@ private slots:
     // Qt's own texts come along, and English brings every English text back.
     void switchingTheLanguage() {
         WindowFixture f;
-        TLargePrevForm& w = StartWindow(f, {});
+        MainWindow& w = StartWindow(f, {});
+        WithAboutOpen(w, [] {}); // made at its first use; from then on it follows the language
         QCOMPARE(CheckedLanguage(w), QStringLiteral("none"));
         const QMap<QString, QString> english = WindowTexts(w);
         const QString englishYes = YesButtonText();
@@ -183,17 +184,19 @@ private slots:
             const char* AboutTitle;
             QStringList Alike; // texts that read the same as in English
         };
-        const QStringList formats{"GIFMenuItem", "PNGMenuItem"};
+        const QStringList formats{"batchGifAction", "batchPngAction"};
         for (const Case& c :
-             {Case{w.JapaneseMenuItem, "ja", "ファイル", "中立の部屋を点滅", "バージョン情報", formats},
-              Case{w.FrenchMenuItem, "fr", "Fichier", "Faire clignoter les salles neutres", "À propos",
-                   formats + QStringList{"OptionsMenuItem", "LangLatMenuItem", "OrangeMenuItem"}}}) {
+             {Case{ActionOf(w, "interfaceJapaneseAction"), "ja", "ファイル", "中立の部屋を点滅",
+                   "バージョン情報", formats},
+              Case{ActionOf(w, "interfaceFrenchAction"), "fr", "Fichier",
+                   "Faire clignoter les salles neutres", "À propos",
+                   formats + QStringList{"optionsMenu", "namesInLatinAction", "orangePlayerAction"}}}) {
             c.Item->trigger();
             QCOMPARE(CheckedLanguage(w), c.Item->objectName());
             QCOMPARE(f.Setting("Language"), std::optional<std::string>(c.Code));
-            QCOMPARE(w.FileMenuItem->title(), QString::fromUtf8(c.File));
-            QCOMPARE(w.CycleMenuItem->text(), QString::fromUtf8(c.Flash));
-            QCOMPARE(w.AboutForm->windowTitle(), QString::fromUtf8(c.AboutTitle));
+            QCOMPARE(Part<QMenu>(w, "fileMenu")->title(), QString::fromUtf8(c.File));
+            QCOMPARE(ActionOf(w, "flashNeutralRoomsAction")->text(), QString::fromUtf8(c.Flash));
+            QCOMPARE(AboutOf(w)->windowTitle(), QString::fromUtf8(c.AboutTitle));
             QVERIFY(YesButtonText() != englishYes);
             // Every text is translated.
             const QMap<QString, QString> now = WindowTexts(w);
@@ -202,16 +205,16 @@ private slots:
                 if (c.Alike.contains(it.key())) continue;
                 QVERIFY2(now[it.key()] != it.value(), qPrintable(it.key() + ": " + it.value()));
             }
-            // The shortcut stays beside the translated caption.
-            QVERIFY(w.OpenMenuItem->text().contains(QLatin1Char('\t')));
+            // The shortcut stays with the translated caption.
+            QCOMPARE(ActionOf(w, "openAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         }
 
-        w.EnglishMenuItem->trigger();
-        QCOMPARE(CheckedLanguage(w), QStringLiteral("EnglishMenuItem"));
+        ActionOf(w, "interfaceEnglishAction")->trigger();
+        QCOMPARE(CheckedLanguage(w), QStringLiteral("interfaceEnglishAction"));
         QCOMPARE(f.Setting("Language"), std::optional<std::string>("en"));
         QCOMPARE(WindowTexts(w), english);
         QCOMPARE(YesButtonText(), englishYes);
-        QCOMPARE(w.AboutForm->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(AboutOf(w)->windowTitle(), QStringLiteral("About"));
     }
 
     // What start-up makes of the stored key, the command line and the system's language.
@@ -224,51 +227,54 @@ private slots:
         QTest::addColumn<QString>("storedAfter"); // "-": no file; "unchanged": not written
 
         const QStringList none{"C"};
-        QTest::newRow("stored ja") << "ja" << QStringList{} << none << "JapaneseMenuItem"
+        QTest::newRow("stored ja") << "ja" << QStringList{} << none << "interfaceJapaneseAction"
                                    << "ファイル"
                                    << "written";
-        QTest::newRow("stored region code") << "fr_CA" << QStringList{} << none << "FrenchMenuItem"
+        QTest::newRow("stored region code") << "fr_CA" << QStringList{} << none << "interfaceFrenchAction"
                                             << "Fichier"
                                             << "written";
         QTest::newRow("stored de, no catalogue") << "de" << QStringList{} << QStringList{"fr-FR"} << "none"
                                                  << "File"
                                                  << "written";
-        QTest::newRow("stored en") << "en" << QStringList{} << QStringList{"ja-JP"} << "EnglishMenuItem"
+        QTest::newRow("stored en") << "en" << QStringList{} << QStringList{"ja-JP"}
+                                   << "interfaceEnglishAction"
                                    << "File"
                                    << "written";
-        QTest::newRow("stored locale name") << "ja_JP.UTF-8" << QStringList{} << none << "JapaneseMenuItem"
-                                            << "ファイル"
-                                            << "written";
+        QTest::newRow("stored locale name")
+            << "ja_JP.UTF-8" << QStringList{} << none << "interfaceJapaneseAction"
+            << "ファイル"
+            << "written";
         QTest::newRow("--lang=fr over stored ja")
-            << "ja" << QStringList{"--lang=fr"} << none << "FrenchMenuItem"
+            << "ja" << QStringList{"--lang=fr"} << none << "interfaceFrenchAction"
             << "Fichier"
             << "unchanged";
         QTest::newRow("--lang ja, no file")
-            << "-" << QStringList{"--lang", "ja"} << none << "JapaneseMenuItem"
+            << "-" << QStringList{"--lang", "ja"} << none << "interfaceJapaneseAction"
             << "ファイル"
             << "-";
-        QTest::newRow("-lang fr") << "-" << QStringList{"-lang", "fr"} << none << "FrenchMenuItem"
+        QTest::newRow("-lang fr") << "-" << QStringList{"-lang", "fr"} << none << "interfaceFrenchAction"
                                   << "Fichier"
                                   << "-";
         QTest::newRow("--lang without value: the system's")
-            << "ja" << QStringList{"--lang"} << QStringList{"fr-CA", "fr-Latn-CA"} << "FrenchMenuItem"
+            << "ja" << QStringList{"--lang"} << QStringList{"fr-CA", "fr-Latn-CA"} << "interfaceFrenchAction"
             << "Fichier"
             << "unchanged";
         QTest::newRow("-l is read when nothing is stored")
-            << "-" << QStringList{"-l", "ja"} << QStringList{"fr-FR"} << "JapaneseMenuItem"
+            << "-" << QStringList{"-l", "ja"} << QStringList{"fr-FR"} << "interfaceJapaneseAction"
             << "ファイル"
             << "-";
         QTest::newRow("system French with region")
-            << "-" << QStringList{} << QStringList{"fr-CA", "fr-Latn-CA"} << "FrenchMenuItem"
+            << "-" << QStringList{} << QStringList{"fr-CA", "fr-Latn-CA"} << "interfaceFrenchAction"
             << "Fichier"
             << "-";
         QTest::newRow("system's second language")
-            << "-" << QStringList{} << QStringList{"de-DE", "ja-JP"} << "JapaneseMenuItem"
+            << "-" << QStringList{} << QStringList{"de-DE", "ja-JP"} << "interfaceJapaneseAction"
             << "ファイル"
             << "-";
-        QTest::newRow("system English") << "-" << QStringList{} << QStringList{"en-GB"} << "EnglishMenuItem"
-                                        << "File"
-                                        << "-";
+        QTest::newRow("system English")
+            << "-" << QStringList{} << QStringList{"en-GB"} << "interfaceEnglishAction"
+            << "File"
+            << "-";
         QTest::newRow("system without catalogue") << "-" << QStringList{} << QStringList{"de-DE"} << "none"
                                                   << "File"
                                                   << "-";
@@ -288,9 +294,9 @@ private slots:
             gg::fs::last_write_time(ini, LongAgo());
         }
         const auto before = stored != "-" ? gg::fs::last_write_time(ini) : gg::fs::file_time_type();
-        TLargePrevForm& w = StartWindow(f, arguments, system);
+        MainWindow& w = StartWindow(f, arguments, system);
         QCOMPARE(CheckedLanguage(w), checked);
-        QCOMPARE(w.FileMenuItem->title(), fileMenu);
+        QCOMPARE(Part<QMenu>(w, "fileMenu")->title(), fileMenu);
         if (storedAfter == "-") {
             QVERIFY(!f.HasSettingsFile());
         } else {
@@ -302,8 +308,8 @@ private slots:
 
     void failedSwitchKeepsTheTextsShown() {
         WindowFixture f;
-        TLargePrevForm& w = StartWindow(f, {});
-        w.JapaneseMenuItem->trigger();
+        MainWindow& w = StartWindow(f, {});
+        ActionOf(w, "interfaceJapaneseAction")->trigger();
         const QMap<QString, QString> japanese = WindowTexts(w);
         w.SwitchLanguage(QStringLiteral("de"));
         QCOMPARE(CheckedLanguage(w), QStringLiteral("none"));
@@ -327,37 +333,38 @@ private slots:
             language.CatalogueFolders = {Text(broken.Path())};
             QCOMPARE(language.Switch(QStringLiteral("xx")), QString());
             QCOMPARE(language.Switch(QStringLiteral("yy")), QString());
-            QCOMPARE(QCoreApplication::translate("largeprevunit", "File"), QStringLiteral("File"));
+            QCOMPARE(QCoreApplication::translate("WindowActions", "File"), QStringLiteral("File"));
             language.CatalogueFolders << Text(good.Path());
             QCOMPARE(language.Switch(QStringLiteral("xx_YY")), QStringLiteral("xx"));
-            QCOMPARE(QCoreApplication::translate("largeprevunit", "File"), QStringLiteral("Fichier"));
+            QCOMPARE(QCoreApplication::translate("WindowActions", "File"), QStringLiteral("Fichier"));
         }
         // Gone with its owner.
-        QCOMPARE(QCoreApplication::translate("largeprevunit", "File"), QStringLiteral("File"));
+        QCOMPARE(QCoreApplication::translate("WindowActions", "File"), QStringLiteral("File"));
     }
 
     // The notice of a compressed level is drawn again in the new language before the switch returns.
     void compressedNoticeFollowsTheSwitch() {
         WindowFixture f;
-        gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
-        TLargePrevForm& w = StartWindow(f, {});
+        WriteCompressed(f.Levels / "packed.slb");
+        MainWindow& w = StartWindow(f, {});
         QVERIFY(w.LoadLevel(f.LevelFolder() + "/packed.slb", true));
         MapShot(w);
-        const QImage english = PictureOf(w.LevelBoxLarge);
+        const QImage english = PictureOf(Canvas(w));
         QVERIFY(ColourCount(english) == 2);
 
         QImage previous = english;
-        for (QAction* item : {w.JapaneseMenuItem, w.FrenchMenuItem, w.EnglishMenuItem}) {
+        for (QAction* item : {ActionOf(w, "interfaceJapaneseAction"), ActionOf(w, "interfaceFrenchAction"),
+                              ActionOf(w, "interfaceEnglishAction")}) {
             item->trigger();
-            const QImage atOnce = PictureOf(w.LevelBoxLarge); // no events handled in between
+            const QImage atOnce = PictureOf(Canvas(w)); // no events handled in between
             QVERIFY2(atOnce != previous, qPrintable(item->objectName()));
             QCOMPARE(ColourCount(atOnce), 2);
-            w.LevelBoxLarge->repaint();
+            Canvas(w)->repaint();
             QCOMPARE(MapShot(w), atOnce.convertToFormat(QImage::Format_RGB888));
             previous = atOnce;
         }
         QCOMPARE(previous, english);
-        QVERIFY(!w.CycleTimer->isActive());
+        QVERIFY(!FlashTimer(w)->isActive());
     }
 
     // The read-out changes at the next move; names already listed keep their text until the
@@ -368,24 +375,24 @@ private slots:
         layout.Kind = [](int x, int y) { return std::uint8_t(x == 10 && y == 10 ? 16 : 2); };
         layout.Owner = [](int x, int y) { return std::uint8_t(x == 10 && y == 10 ? 0 : 5); };
         const QString level = f.Level("unnamed", layout);
-        TLargePrevForm& w = StartWindow(f, {level});
-        QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Unknown name"));
-        MoveOver(w.LevelBoxLarge, QPoint(31, 31));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("31, 31 (10, 10): Treasure Room, Red"));
+        MainWindow& w = StartWindow(f, {level});
+        QCOMPARE(w.Levels().Name(0), QStringLiteral("Unknown name"));
+        MoveOver(Canvas(w), QPoint(31, 31));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("31, 31 (10, 10): Treasure Room, Red"));
 
-        w.FrenchMenuItem->trigger();
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("31, 31 (10, 10): Treasure Room, Red"));
-        QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Unknown name"));
-        MoveOver(w.LevelBoxLarge, QPoint(31, 31));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("31, 31 (10, 10): Salle au trésor, Rouge"));
-        MoveOver(w.LevelBoxLarge, QPoint(0, 0));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("0, 0 (0, 0): Terre, Neutre"));
+        ActionOf(w, "interfaceFrenchAction")->trigger();
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("31, 31 (10, 10): Treasure Room, Red"));
+        QCOMPARE(w.Levels().Name(0), QStringLiteral("Unknown name"));
+        MoveOver(Canvas(w), QPoint(31, 31));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("31, 31 (10, 10): Salle au trésor, Rouge"));
+        MoveOver(Canvas(w), QPoint(0, 0));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("0, 0 (0, 0): Terre, Neutre"));
 
-        w.JapaneseMenuItem->trigger();
-        MoveOver(w.LevelBoxLarge, QPoint(31, 31));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("31, 31 (10, 10): 宝物庫, 赤"));
-        w.LoadLevelNames();
-        QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("名前不明"));
+        ActionOf(w, "interfaceJapaneseAction")->trigger();
+        MoveOver(Canvas(w), QPoint(31, 31));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("31, 31 (10, 10): 宝物庫, 赤"));
+        w.ReadLevelNamesAgain();
+        QCOMPARE(w.Levels().Name(0), QStringLiteral("名前不明"));
     }
 
     // Every name the core can hand over is in the list the catalogues are made from, and both
@@ -410,7 +417,7 @@ private slots:
                                    QCoreApplication::applicationDirPath()));
             std::set<QString> translations;
             for (const std::string& text : listed) {
-                const QString t = catalogue.translate("largeprevunit", text.c_str());
+                const QString t = catalogue.translate("CoreTexts", text.c_str());
                 QVERIFY2(!t.isEmpty(), text.c_str());
                 translations.insert(t);
             }
@@ -466,40 +473,41 @@ private slots:
         QApplication::setWindowIcon(GloomglassIcon());
         WindowFixture f;
         f.WriteSettings("[Murkmaps]\nLanguage=" + code.toStdString() + "\n");
-        TLargePrevForm& w = StartWindow(f, {});
-        TAboutForm& about = *w.AboutForm;
+        MainWindow& w = StartWindow(f, {});
         WithAboutOpen(w, [&] {
+            AboutDialog& about = *AboutOf(w);
             QCOMPARE(about.size(), QSize(320, 240));
             QCOMPARE(about.minimumSize(), about.maximumSize());
-            QCOMPARE(about.PageControl->currentWidget(), about.AboutSheet);
-            QCOMPARE(about.TitleLabel->text(), QStringLiteral("Gloomglass"));
-            QCOMPARE(about.VersionLabel->text(), version + " " + GLOOMGLASS_VERSION);
+            QCOMPARE(Part<QTabWidget>(about, "pages")->currentWidget(), Part(about, "aboutPage"));
+            QCOMPARE(Part<QLabel>(about, "titleLabel")->text(), QStringLiteral("Gloomglass"));
+            QCOMPARE(Part<QLabel>(about, "versionLabel")->text(), version + " " + GLOOMGLASS_VERSION);
             QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
                         .match(QStringLiteral(GLOOMGLASS_VERSION))
                         .hasMatch());
-            QCOMPARE(about.AuthorLabel->text(), author);
-            QCOMPARE(about.BitBtn1->text(), close);
+            QCOMPARE(Part<QLabel>(about, "authorLabel")->text(), author);
+            QCOMPARE(Part<QPushButton>(about, "closeButton")->text(), close);
 
-            const QPixmap picture = about.AppImage->pixmap();
+            const QPixmap picture = Part<QLabel>(about, "iconLabel")->pixmap();
             QVERIFY(!picture.isNull());
             QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(128, 128));
-            QCOMPARE(about.AppImage->geometry(), QRect(176, 40, 128, 128));
+            QCOMPARE(Part<QLabel>(about, "iconLabel")->geometry(), QRect(176, 40, 128, 128));
             QVERIFY(ColourCount(picture.toImage()) > 20);
 
             // Nothing cut off: each label shows its whole text on the page, clear of the picture.
-            for (QLabel* label : {about.TitleLabel, about.VersionLabel, about.AuthorLabel}) {
+            for (QLabel* label : {Part<QLabel>(about, "titleLabel"), Part<QLabel>(about, "versionLabel"),
+                                  Part<QLabel>(about, "authorLabel")}) {
                 const QRect r = label->geometry();
-                QVERIFY2(r.right() < about.AppImage->x(), qPrintable(label->objectName()));
-                QVERIFY(QRect(QPoint(0, 0), about.AboutSheet->size()).contains(r));
+                QVERIFY2(r.right() < Part<QLabel>(about, "iconLabel")->x(), qPrintable(label->objectName()));
+                QVERIFY(QRect(QPoint(0, 0), Part(about, "aboutPage")->size()).contains(r));
                 const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, r.width(), 1000),
                                                                        Qt::TextWordWrap, label->text());
                 QVERIFY2(needed.width() <= r.width() && needed.height() <= r.height(),
                          qPrintable(label->objectName()));
             }
-            QCOMPARE(about.TitleLabel->font().pixelSize(), 19);
+            QCOMPARE(Part<QLabel>(about, "titleLabel")->font().pixelSize(), 19);
 
-            const QString credits = about.CreditsMemo->toPlainText();
-            QVERIFY(about.CreditsMemo->isReadOnly());
+            const QString credits = Part<QPlainTextEdit>(about, "creditsText")->toPlainText();
+            QVERIFY(Part<QPlainTextEdit>(about, "creditsText")->isReadOnly());
             for (const char* named :
                  {"Qt 6", "https://www.gnu.org/licenses/lgpl-3.0.html", "giflib", "MIT", "Gloomglass"})
                 QVERIFY2(credits.contains(QLatin1String(named)), named);
@@ -511,10 +519,10 @@ private slots:
     void aboutWindowWithoutApplicationIcon() {
         QApplication::setWindowIcon(QIcon());
         WindowFixture f;
-        TLargePrevForm& w = StartWindow(f, {});
+        MainWindow& w = StartWindow(f, {});
         WithAboutOpen(w, [&] {
-            QVERIFY(w.AboutForm->AppImage->pixmap().isNull());
-            QCOMPARE(w.AboutForm->TitleLabel->text(), QStringLiteral("Gloomglass"));
+            QVERIFY(Part<QLabel>(*AboutOf(w), "iconLabel")->pixmap().isNull());
+            QCOMPARE(Part<QLabel>(*AboutOf(w), "titleLabel")->text(), QStringLiteral("Gloomglass"));
         });
     }
 
@@ -535,29 +543,29 @@ private slots:
         gg::test::LevelSpec layout;
         layout.Kind = [](int, int) { return std::uint8_t{16}; }; // neutral treasure rooms
         const QString level = f.Level("rooms", layout);
-        gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
-        TLargePrevForm& w = StartWindow(f, {level});
-        QVERIFY(w.CycleTimer->isActive());
-        if (situation == "off") w.CycleMenuItem->trigger();
+        WriteCompressed(f.Levels / "packed.slb");
+        MainWindow& w = StartWindow(f, {level});
+        QVERIFY(FlashTimer(w)->isActive());
+        if (situation == "off") ActionOf(w, "flashNeutralRoomsAction")->trigger();
         if (situation == "compressed") QVERIFY(w.LoadLevel(f.LevelFolder() + "/packed.slb", true));
 
         WithAboutOpen(w, [&] {
-            QVERIFY(!w.CycleTimer->isActive());
-            const auto counter = w.State().LevelModel.FlashCounter;
+            QVERIFY(!FlashTimer(w)->isActive());
+            const auto counter = w.Shown().FlashCounter();
             const QImage shot = MapShot(w);
             QTest::qWait(200);
-            QCOMPARE(w.State().LevelModel.FlashCounter, counter);
+            QCOMPARE(w.Shown().FlashCounter(), counter);
             QCOMPARE(MapShot(w), shot);
         });
-        QCOMPARE(w.CycleTimer->isActive(), flashingAfter);
+        QCOMPARE(FlashTimer(w)->isActive(), flashingAfter);
 
         // The close box closes it as well.
-        QTimer::singleShot(0, w.AboutForm, [&] {
-            QTRY_VERIFY(w.AboutForm->isVisible());
-            w.AboutForm->close();
+        QTimer::singleShot(0, AboutOf(w), [&] {
+            QTRY_VERIFY(AboutOf(w)->isVisible());
+            AboutOf(w)->close();
         });
-        w.AboutMenuItem->trigger();
-        QCOMPARE(w.CycleTimer->isActive(), flashingAfter);
+        ActionOf(w, "aboutAction")->trigger();
+        QCOMPARE(FlashTimer(w)->isActive(), flashingAfter);
     }
 };
 

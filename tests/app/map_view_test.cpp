@@ -35,7 +35,7 @@ gg::test::LevelSpec SampleLevel() {
 const gg::Rgb Rock{0, 0, 1}, Earth{36, 24, 0}, RedPath{130, 40, 0}, RedRoom{156, 48, 0}, White{255, 255, 255},
     Locked{252, 152, 108}, Gems{216, 144, 191}, Hidden{24, 20, 0}, Red{255, 0, 0};
 
-// The slab's colour as the map box shows it, from its centre pixel.
+// The slab's colour as the map canvas shows it, from its centre pixel.
 gg::Rgb Slab(const QImage& shot, int x, int y) {
     return PixelAt(shot, 3 * x + 1, 3 * y + 1);
 }
@@ -60,7 +60,7 @@ private slots:
 
     void startLevelIsDrawnBeforeAnyLoad() {
         WindowFixture f;
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         const QImage shot = MapShot(w);
         QCOMPARE(shot.size(), QSize(255, 255));
         QCOMPARE(ColourCount(shot), 1);
@@ -78,8 +78,8 @@ private slots:
         WindowFixture f;
         f.WriteSettings(fastPaint ? "" : "[Murkmaps]\nFastPaint=0\n");
         const QString level = f.Level("sample", SampleLevel());
-        TLargePrevForm& w = f.Start();
-        w.CycleMenuItem->trigger(); // no flashing: neutral rooms rest in white
+        MainWindow& w = f.Start();
+        ActionOf(w, "flashNeutralRoomsAction")->trigger(); // no flashing: neutral rooms rest in white
         QVERIFY(w.LoadLevel(level, true));
         const QImage shot = MapShot(w);
         QCOMPARE(shot.size(), QSize(255, 255));
@@ -94,31 +94,35 @@ private slots:
         QCOMPARE(Slab(shot, 5, 60), Earth);
 
         // Fast Paint only asks for a paint; without it the picture is made at once.
-        w.RedMenuItemClick();
-        QCOMPARE(w.LevelBoxLarge->Picture().Pixel(3 * 5, 3 * 60) == Hidden, !fastPaint);
+        ActionOf(w, "redPlayerAction")->trigger();
+        QCOMPARE(Canvas(w)->Picture().Pixel(3 * 5, 3 * 60) == Hidden, !fastPaint);
         QCOMPARE(Slab(MapShot(w), 5, 60), Hidden);
     }
 
     void playerFilterShowsWhatThePlayerSees() {
         WindowFixture f;
         const QString level = f.Level("sample", SampleLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        w.CycleTimer->stop();
+        FlashTimer(w)->stop();
 
         const struct {
             QAction* item;
             int filter;
             const char* seen; // rock, path, earth beside the path, far earth, red room, neutral room
         } cases[] = {
-            {w.RedMenuItem, 0, "yyynyn"},    {w.BlueMenuItem, 1, "ynnnnn"},  {w.GreenMenuItem, 2, "ynnnnn"},
-            {w.YellowMenuItem, 3, "ynnnnn"}, {w.WhiteMenuItem, 4, "ynnnnn"}, {w.NeutralMenuItem, 5, "ynnnny"},
-            {w.AllMenuItem, -1, "yyyyyy"},
+            {ActionOf(w, "redPlayerAction"), 0, "yyynyn"},
+            {ActionOf(w, "bluePlayerAction"), 1, "ynnnnn"},
+            {ActionOf(w, "greenPlayerAction"), 2, "ynnnnn"},
+            {ActionOf(w, "yellowPlayerAction"), 3, "ynnnnn"},
+            {ActionOf(w, "whitePlayerAction"), 4, "ynnnnn"},
+            {ActionOf(w, "neutralPlayerAction"), 5, "ynnnny"},
+            {ActionOf(w, "allPlayersAction"), -1, "yyyyyy"},
         };
         for (const auto& c : cases) {
             c.item->trigger();
             QVERIFY(c.item->isChecked());
-            QCOMPARE(w.State().PlayerFilter, c.filter);
+            QCOMPARE(w.CurrentOptions().playerFilter, c.filter);
             const QImage shot = MapShot(w);
             const QString seen = QString() + Show(Slab(shot, 0, 0) != Hidden) +
                                  Show(Slab(shot, 33, 10) != Hidden) + Show(Slab(shot, 34, 10) != Hidden) +
@@ -127,7 +131,7 @@ private slots:
             QCOMPARE(seen, QString::fromLatin1(c.seen));
         }
         // Under a filter a slab is either its own colour or hidden.
-        w.RedMenuItem->trigger();
+        ActionOf(w, "redPlayerAction")->trigger();
         QCOMPARE(Slab(MapShot(w), 34, 10), Earth);
         QCOMPARE(Slab(MapShot(w), 5, 60), Hidden);
     }
@@ -135,36 +139,39 @@ private slots:
     void neutralRoomsFlash() {
         WindowFixture f;
         const QString level = f.Level("sample", SampleLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        QVERIFY(w.CycleTimer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(w.State().LevelModel.FlashCounter >= 3, 2000);
+        QVERIFY(FlashTimer(w)->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(w.Shown().FlashCounter() >= 3, 2000);
 
-        w.CycleTimer->stop();
-        w.State().LevelModel.FlashCounter = 0;
+        FlashTimer(w)->stop();
+        // To the first phase: only the counter's lowest two bits count.
+        while (w.Shown().FlashCounter() % 4 != 0)
+            FlashStep(w);
+        const auto start = w.Shown().FlashCounter();
         const gg::Rgb phases[] = {{156, 48, 0}, {160, 136, 180}, {56, 112, 12}, {228, 212, 0}, {156, 48, 0}};
         for (const gg::Rgb& expected : phases) {
-            w.CycleTimerTimer();
+            FlashStep(w);
             const QImage shot = MapShot(w);
             QCOMPARE(Slab(shot, 10, 10), expected);
             QCOMPARE(Slab(shot, 20, 20), RedRoom); // only neutral rooms flash
         }
-        QCOMPARE(w.State().LevelModel.FlashCounter, 5);
+        QCOMPARE(w.Shown().FlashCounter(), start + 5);
 
         // Switched off mid-cycle: the rooms go back to white and stay there.
-        w.CycleTimer->start();
-        w.CycleMenuItem->trigger();
-        QVERIFY(!w.CycleTimer->isActive());
+        FlashTimer(w)->start();
+        ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        QVERIFY(!FlashTimer(w)->isActive());
         QCOMPARE(Slab(MapShot(w), 10, 10), White);
         QCOMPARE(f.Setting("RotateColours"), std::optional<std::string>("0"));
-        w.CycleMenuItem->trigger();
-        QVERIFY(w.CycleTimer->isActive());
+        ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        QVERIFY(FlashTimer(w)->isActive());
         QCOMPARE(f.Setting("RotateColours"), std::optional<std::string>("1"));
 
         // A neutral room hidden by the filter stays hidden.
-        w.CycleTimer->stop();
-        w.RedMenuItem->trigger();
-        w.CycleTimerTimer();
+        FlashTimer(w)->stop();
+        ActionOf(w, "redPlayerAction")->trigger();
+        FlashStep(w);
         QCOMPARE(Slab(MapShot(w), 10, 10), Hidden);
     }
 
@@ -183,9 +190,9 @@ private slots:
             s.Width = s.Height = 150;
             return s;
         }());
-        gg::test::WriteBytes(f.Levels / "packed.slb", {'R', 'N', 'C', 2});
+        WriteCompressed(f.Levels / "packed.slb");
         const QString packed = f.LevelFolder() + "/packed.slb";
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(big, true));
         QVERIFY(w.LoadLevel(packed, true));
 
@@ -208,31 +215,31 @@ private slots:
             QVERIFY(red > 50);
             QVERIFY2(left >= 60 && left < 70 && top >= 100 && top < 115,
                      qPrintable(QStringLiteral("%1, %2").arg(left).arg(top)));
-            QVERIFY(w.StatusPanel1->text().isEmpty());
-            QVERIFY(!w.CycleTimer->isActive());
+            QVERIFY(Label(w, "mapSizeLabel")->text().isEmpty());
+            QVERIFY(!FlashTimer(w)->isActive());
         };
         checkNotice();
         const QImage notice = MapShot(w);
 
         // A filter, the flash option and the pointer leave the notice alone.
-        w.NeutralMenuItem->trigger();
+        ActionOf(w, "neutralPlayerAction")->trigger();
         checkNotice();
-        w.CycleMenuItem->trigger();
-        w.CycleMenuItem->trigger();
-        QVERIFY(w.CycleMenuItem->isChecked());
+        ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        QVERIFY(ActionOf(w, "flashNeutralRoomsAction")->isChecked());
         checkNotice();
-        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
-        QVERIFY(w.InfoLabel->text().isEmpty());
-        w.LevelBoxLargeClick();
+        MoveOver(Canvas(w), QPoint(100, 31));
+        QVERIFY(Label(w, "slabReadout")->text().isEmpty());
+        ClickMap(w, QPoint(100, 31));
         QVERIFY(f.Desktop.CallsOf("information").isEmpty());
         QCOMPARE(MapShot(w), notice);
 
         // A readable level afterwards is drawn and flashes.
-        w.AllMenuItem->trigger();
+        ActionOf(w, "allPlayersAction")->trigger();
         QVERIFY(w.LoadLevel(big, true));
         QCOMPARE(MapShot(w).size(), QSize(450, 450));
-        QVERIFY(w.CycleTimer->isActive());
-        QCOMPARE(w.StatusPanel1->text(), QStringLiteral("150 x 150"));
+        QVERIFY(FlashTimer(w)->isActive());
+        QCOMPARE(Label(w, "mapSizeLabel")->text(), QStringLiteral("150 x 150"));
     }
 
     void readoutUnderThePointer_data() {
@@ -254,44 +261,44 @@ private slots:
         QFETCH(QString, expected);
         WindowFixture f;
         const QString level = f.Level("sample", SampleLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        w.RedMenuItem->trigger(); // the read-out names what is there, hidden or not
-        MoveOver(w.LevelBoxLarge, pos);
-        QCOMPARE(w.InfoLabel->text(), expected);
+        ActionOf(w, "redPlayerAction")->trigger(); // the read-out names what is there, hidden or not
+        MoveOver(Canvas(w), pos);
+        QCOMPARE(Label(w, "slabReadout")->text(), expected);
     }
 
     void readoutIsClearedOnLeavingAndShownOnClick() {
         WindowFixture f;
         const QString level = f.Level("sample", SampleLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
 
         // Before a level is on screen the pointer shows nothing and a click says nothing.
-        MoveOver(w.LevelBoxLarge, QPoint(10, 10));
-        QVERIFY(w.InfoLabel->text().isEmpty());
-        QTest::mouseClick(w.LevelBoxLarge, Qt::LeftButton, {}, QPoint(10, 10));
+        MoveOver(Canvas(w), QPoint(10, 10));
+        QVERIFY(Label(w, "slabReadout")->text().isEmpty());
+        QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(f.Desktop.CallsOf("information").isEmpty());
 
         QVERIFY(w.LoadLevel(level, true));
-        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
-        QTest::mouseClick(w.LevelBoxLarge, Qt::LeftButton, {}, QPoint(100, 31));
+        MoveOver(Canvas(w), QPoint(100, 31));
+        QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(100, 31));
         auto shown = f.Desktop.CallsOf("information");
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].Text, QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
         QVERIFY(shown[0].Title.isEmpty());
 
         // Held outside the map with a button down: nothing is read out.
-        MoveOver(w.LevelBoxLarge, QPoint(-4, 30), Qt::LeftButton);
-        QVERIFY(w.InfoLabel->text().isEmpty());
-        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
-        MoveOver(w.LevelBoxLarge, QPoint(300, 600), Qt::LeftButton);
-        QVERIFY(w.InfoLabel->text().isEmpty());
+        MoveOver(Canvas(w), QPoint(-4, 30), Qt::LeftButton);
+        QVERIFY(Label(w, "slabReadout")->text().isEmpty());
+        MoveOver(Canvas(w), QPoint(100, 31));
+        MoveOver(Canvas(w), QPoint(300, 600), Qt::LeftButton);
+        QVERIFY(Label(w, "slabReadout")->text().isEmpty());
 
-        MoveOver(w.LevelBoxLarge, QPoint(100, 31));
+        MoveOver(Canvas(w), QPoint(100, 31));
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(w.LevelBoxLarge, &leave);
-        QVERIFY(w.InfoLabel->text().isEmpty());
-        w.LevelBoxLargeClick();
+        QCoreApplication::sendEvent(Canvas(w), &leave);
+        QVERIFY(Label(w, "slabReadout")->text().isEmpty());
+        ClickMap(w, QPoint(100, 31));
         QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
     }
 
@@ -305,19 +312,19 @@ private slots:
         gg::test::LevelSpec smallSpec;
         smallSpec.Kind = [](int x, int) { return x == 84 ? std::uint8_t{2} : std::uint8_t{0}; };
         const QString small = f.Level("small", smallSpec);
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(big, true));
         QVERIFY(w.LoadLevel(small, true));
-        w.CycleTimer->stop();
+        FlashTimer(w)->stop();
         // Red's rooms beyond column 84 are still in the grid, but are not Red's land on this map.
-        w.RedMenuItem->trigger();
+        ActionOf(w, "redPlayerAction")->trigger();
         const QImage shot = MapShot(w);
         QCOMPARE(shot.size(), QSize(255, 255));
         QCOMPARE(Slab(shot, 84, 10), Hidden);
-        MoveOver(w.LevelBoxLarge, QPoint(253, 30));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("253, 30 (84, 10): Earth, Neutral"));
-        MoveOver(w.LevelBoxLarge, QPoint(256, 30), Qt::LeftButton);
-        QVERIFY(w.InfoLabel->text().isEmpty());
+        MoveOver(Canvas(w), QPoint(253, 30));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("253, 30 (84, 10): Earth, Neutral"));
+        MoveOver(Canvas(w), QPoint(256, 30), Qt::LeftButton);
+        QVERIFY(Label(w, "slabReadout")->text().isEmpty());
     }
 };
 

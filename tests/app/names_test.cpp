@@ -1,11 +1,11 @@
-// Level and pack names in the window: the name list, the caption and the pack label from each
+// Level and pack names in the window: the level list, the caption and the pack label from each
 // source, the Name Language menu with Auto Detect, the stored language, fills interrupted by
 // events, and files that cannot be read.
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTranslator>
 
@@ -36,12 +36,12 @@ gg::test::LevelSpec Marked(int marker) {
     return layout;
 }
 
-QString State(TLargePrevForm& w) {
+QString State(MainWindow& w) {
     QStringList checked;
-    for (QAction* item : w.LangMenuItems)
+    for (QAction* item : NameLanguageActions(w))
         if (item->isChecked()) checked << item->objectName();
-    return QString::number(w.State().NameLanguage) + "/" + checked.join(',') + "/auto " +
-           (w.AutoDetectMenuItem->isChecked() ? "on" : "off");
+    return QString::number(w.CurrentOptions().nameLanguage) + "/" + checked.join(',') + "/auto " +
+           (ActionOf(w, "autoDetectNameLanguageAction")->isChecked() ? "on" : "off");
 }
 
 // Level folder root/pack/levels with its pack file root/pack/levels.cfg and the game's archive
@@ -103,9 +103,10 @@ QString NumberedFolder(WindowFixture& f, const std::string& folder, const std::s
 class Translator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QByteArray(context) != "largeprevunit") return QString();
-        if (QByteArray(source) == "Unknown name") return QStringLiteral("Nom inconnu");
-        if (QByteArray(source) == "Unable to detect language, because keeperfx.cfg cannot be found.")
+        if (QByteArray(context) == "LevelList" && QByteArray(source) == "Unknown name")
+            return QStringLiteral("Nom inconnu");
+        if (QByteArray(context) == "MainWindow" &&
+            QByteArray(source) == "Unable to detect language, because keeperfx.cfg cannot be found.")
             return QStringLiteral("Langue introuvable");
         return QString();
     }
@@ -123,18 +124,17 @@ private slots:
         WindowFixture f;
         World world(f);
         world.Settings(f, "ENG");
-        TLargePrevForm& w = f.Start({world.Level("map00005.slb")});
-        QCOMPARE(Entries(w.FileListBox),
-                 (QStringList{"custom.slb", "map00001.slb", "map00002.slb", "map00003.slb", "map00004.slb",
-                              "map00005.slb", "map00006.slb", "map00050.slb"}));
-        QCOMPARE(Entries(w.NameListBox), EnglishNames);
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("English Pack"));
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("English five"));
-        QCOMPARE(w.NameListBox->currentRow(), 5);
+        MainWindow& w = f.Start({world.Level("map00005.slb")});
+        QCOMPARE(Files(w), (QStringList{"custom.slb", "map00001.slb", "map00002.slb", "map00003.slb",
+                                        "map00004.slb", "map00005.slb", "map00006.slb", "map00050.slb"}));
+        QCOMPARE(Names(w), EnglishNames);
+        QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("English Pack"));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("English five"));
+        QCOMPARE(CurrentRow(w), 5);
 
-        ClickRow(w.NameListBox, 1);
-        QCOMPARE(w.StatusPanel0->text(), world.Level("map00001.slb"));
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Own \u00AF"));
+        ClickRow(w, 1);
+        QCOMPARE(Label(w, "levelPathLabel")->text(), world.Level("map00001.slb"));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Own \u00AF"));
         QVERIFY(f.Desktop.Calls.isEmpty());
     }
 
@@ -143,29 +143,28 @@ private slots:
         World world(f);
         world.Settings(f, "AUTO");
         world.KeeperCfg("LANGUAGE=ENG\n");
-        TLargePrevForm& w = f.Start({world.Level("map00005.slb")});
-        QCOMPARE(State(w), QStringLiteral("0/LangEngMenuItem/auto on"));
-        QCOMPARE(Entries(w.NameListBox), EnglishNames);
+        MainWindow& w = f.Start({world.Level("map00005.slb")});
+        QCOMPARE(State(w), QStringLiteral("0/namesInEnglishAction/auto on"));
+        QCOMPARE(Names(w), EnglishNames);
 
-        w.LangMenuItems[POL]->trigger();
-        QCOMPARE(State(w), QStringLiteral("6/LangPolMenuItem/auto off"));
+        NameLanguageAction(w, POL)->trigger();
+        QCOMPARE(State(w), QStringLiteral("6/namesInPolishAction/auto off"));
         QCOMPARE(f.Setting("LevelLanguage"), std::optional<std::string>("POL"));
-        QCOMPARE(Entries(w.NameListBox), PolishNames);
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("Pack \u0105"));
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Polish \u0105"));
-        QCOMPARE(w.FileListBox->currentRow(), 5);
-        QCOMPARE(w.NameListBox->currentRow(), 5);
+        QCOMPARE(Names(w), PolishNames);
+        QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Pack \u0105"));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Polish \u0105"));
+        QCOMPARE(CurrentRow(w), 5);
 
         // Korean: no archive of its own, so the pack's first one; no fxdata archive, so the
         // stored pack name, as it stands. A level file gone meanwhile keeps its entry, empty.
         gg::fs::remove(world.Levels() / "map00004.slb");
-        w.LangMenuItems[KOR]->trigger();
-        QCOMPARE(State(w), QStringLiteral("13/LangKorMenuItem/auto off"));
+        NameLanguageAction(w, KOR)->trigger();
+        QCOMPARE(State(w), QStringLiteral("13/namesInKoreanAction/auto off"));
         QCOMPARE(f.Setting("LevelLanguage"), std::optional<std::string>("KOR"));
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("Stored Pack"));
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("English five"));
-        QCOMPARE(w.NameListBox->count(), 8);
-        QCOMPARE(w.NameListBox->item(4)->text(), QString());
+        QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Stored Pack"));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("English five"));
+        QCOMPARE(w.Levels().NamesRead(), 8);
+        QCOMPARE(w.Levels().Name(4), QString());
         QVERIFY(f.Desktop.Calls.isEmpty());
     }
 
@@ -174,14 +173,14 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("message");
-        const QString german = "2/LangGerMenuItem/auto off";
+        const QString german = "2/namesInGermanAction/auto off";
         QTest::newRow("POL") << "LANGUAGE=POL\n"
-                             << "6/LangPolMenuItem/auto on"
+                             << "6/namesInPolishAction/auto on"
                              << "Changed \u0105"
                              << "";
         QTest::newRow("first LANGUAGE line, any case of the name")
             << "; settings\nlanguage=POL\nLANGUAGE=KOR\n"
-            << "6/LangPolMenuItem/auto on"
+            << "6/namesInPolishAction/auto on"
             << "Changed \u0105"
             << "";
         QTest::newRow("code in small letters") << "LANGUAGE=pol\n"
@@ -207,8 +206,8 @@ private slots:
         WindowFixture f;
         World world(f);
         world.Settings(f, "GER");
-        TLargePrevForm& w = f.Start({world.Level("map00001.slb")});
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("Stored Pack"));
+        MainWindow& w = f.Start({world.Level("map00001.slb")});
+        QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Stored Pack"));
         if (cfg == "unreadable")
             Unreadable(world.Game() / "keeperfx.cfg");
         else if (cfg != "missing")
@@ -216,14 +215,15 @@ private slots:
         // Whatever the outcome, the names are read again.
         Write(world.Levels() / "map00001.lif", "1, Changed \xEE");
 
-        w.AutoDetectMenuItem->trigger();
+        ActionOf(w, "autoDetectNameLanguageAction")->trigger();
         QCOMPARE(State(w), state);
         QCOMPARE(f.Setting("LevelLanguage"), std::optional<std::string>("AUTO"));
-        QCOMPARE(w.NameListBox->count(), 8);
-        QCOMPARE(w.NameListBox->item(1)->text(), firstName);
-        QCOMPARE(w.NameListBox->currentRow(), 1);
-        QCOMPARE(w.LevelNameLabel->text(), firstName);
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("Stored Pack")); // kept until the folder changes
+        QCOMPARE(w.Levels().NamesRead(), 8);
+        QCOMPARE(w.Levels().Name(1), firstName);
+        QCOMPARE(CurrentRow(w), 1);
+        QCOMPARE(Label(w, "levelNameLabel")->text(), firstName);
+        QCOMPARE(Label(w, "packNameLabel")->text(),
+                 QStringLiteral("Stored Pack")); // kept until the folder changes
         QCOMPARE(f.Desktop.Calls.size(), message.isEmpty() ? 0 : 1);
         if (message == "warning") {
             QCOMPARE(f.Desktop.Calls[0].Kind, message);
@@ -241,16 +241,16 @@ private slots:
         World world(f);
         world.Settings(f, "AUTO");
         world.KeeperCfg("LANGUAGE=POL\n");
-        TLargePrevForm& w = f.Start({world.Level("map00001.slb")});
-        QCOMPARE(State(w), QStringLiteral("6/LangPolMenuItem/auto on"));
-        QCOMPARE(Entries(w.NameListBox), PolishNames);
+        MainWindow& w = f.Start({world.Level("map00001.slb")});
+        QCOMPARE(State(w), QStringLiteral("6/namesInPolishAction/auto on"));
+        QCOMPARE(Names(w), PolishNames);
         Write(world.Levels() / "map00001.lif", "1, Changed");
 
-        w.AutoDetectMenuItem->trigger();
-        QCOMPARE(State(w), QStringLiteral("6/LangPolMenuItem/auto off"));
+        ActionOf(w, "autoDetectNameLanguageAction")->trigger();
+        QCOMPARE(State(w), QStringLiteral("6/namesInPolishAction/auto off"));
         QCOMPARE(f.Setting("LevelLanguage"), std::optional<std::string>("POL"));
-        QCOMPARE(Entries(w.NameListBox), PolishNames);
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Own \u0105"));
+        QCOMPARE(Names(w), PolishNames);
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Own \u0105"));
     }
 
     void levelLanguageAtStart_data() {
@@ -261,31 +261,31 @@ private slots:
         QTest::addColumn<int>("warnings"); // at start they show in the start bar, not in a box
         QTest::newRow("AUTO detects") << "AUTO"
                                       << "LANGUAGE=POL"
-                                      << "6/LangPolMenuItem/auto on"
+                                      << "6/namesInPolishAction/auto on"
                                       << "Own \u0105" << 0;
         QTest::newRow("no key is AUTO") << "none"
                                         << "LANGUAGE=POL"
-                                        << "6/LangPolMenuItem/auto on"
+                                        << "6/namesInPolishAction/auto on"
                                         << "Own \u0105" << 0;
         QTest::newRow("AUTO without keeperfx.cfg") << "AUTO"
                                                    << ""
-                                                   << "0/LangEngMenuItem/auto off"
+                                                   << "0/namesInEnglishAction/auto off"
                                                    << "Own \u00AF" << 1;
         QTest::newRow("AUTO with an unknown code") << "AUTO"
                                                    << "LANGUAGE=XYZ"
-                                                   << "0/LangEngMenuItem/auto off"
+                                                   << "0/namesInEnglishAction/auto off"
                                                    << "Own \u00AF" << 0;
         QTest::newRow("auto in small letters is nothing") << "auto"
                                                           << ""
-                                                          << "0/LangEngMenuItem/auto off"
+                                                          << "0/namesInEnglishAction/auto off"
                                                           << "Own \u00AF" << 0;
         QTest::newRow("a code is not detected") << "GER"
                                                 << "LANGUAGE=POL"
-                                                << "2/LangGerMenuItem/auto off"
+                                                << "2/namesInGermanAction/auto off"
                                                 << "Own \u00AF" << 0;
         QTest::newRow("POL") << "POL"
                              << ""
-                             << "6/LangPolMenuItem/auto off"
+                             << "6/namesInPolishAction/auto off"
                              << "Own \u0105" << 0;
     }
 
@@ -300,11 +300,11 @@ private slots:
         world.Settings(f, setting == "none" ? std::string() : setting.toStdString());
         if (!cfg.isEmpty()) world.KeeperCfg(cfg.toStdString() + "\n");
         const std::string before = f.SettingsText();
-        TLargePrevForm& w = f.Start({world.Level("map00001.slb")});
+        MainWindow& w = f.Start({world.Level("map00001.slb")});
         QCOMPARE(State(w), state);
-        QCOMPARE(w.NameListBox->item(1)->text(), firstName);
-        QCOMPARE(w.LevelNameLabel->text(), firstName);
-        QCOMPARE(w.StartBar->isVisible() ? 1 : 0, warnings);
+        QCOMPARE(w.Levels().Name(1), firstName);
+        QCOMPARE(Label(w, "levelNameLabel")->text(), firstName);
+        QCOMPARE(Part(w, "startBar")->isVisible() ? 1 : 0, warnings);
         QVERIFY(f.Desktop.Calls.isEmpty());
         QCOMPARE(f.SettingsText(), before); // reading writes nothing
     }
@@ -313,21 +313,20 @@ private slots:
         WindowFixture f;
         const QString a = NumberedFolder(f, "a", "A", 25);
         const QString b = NumberedFolder(f, "b", "B", 4);
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         int namesWhenDropped = -1;
         RunAfterRounds(5, [&] {
-            namesWhenDropped = w.NameListBox->count();
-            w.FormDropFiles({b});
+            namesWhenDropped = w.Levels().NamesRead();
+            w.OpenDropped({b});
         });
-        w.ChangeDirectory(a);
+        w.OpenLevelFolder(a);
         QVERIFY2(namesWhenDropped > 0 && namesWhenDropped < 25,
                  qPrintable(QString::number(namesWhenDropped)));
-        QCOMPARE(w.LevelFolder(), b);
-        QCOMPARE(Entries(w.FileListBox),
-                 (QStringList{"map00001.slb", "map00002.slb", "map00003.slb", "map00004.slb"}));
-        QCOMPARE(Entries(w.NameListBox), (QStringList{"B 1\u00AF", "B 2\u00AF", "B 3\u00AF", "B 4\u00AF"}));
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("Pack B"));
-        QCOMPARE(w.SaveAllInitialDir(), b);
+        QCOMPARE(w.Levels().Folder(), b);
+        QCOMPARE(Files(w), (QStringList{"map00001.slb", "map00002.slb", "map00003.slb", "map00004.slb"}));
+        QCOMPARE(Names(w), (QStringList{"B 1\u00AF", "B 2\u00AF", "B 3\u00AF", "B 4\u00AF"}));
+        QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Pack B"));
+        QCOMPARE(w.SaveAllDialogFolder(), b);
         QCOMPARE(f.Desktop.CallsOf("error").size(), 0);
     }
 
@@ -335,26 +334,26 @@ private slots:
         WindowFixture f;
         const QString a = NumberedFolder(f, "a", "A", 25);
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         int namesWhenChosen = -1;
         RunAfterRounds(5, [&] {
-            namesWhenChosen = w.NameListBox->count();
-            w.LangMenuItems[POL]->trigger();
+            namesWhenChosen = w.Levels().NamesRead();
+            NameLanguageAction(w, POL)->trigger();
         });
-        w.ChangeDirectory(a);
+        w.OpenLevelFolder(a);
         QVERIFY(namesWhenChosen > 0 && namesWhenChosen < 25);
-        QCOMPARE(w.NameListBox->count(), 25);
+        QCOMPARE(w.Levels().NamesRead(), 25);
         for (int i = 0; i < 25; ++i)
-            QCOMPARE(w.NameListBox->item(i)->text(), QStringLiteral("A %1\u0105").arg(i + 1));
+            QCOMPARE(w.Levels().Name(i), QStringLiteral("A %1\u0105").arg(i + 1));
         QCOMPARE(f.Setting("LevelLanguage"), std::optional<std::string>("POL"));
 
         // Auto Detect, chosen and then overtaken by a language item while it reads the names.
-        RunAfterRounds(3, [&] { w.LangMenuItems[GER]->trigger(); });
-        w.AutoDetectMenuItem->trigger();
-        QCOMPARE(State(w), QStringLiteral("2/LangGerMenuItem/auto off"));
+        RunAfterRounds(3, [&] { NameLanguageAction(w, GER)->trigger(); });
+        ActionOf(w, "autoDetectNameLanguageAction")->trigger();
+        QCOMPARE(State(w), QStringLiteral("2/namesInGermanAction/auto off"));
         QCOMPARE(f.Setting("LevelLanguage"), std::optional<std::string>("GER"));
-        QCOMPARE(w.NameListBox->item(24)->text(), QStringLiteral("A 25\u00AF"));
-        QCOMPARE(w.NameListBox->count(), 25);
+        QCOMPARE(w.Levels().Name(24), QStringLiteral("A 25\u00AF"));
+        QCOMPARE(w.Levels().NamesRead(), 25);
     }
 
     void levelChosenDuringAFillKeepsBothListsOnIt() {
@@ -362,22 +361,21 @@ private slots:
         const QString a = NumberedFolder(f, "a", "A", 25);
         const QString b = NumberedFolder(f, "b", "B", 4);
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
-        TLargePrevForm& w = f.Start({b + "/map00002.slb"});
+        MainWindow& w = f.Start({b + "/map00002.slb"});
         int namesWhenChosen = -1;
-        // The file list moved by the keyboard, past the names read so far.
+        // The list's row moved by the keyboard, past the names read so far.
         RunAfterRounds(3, [&] {
-            namesWhenChosen = w.NameListBox->count();
-            w.FileListBox->setCurrentRow(20);
+            namesWhenChosen = w.Levels().NamesRead();
+            MoveCurrentRow(w, 20);
         });
         QVERIFY(w.LoadLevel(a + "/map00001.slb", true));
         QVERIFY(namesWhenChosen > 0 && namesWhenChosen < 20);
-        QCOMPARE(w.StatusPanel0->text(), a + "/map00021.slb");
-        QCOMPARE(w.State().LevelModel.SlabMap[0], 21);
-        QCOMPARE(w.NameListBox->count(), 25);
-        QCOMPARE(w.FileListBox->currentRow(), 20);
-        QCOMPARE(w.NameListBox->currentRow(), 20);
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("A 21\u00AF"));
-        QCOMPARE(w.PackNameLabel->text(), QStringLiteral("Pack A"));
+        QCOMPARE(Label(w, "levelPathLabel")->text(), a + "/map00021.slb");
+        QCOMPARE(w.Shown().Model().SlabMap[0], 21);
+        QCOMPARE(w.Levels().NamesRead(), 25);
+        QCOMPARE(CurrentRow(w), 20);
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("A 21\u00AF"));
+        QCOMPARE(Label(w, "packNameLabel")->text(), QStringLiteral("Pack A"));
     }
 
     void filesThatCannotBeReadGiveUnknownNameAndOneMessage_data() {
@@ -416,18 +414,18 @@ private slots:
             }
         }
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
-        TLargePrevForm& w = f.Start();
-        w.ChangeDirectory(Text(levels));
-        QCOMPARE(Entries(w.NameListBox), names);
-        QCOMPARE(w.PackNameLabel->text(), pack);
+        MainWindow& w = f.Start();
+        w.OpenLevelFolder(Text(levels));
+        QCOMPARE(Names(w), names);
+        QCOMPARE(Label(w, "packNameLabel")->text(), pack);
         auto errors = f.Desktop.CallsOf("error");
         QCOMPARE(f.Desktop.Calls.size(), 1);
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].Text.contains(named), qPrintable(errors[0].Text));
 
         // The same for a refill in another language.
-        w.LangMenuItems[GER]->trigger();
-        QCOMPARE(Entries(w.NameListBox), names);
+        NameLanguageAction(w, GER)->trigger();
+        QCOMPARE(Names(w), names);
         QCOMPARE(f.Desktop.CallsOf("error").size(), 2);
     }
 
@@ -440,12 +438,12 @@ private slots:
         f.LevelIn(levels, "map00002");
         // A level really named so keeps its name.
         Write(levels / "map00002.lif", "2, Unknown name");
-        TLargePrevForm& w = f.Start({Text(levels / "map00001.slb")});
+        MainWindow& w = f.Start({Text(levels / "map00001.slb")});
         QCoreApplication::removeTranslator(&french);
-        QCOMPARE(Entries(w.NameListBox), (QStringList{"Nom inconnu", "Unknown name"}));
-        QCOMPARE(w.LevelNameLabel->text(), QStringLiteral("Nom inconnu"));
+        QCOMPARE(Names(w), (QStringList{"Nom inconnu", "Unknown name"}));
+        QCOMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Nom inconnu"));
         QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
-        QCOMPARE(w.StartBarLabel->text(), QStringLiteral("Langue introuvable"));
+        QCOMPARE(Label(w, "startBarLabel")->text(), QStringLiteral("Langue introuvable"));
     }
 };
 

@@ -6,9 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QWheelEvent>
@@ -35,21 +35,21 @@ QImage ExporterFit(const QString& level, int n, const gg::test::TempDir& out,
     return QImage(Text(file)).convertToFormat(QImage::Format_RGB888);
 }
 
-QAbstractItemModel* Cells(TLargePrevForm& w) {
-    return w.PackOverview->OverviewGrid->model();
+QAbstractItemModel* Cells(MainWindow& w) {
+    return OverviewOf(w)->Grid()->model();
 }
 
-bool AllReady(TLargePrevForm& w) {
+bool AllReady(MainWindow& w) {
     QAbstractItemModel* cells = Cells(w);
     for (int row = 0; row < cells->rowCount(); ++row) {
         const QModelIndex cell = cells->index(row, 0);
         cells->data(cell, Qt::DecorationRole); // as the view asks
-        if (!cells->data(cell, TOverviewModel::ReadyRole).toBool()) return false;
+        if (!cells->data(cell, ThumbnailModel::ReadyRole).toBool()) return false;
     }
     return true;
 }
 
-QImage Thumbnail(TLargePrevForm& w, int row) {
+QImage Thumbnail(MainWindow& w, int row) {
     return Cells(w)->data(Cells(w)->index(row, 0), Qt::DecorationRole).value<QImage>();
 }
 
@@ -66,38 +66,37 @@ private slots:
         gg::test::TempDir out;
         const QString wide = f.Level("map00001", Level(120, 40, 11));
         const QString small = f.Level("map00002", Level(20, 30, 16));
-        gg::test::WriteBytes(f.Levels / "map00003.slb", {'R', 'N', 'C', 1, 0, 0, 0, 0});
+        WriteCompressed(f.Levels / "map00003.slb");
         gg::test::WriteText(f.Levels / "map00001.lif", "1, Wide Level");
-        TLargePrevForm& w = f.Start({small});
-        QCOMPARE(w.PackOverviewMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-        w.PackOverviewMenuItem->trigger();
-        QVERIFY(w.PackOverview->isVisible() && !w.MapArea->isVisible());
+        MainWindow& w = f.Start({small});
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_G));
+        QVERIFY(OverviewOf(w)->isVisible() && !ScrollArea(w)->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         QCOMPARE(Cells(w)->rowCount(), 3);
         QCOMPARE(Thumbnail(w, 0), ExporterFit(wide, 128, out));
         QCOMPARE(Thumbnail(w, 1), ExporterFit(small, 128, out));
         // On screen, pixel for pixel.
-        QListView* grid = w.PackOverview->OverviewGrid;
+        QListView* grid = OverviewOf(w)->Grid();
         w.resize(900, 700);
         grid->scrollToTop();
         QCoreApplication::processEvents();
         const QRect cell = grid->visualRect(grid->model()->index(0, 0));
         const QImage shown = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB888);
-        QCOMPARE(shown.copy(QRect(TPackOverview::ThumbnailAt(cell, 128), QSize(128, 128))),
+        QCOMPARE(shown.copy(QRect(PackOverview::ThumbnailAt(cell, 128), QSize(128, 128))),
                  ExporterFit(wide, 128, out));
         QCOMPARE(Cells(w)->data(Cells(w)->index(0, 0)).toString(), QStringLiteral("Wide Level\n120 x 40"));
         QVERIFY(Thumbnail(w, 2).isNull());
         QVERIFY(Cells(w)->data(Cells(w)->index(2, 0)).toString().endsWith(QStringLiteral("\nCompressed")));
         // The current cell is the level on screen.
-        QCOMPARE(w.PackOverview->OverviewGrid->currentIndex().row(), 1);
+        QCOMPARE(OverviewOf(w)->Grid()->currentIndex().row(), 1);
 
         // The player filter applies.
-        w.RedMenuItem->trigger();
+        ActionOf(w, "redPlayerAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         QVERIFY(Thumbnail(w, 0) != ExporterFit(wide, 128, out));
 
         // Ctrl + wheel makes them larger; the size is stored.
-        w.AllMenuItem->trigger();
+        ActionOf(w, "allPlayersAction")->trigger();
         QWidget* cells = grid->viewport();
         const QPointF at(5, 5);
         QWheelEvent wheel(at, cells->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
@@ -126,8 +125,8 @@ private slots:
                        "SubtileX = [150, 0]\nSubtileY = [100, 0]\n";
         const QString level = f.Level("map00001", layout);
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\nGameDir=" + game.string() + "\n");
-        TLargePrevForm& w = f.Start({level});
-        w.PackOverviewMenuItem->trigger();
+        MainWindow& w = f.Start({level});
+        ActionOf(w, "packOverviewAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         gg::SaveLevelOptions asExported;
         asExported.GameDir = game;
@@ -135,7 +134,7 @@ private slots:
         QCOMPARE(Thumbnail(w, 0), without);
         QVERIFY(without != ExporterFit(level, 128, out)); // the game folder's kinds count
 
-        w.ShowThingsMenuItem->trigger();
+        ActionOf(w, "showThingsAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         std::vector<std::string> unreadable;
         const gg::ThingNames names =
@@ -145,7 +144,7 @@ private slots:
         QVERIFY(with != without);
         QCOMPARE(Thumbnail(w, 0), with);
 
-        w.ShowThingsMenuItem->trigger();
+        ActionOf(w, "showThingsAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         QCOMPARE(Thumbnail(w, 0), without);
     }
@@ -155,29 +154,28 @@ private slots:
         const QString first = f.Level("a");
         const QString second = f.Level("b", Level(40, 40, 11));
         f.Level("c");
-        TLargePrevForm& w = f.Start({first});
-        w.PackOverviewMenuItem->trigger();
-        QListView* grid = w.PackOverview->OverviewGrid;
+        MainWindow& w = f.Start({first});
+        ActionOf(w, "packOverviewAction")->trigger();
+        QListView* grid = OverviewOf(w)->Grid();
         QCoreApplication::processEvents();
         const QRect cell = grid->visualRect(grid->model()->index(1, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(w.FileListBox->currentRow(), 1);
-        QCOMPARE(w.NameListBox->currentRow(), 1);
-        QCOMPARE(w.StatusPanel0->text(), first); // selected, not opened
-        QVERIFY(w.PackOverview->isVisible());
+        QCOMPARE(CurrentRow(w), 1);
+        QCOMPARE(Label(w, "levelPathLabel")->text(), first); // selected, not opened
+        QVERIFY(OverviewOf(w)->isVisible());
 
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(w.StatusPanel0->text(), second);
-        QVERIFY(!w.PackOverviewMenuItem->isChecked());
-        QVERIFY(!w.PackOverview->isVisible() && w.MapArea->isVisible());
+        QCOMPARE(Label(w, "levelPathLabel")->text(), second);
+        QVERIFY(!ActionOf(w, "packOverviewAction")->isChecked());
+        QVERIFY(!OverviewOf(w)->isVisible() && ScrollArea(w)->isVisible());
 
         // Arrow keys move through the grid; Enter opens.
-        w.PackOverviewMenuItem->trigger();
+        ActionOf(w, "packOverviewAction")->trigger();
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Right);
-        QCOMPARE(w.FileListBox->currentRow(), 2);
+        QCOMPARE(CurrentRow(w), 2);
         QTest::keyClick(grid, Qt::Key_Return);
-        QCOMPARE(w.StatusPanel0->text(), f.LevelFolder() + "/c.slb");
+        QCOMPARE(Label(w, "levelPathLabel")->text(), f.LevelFolder() + "/c.slb");
     }
 
     void filterByNameOrFileName() {
@@ -186,15 +184,15 @@ private slots:
         f.Level("map00002");
         f.Level("other");
         gg::test::WriteText(f.Levels / "map00002.lif", "2, Ember Halls");
-        TLargePrevForm& w = f.Start({first});
-        w.PackOverviewMenuItem->trigger();
-        w.PackOverview->OverviewFilter->setText(QStringLiteral("ember"));
+        MainWindow& w = f.Start({first});
+        ActionOf(w, "packOverviewAction")->trigger();
+        Part<QLineEdit>(w, "overviewFilter")->setText(QStringLiteral("ember"));
         QCOMPARE(Cells(w)->rowCount(), 1);
-        QCOMPARE(Cells(w)->data(Cells(w)->index(0, 0), TOverviewModel::FileRole).toString(),
+        QCOMPARE(Cells(w)->data(Cells(w)->index(0, 0), ThumbnailModel::FileRole).toString(),
                  f.LevelFolder() + "/map00002.slb");
-        w.PackOverview->OverviewFilter->setText(QStringLiteral("OTHER.slb"));
+        Part<QLineEdit>(w, "overviewFilter")->setText(QStringLiteral("OTHER.slb"));
         QCOMPARE(Cells(w)->rowCount(), 1);
-        w.PackOverview->OverviewFilter->clear();
+        Part<QLineEdit>(w, "overviewFilter")->clear();
         QCOMPARE(Cells(w)->rowCount(), 3);
     }
 
@@ -203,8 +201,8 @@ private slots:
         gg::test::TempDir out;
         const QString first = f.Level("a");
         const QString second = f.Level("b", Level(30, 30, 11));
-        TLargePrevForm& w = f.Start({first});
-        w.PackOverviewMenuItem->trigger();
+        MainWindow& w = f.Start({first});
+        ActionOf(w, "packOverviewAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(AllReady(w), 5000);
         const QImage before = Thumbnail(w, 1);
         // An editor saves the level that is not on screen.

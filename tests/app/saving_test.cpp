@@ -1,6 +1,7 @@
 // Saving the map on screen, Save All, Save Selected Maps and the clipboard copy, driven through
 // the window's commands with scripted dialog answers; the written files are read back.
 #include "app_paths.h"
+#include "gif_decoding.h"
 #include "painter.h"
 #include "window_fixture.h"
 
@@ -9,10 +10,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
-#include <gif_lib.h>
+#include <functional>
 
 namespace {
 
@@ -55,10 +56,6 @@ gg::test::LevelSpec Named(gg::test::LevelSpec layout, const std::string& name) {
     return layout;
 }
 
-void WriteCompressed(const gg::fs::path& slb) {
-    gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
-}
-
 gg::Rgb Slab(const QImage& picture, int x, int y) {
     return PixelAt(picture, 3 * x + 1, 3 * y + 1);
 }
@@ -74,44 +71,11 @@ struct Gif {
 };
 
 Gif ReadGif(const QString& file) {
+    const gg::test::DecodedGif gif = gg::test::DecodeGif(ToPath(file));
     Gif out;
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(QFile::encodeName(file).constData(), &error);
-    if (!gif) return out;
-    if (DGifSlurp(gif) == GIF_OK) {
-        // Frames as a viewer shows them: each drawn over the one before, transparent pixels left out.
-        QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_RGB888);
-        canvas.fill(Qt::black);
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            const SavedImage& image = gif->SavedImages[i];
-            const GifImageDesc& d = image.ImageDesc;
-            const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
-            GraphicsControlBlock gcb{};
-            gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-            DGifSavedExtensionToGCB(gif, i, &gcb);
-            for (int y = 0; y < d.Height; ++y)
-                for (int x = 0; x < d.Width; ++x) {
-                    const int index = image.RasterBits[y * d.Width + x];
-                    if (index == gcb.TransparentColor) continue;
-                    const GifColorType& c = map->Colors[index];
-                    canvas.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
-                }
-            out.Frames << canvas;
-        }
-        // giflib files the looping block, which precedes the first image, with that image.
-        if (gif->ImageCount > 0) {
-            const SavedImage& first = gif->SavedImages[0];
-            for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
-                const ExtensionBlock& b = first.ExtensionBlocks[i];
-                const ExtensionBlock& sub = first.ExtensionBlocks[i + 1];
-                if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
-                    std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0)
-                    out.LoopsForever =
-                        sub.ByteCount == 3 && sub.Bytes[0] == 1 && sub.Bytes[1] == 0 && sub.Bytes[2] == 0;
-            }
-        }
-    }
-    DGifCloseFile(gif, &error);
+    for (const gg::Surface& frame : gif.frames)
+        out.Frames << gg::ToQImage(frame);
+    out.LoopsForever = gif.loopsForever;
     return out;
 }
 
@@ -158,12 +122,12 @@ QByteArray Bytes(const QString& file) {
 }
 
 // Loads `level` and leaves the view caught in a flash colour with the timer running.
-void ShowFlashing(TLargePrevForm& w, const QString& level) {
+void ShowFlashing(MainWindow& w, const QString& level) {
     QVERIFY(w.LoadLevel(level, true));
     MapShot(w);
-    w.CycleTimer->stop();
-    w.CycleTimerTimer();
-    w.CycleTimer->start();
+    FlashTimer(w)->stop();
+    FlashStep(w);
+    FlashTimer(w)->start();
     QVERIFY(Slab(MapShot(w), 10, 10) != White);
 }
 
@@ -177,10 +141,10 @@ private slots:
     void saveDialogOffersFiveTypesGifFirst() {
         WindowFixture f;
         const QString level = f.Level("map");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         f.Desktop.Calls.clear();
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
         const auto saves = f.Desktop.CallsOf("save");
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves[0].Title, QStringLiteral("Save"));
@@ -218,11 +182,11 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map00001", FlashLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         ShowFlashing(w, level);
         const QImage view = MapShot(w);
         f.Desktop.SaveAnswers << PathIn(out, name);
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
 
         QCOMPARE(FilesIn(out), QStringList{name});
         QByteArray written;
@@ -239,7 +203,7 @@ private slots:
         // Last row and column of the view as well.
         QVERIFY(same(PixelAt(picture, 299, 179), PixelAt(view, 299, 179)));
         // The view itself keeps flashing.
-        QVERIFY(w.CycleTimer->isActive());
+        QVERIFY(FlashTimer(w)->isActive());
         QVERIFY(f.Desktop.CallsOf("error").isEmpty());
     }
 
@@ -274,14 +238,14 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", neutralRooms ? FlashLevel() : PlainLevel(100, 60));
-        TLargePrevForm& w = f.Start();
-        if (!flash) w.CycleMenuItem->trigger();
-        if (filter == 1) w.BlueMenuItem->trigger();
-        if (filter == gg::NeutralPlayer) w.NeutralMenuItem->trigger();
+        MainWindow& w = f.Start();
+        if (!flash) ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        if (filter == 1) ActionOf(w, "bluePlayerAction")->trigger();
+        if (filter == gg::NeutralPlayer) ActionOf(w, "neutralPlayerAction")->trigger();
         QVERIFY(w.LoadLevel(level, true));
         const QImage view = MapShot(w);
         f.Desktop.SaveAnswers << PathIn(out, name);
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
 
         const Gif gif = name.endsWith(".gif") ? ReadGif(PathIn(out, name)) : ReadWebp(PathIn(out, name));
         QCOMPARE(gif.Frames.size(), frames);
@@ -309,21 +273,21 @@ private slots:
         gg::test::TempDir out;
         const QString level = f.Level("map", FlashLevel(85, 85));
         WriteCompressed(f.Levels / "packed.slb");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         QVERIFY(w.LoadLevel(f.LevelFolder() + "/packed.slb", true));
         const QImage notice = MapShot(w);
         QCOMPARE(notice.size(), QSize(255, 255));
 
         f.Desktop.SaveAnswers << PathIn(out, "c.png") << PathIn(out, "c.gif");
-        w.ActionSave->trigger();
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
+        ActionOf(w, "saveAction")->trigger();
         // The grids still hold the earlier level: none of its neutral rooms may show.
         QCOMPARE(ReadStill(PathIn(out, "c.png")), notice);
         const Gif gif = ReadGif(PathIn(out, "c.gif"));
         QCOMPARE(gif.Frames.size(), 1);
         QCOMPARE(gif.Frames[0], notice);
-        QVERIFY(!w.CycleTimer->isActive());
+        QVERIFY(!FlashTimer(w)->isActive());
         QCOMPARE(MapShot(w), notice);
     }
 
@@ -338,29 +302,29 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", FlashLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         f.Desktop.SaveAnswers << PathIn(out, name);
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
         QVERIFY(FilesIn(out).isEmpty());
         const auto errors = f.Desktop.CallsOf("error");
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors[0].Text.contains(PathIn(out, name)));
         for (const char* extension : {".bmp", ".png", ".jpg", ".jpeg", ".jpe", ".jfif", ".gif"})
             QVERIFY2(errors[0].Text.contains(QLatin1String(extension)), extension);
-        QVERIFY(w.CycleTimer->isActive());
+        QVERIFY(FlashTimer(w)->isActive());
     }
 
     void failedWriteIsReportedAndKeepsTheOldPicture() {
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", FlashLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         // A folder of the picture's name cannot be replaced by a file.
         QVERIFY(QDir(Text(out.Path())).mkdir("map.png"));
         f.Desktop.SaveAnswers << PathIn(out, "map.png");
-        w.ActionSave->trigger();
+        ActionOf(w, "saveAction")->trigger();
         const auto errors = f.Desktop.CallsOf("error");
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors[0].Text.contains(PathIn(out, "map.png")));
@@ -373,7 +337,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("situation");
         QTest::addColumn<bool>("runningAfter");
-        for (const char* command : {"ActionSave", "ActionSaveAll", "SaveSelectedButton"}) {
+        for (const char* command : {"saveAction", "saveAllAction", "saveSelectedAction"}) {
             QTest::addRow("%s, flashing", command) << command << "flashing" << true;
             QTest::addRow("%s, flash option off", command) << command << "option off" << false;
             QTest::addRow("%s, compressed level", command) << command << "compressed" << false;
@@ -389,23 +353,23 @@ private slots:
         gg::test::TempDir out;
         const QString level = f.Level("map", FlashLevel());
         WriteCompressed(f.Levels / "packed.slb");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        if (situation == "option off") w.CycleMenuItem->trigger();
+        if (situation == "option off") ActionOf(w, "flashNeutralRoomsAction")->trigger();
         if (situation == "compressed") QVERIFY(w.LoadLevel(f.LevelFolder() + "/packed.slb", true));
-        QCOMPARE(w.CycleTimer->isActive(), situation == "flashing" || situation == "cancelled");
+        QCOMPARE(FlashTimer(w)->isActive(), situation == "flashing" || situation == "cancelled");
         if (situation != "cancelled") {
             f.Desktop.SaveAnswers << PathIn(out, "map.png");
             f.Desktop.FolderAnswers << Text(out.Path());
         }
         QList<bool> runningWhileOpen;
-        f.Desktop.WhileOpen = [&] { runningWhileOpen << w.CycleTimer->isActive(); };
+        f.Desktop.WhileOpen = [&] { runningWhileOpen << FlashTimer(w)->isActive(); };
         auto* action = w.findChild<QAction*>(command);
         QVERIFY(action);
         action->trigger();
         QVERIFY(!runningWhileOpen.isEmpty());
         QVERIFY(!runningWhileOpen.contains(true));
-        QCOMPARE(w.CycleTimer->isActive(), runningAfter);
+        QCOMPARE(FlashTimer(w)->isActive(), runningAfter);
         if (situation == "cancelled") QVERIFY(FilesIn(out).isEmpty());
         QVERIFY(f.Desktop.CallsOf("error").isEmpty());
     }
@@ -424,14 +388,14 @@ private slots:
         const QString second = f.Level("map00002", PlainLevel());
         WriteCompressed(f.Levels / "map00003.slb");
         f.Level("map00004", PlainLevel(40, 30));
-        TLargePrevForm& w = f.Start();
-        w.ShowFilenamesMenuItem->trigger();
-        if (png) w.PNGMenuItem->trigger();
-        w.CycleMenuItem->trigger(); // batch pictures do not follow the flash option
+        MainWindow& w = f.Start();
+        ActionOf(w, "showFileNamesAction")->trigger();
+        if (png) ActionOf(w, "batchPngAction")->trigger();
+        ActionOf(w, "flashNeutralRoomsAction")->trigger(); // batch pictures do not follow the flash option
         QVERIFY(w.LoadLevel(second, true));
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.Calls.clear(); // only what the command asks
-        w.ActionSaveAll->trigger();
+        ActionOf(w, "saveAllAction")->trigger();
 
         const auto folders = f.Desktop.CallsOf("folder");
         QCOMPARE(folders.size(), 1);
@@ -473,13 +437,13 @@ private slots:
         f.Level("c", PlainLevel());
         gg::test::WriteText(out / "a.gif", "old a");
         gg::test::WriteText(out / "b.gif", "old b");
-        TLargePrevForm& w = f.Start();
-        w.ShowFilenamesMenuItem->trigger();
-        if (!overwrite) w.OverwriteMenuItem->trigger();
+        MainWindow& w = f.Start();
+        ActionOf(w, "showFileNamesAction")->trigger();
+        if (!overwrite) ActionOf(w, "batchOverwriteAction")->trigger();
         QVERIFY(w.LoadLevel(first, true));
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.QuestionAnswers << true << false;
-        w.ActionSaveAll->trigger();
+        ActionOf(w, "saveAllAction")->trigger();
 
         const auto questions = f.Desktop.CallsOf("question");
         if (overwrite) {
@@ -504,18 +468,25 @@ private slots:
         f.Level("c", Named(PlainLevel(100, 60), "Twin"));
         f.Level("d", Named(PlainLevel(50, 50), "twin"));
         f.Level("e", PlainLevel(40, 30));
-        TLargePrevForm& w = f.Start();
-        w.PNGMenuItem->trigger();
-        w.OverwriteMenuItem->trigger();
+        MainWindow& w = f.Start();
+        ActionOf(w, "batchPngAction")->trigger();
+        ActionOf(w, "batchOverwriteAction")->trigger();
         QVERIFY(w.LoadLevel(first, true));
-        QCOMPARE(w.NameListBox->count(), 5);
-        QCOMPARE(w.NameListBox->item(0)->text(), QStringLiteral("Dark\\Hall: \"One\"/Two?"));
-        // A name fill abandoned early: the last level has no name entry.
-        delete w.NameListBox->takeItem(4);
+        QCOMPARE(w.Levels().NamesRead(), 5);
+        QCOMPARE(w.Levels().Name(0), QStringLiteral("Dark\\Hall: \"One\"/Two?"));
         gg::test::WriteText(out / "Twin.png", "older");
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.QuestionAnswers << true;
-        w.ActionSaveAll->trigger();
+        // Saved while the names are read again: the last level's name is not read yet.
+        std::function<void()> saveAtFourNames = [&] {
+            if (w.Levels().NamesRead() == 4)
+                ActionOf(w, "saveAllAction")->trigger();
+            else if (w.Levels().NamesRead() < 4)
+                RunAfterRounds(0, saveAtFourNames);
+        };
+        RunAfterRounds(0, saveAtFourNames);
+        w.ReadLevelNamesAgain();
+        QCOMPARE(w.Levels().NamesRead(), 5);
 
         // Levels of one name (letter case aside) keep apart: the first keeps it, the later
         // ones are numbered. Only the picture of an earlier run asks.
@@ -530,11 +501,11 @@ private slots:
         QCOMPARE(ReadStill(PathIn(out, "e.png")).size(), QSize(120, 90));
 
         // Save Selected Maps numbers within its own selection.
-        w.NameListBox->clearSelection();
-        w.NameListBox->item(2)->setSelected(true);
-        w.NameListBox->item(3)->setSelected(true);
+        LevelListView(w)->clearSelection();
+        SelectRow(w, 2);
+        SelectRow(w, 3);
         f.Desktop.FolderAnswers << Text(selected.Path());
-        w.SaveSelectedButton->trigger();
+        ActionOf(w, "saveSelectedAction")->trigger();
         QCOMPARE(FilesIn(selected), QStringList({"Twin.png", "twin (2).png"}));
         QCOMPARE(ReadStill(PathIn(selected, "Twin.png")).size(), QSize(300, 180));
         QCOMPARE(ReadStill(PathIn(selected, "twin (2).png")).size(), QSize(150, 150));
@@ -559,12 +530,12 @@ private slots:
         f.Level("c", PlainLevel());
         if (problem == "no own") gg::fs::remove(f.Levels / "b.own");
         if (problem == "folder in the way") QVERIFY(QDir(Text(out.Path())).mkdir("b.png"));
-        TLargePrevForm& w = f.Start();
-        w.ShowFilenamesMenuItem->trigger();
-        w.PNGMenuItem->trigger();
+        MainWindow& w = f.Start();
+        ActionOf(w, "showFileNamesAction")->trigger();
+        ActionOf(w, "batchPngAction")->trigger();
         QVERIFY(w.LoadLevel(first, true));
         f.Desktop.FolderAnswers << Text(out.Path());
-        w.ActionSaveAll->trigger();
+        ActionOf(w, "saveAllAction")->trigger();
 
         const auto errors = f.Desktop.CallsOf("error");
         QCOMPARE(errors.size(), 1);
@@ -586,26 +557,26 @@ private slots:
         fx.Things.clear();
         fx.TngFx = "[thing0]\nThingType=\"Door\"\nSubtileX=[121,0]\nSubtileY=[121,0]\nDoorLocked=0\n";
         f.Level("b", fx);
-        TLargePrevForm& w = f.Start();
-        w.CycleMenuItem->trigger();
-        w.PNGMenuItem->trigger();
-        w.RedMenuItem->trigger();
+        MainWindow& w = f.Start();
+        ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        ActionOf(w, "batchPngAction")->trigger();
+        ActionOf(w, "redPlayerAction")->trigger();
         QVERIFY(w.LoadLevel(shown, true));
         const QImage before = MapShot(w);
-        const gg::LevelModel model = w.State().LevelModel;
+        const gg::LevelModel model = w.Shown().Model();
         f.Desktop.FolderAnswers << Text(out.Path());
-        w.ActionSaveAll->trigger();
+        ActionOf(w, "saveAllAction")->trigger();
 
         // Batch pictures follow the player filter but bring their own doors.
         const QImage b = ReadStill(PathIn(out, "b.png"));
         QCOMPARE(Slab(b, 40, 40), Unlocked);
         QCOMPARE(Slab(b, 10, 10), Hidden);
         QCOMPARE(ReadStill(PathIn(out, "a.png")), before);
-        const gg::LevelModel& after = w.State().LevelModel;
+        const gg::LevelModel& after = w.Shown().Model();
         QVERIFY(after.HasTngFx == model.HasTngFx && after.TngFxFileName == model.TngFxFileName);
         QCOMPARE(after.ThingList.size(), model.ThingList.size());
         QVERIFY(after.SlabMap == model.SlabMap && after.OwnerMap == model.OwnerMap);
-        w.ReDraw();
+        ActionOf(w, "redPlayerAction")->trigger(); // drawn afresh
         const QImage again = MapShot(w);
         QCOMPARE(again, before);
         QCOMPARE(Slab(again, 40, 40), Locked);
@@ -614,13 +585,13 @@ private slots:
     void saveAllOnAFolderWithoutLevelsWritesNothing() {
         WindowFixture f;
         gg::test::TempDir out;
-        TLargePrevForm& w = f.Start();
-        QCOMPARE(w.FileListBox->count(), 0);
+        MainWindow& w = f.Start();
+        QCOMPARE(w.Levels().Count(), 0);
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.Calls.clear(); // only what the command asks
         // Nothing to save: the command is off and asks nothing.
-        QVERIFY(!w.ActionSaveAll->isEnabled());
-        w.ActionSaveAll->trigger();
+        QVERIFY(!ActionOf(w, "saveAllAction")->isEnabled());
+        ActionOf(w, "saveAllAction")->trigger();
         QVERIFY(FilesIn(out).isEmpty());
         QCOMPARE(Asked(f.Desktop), QString());
     }
@@ -646,18 +617,17 @@ private slots:
         // Existing pictures are replaced without a question, whatever the overwrite option.
         gg::test::WriteText(out / "Name c.png", "old");
         gg::test::WriteText(out / "c.png", "old");
-        TLargePrevForm& w = f.Start();
-        if (fileNames) w.ShowFilenamesMenuItem->trigger();
-        w.PNGMenuItem->trigger();
-        w.OverwriteMenuItem->trigger();
+        MainWindow& w = f.Start();
+        if (fileNames) ActionOf(w, "showFileNamesAction")->trigger();
+        ActionOf(w, "batchPngAction")->trigger();
+        ActionOf(w, "batchOverwriteAction")->trigger();
         QVERIFY(w.LoadLevel(first, true));
-        QListWidget* list = fileNames ? w.FileListBox : w.NameListBox;
-        list->clearSelection();
+        LevelListView(w)->clearSelection();
         for (int row : rows)
-            list->item(row)->setSelected(true);
+            SelectRow(w, row);
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.Calls.clear(); // only what the command asks
-        w.SaveSelectedButton->trigger();
+        ActionOf(w, "saveSelectedAction")->trigger();
 
         const auto folders = f.Desktop.CallsOf("folder");
         QCOMPARE(folders.size(), 1);
@@ -676,15 +646,15 @@ private slots:
     void copyPutsTheStillViewOnTheClipboard() {
         WindowFixture f;
         const QString level = f.Level("map", FlashLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         ShowFlashing(w, level);
         const QImage view = MapShot(w);
         QGuiApplication::clipboard()->clear();
         // Through the shortcut, with the focus on the level list.
         w.activateWindow();
-        w.NameListBox->setFocus();
+        LevelListView(w)->setFocus();
         f.Desktop.Calls.clear(); // only what the command asks
-        QTest::keyClick(w.NameListBox, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(LevelListView(w), Qt::Key_C, Qt::ControlModifier);
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888);
         QCOMPARE(copied.size(), QSize(300, 180));
         for (int y = 0; y < 180; ++y)
@@ -692,7 +662,7 @@ private slots:
                 const bool neutral = y / 3 == 10 && (x / 3 == 10 || x / 3 == 11);
                 QCOMPARE(PixelAt(copied, x, y), neutral ? White : PixelAt(view, x, y));
             }
-        QVERIFY(w.CycleTimer->isActive());
+        QVERIFY(FlashTimer(w)->isActive());
         QCOMPARE(Asked(f.Desktop), QString());
     }
 };

@@ -5,36 +5,37 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-QString CheckedNameLanguage(TLargePrevForm& w) {
+QString CheckedNameLanguage(MainWindow& w) {
     QStringList checked;
-    for (QAction* item : w.LangMenuItems)
+    for (QAction* item : NameLanguageActions(w))
         if (item->isChecked()) checked << item->objectName();
     return checked.join(',');
 }
 
 // One option of the started window as text, for tables of cases.
-QString OptionState(TLargePrevForm& w, const QString& option) {
+QString OptionState(MainWindow& w, const QString& option) {
     auto mark = [](QAction* a) { return a->isChecked() ? QStringLiteral("on") : QStringLiteral("off"); };
-    if (option == "FastPaint") return mark(w.FastPaintMenuItem);
-    if (option == "Flash") return mark(w.CycleMenuItem);
-    if (option == "Overwrite") return mark(w.OverwriteMenuItem);
+    if (option == "FastPaint") return mark(ActionOf(w, "fastPaintAction"));
+    if (option == "Flash") return mark(ActionOf(w, "flashNeutralRoomsAction"));
+    if (option == "Overwrite") return mark(ActionOf(w, "batchOverwriteAction"));
     if (option == "Format")
-        return w.GIFMenuItem->isChecked() ? "gif" : w.PNGMenuItem->isChecked() ? "png" : "none";
+        return ActionOf(w, "batchGifAction")->isChecked()   ? "gif"
+               : ActionOf(w, "batchPngAction")->isChecked() ? "png"
+                                                            : "none";
     if (option == "Lists") {
-        QString shown = !w.FileListBox->isHidden() ? "files" : "names";
-        if (w.FileListBox->isHidden() == w.NameListBox->isHidden()) shown = "both or none";
-        return shown + "/" + mark(w.ShowFilenamesMenuItem);
+        return (ShowsFileNames(w) ? QStringLiteral("files/") : QStringLiteral("names/")) +
+               mark(ActionOf(w, "showFileNamesAction"));
     }
     if (option == "NameLanguage")
-        return QString::number(w.State().NameLanguage) + "/" + CheckedNameLanguage(w) + "/auto " +
-               mark(w.AutoDetectMenuItem);
-    if (option == "GameDir") return w.State().GameDir + " | " + w.OpenDialogInitialDir();
+        return QString::number(w.CurrentOptions().nameLanguage) + "/" + CheckedNameLanguage(w) + "/auto " +
+               mark(ActionOf(w, "autoDetectNameLanguageAction"));
+    if (option == "GameDir") return w.CurrentOptions().gameDir + " | " + w.OpenDialogFolder();
     return "unknown option " + option;
 }
 
@@ -47,108 +48,49 @@ private slots:
 
     void firstStartWithoutSettingsFile() {
         WindowFixture f;
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QCOMPARE(w.windowTitle(), QStringLiteral("Gloomglass"));
         QCOMPARE(OptionState(w, "FastPaint"), QStringLiteral("on"));
         QCOMPARE(OptionState(w, "Flash"), QStringLiteral("on"));
         QCOMPARE(OptionState(w, "Overwrite"), QStringLiteral("on"));
         QCOMPARE(OptionState(w, "Format"), QStringLiteral("gif"));
         QCOMPARE(OptionState(w, "Lists"), QStringLiteral("names/off"));
-        QCOMPARE(OptionState(w, "NameLanguage"), QStringLiteral("0/LangEngMenuItem/auto off"));
-        QCOMPARE(w.State().GameDir, QDir::currentPath());
-        QCOMPARE(w.OpenDialogInitialDir(), QDir::currentPath());
-        QVERIFY(!w.EnglishMenuItem->isChecked() && !w.JapaneseMenuItem->isChecked() &&
-                !w.FrenchMenuItem->isChecked());
-        QVERIFY(w.AllMenuItem->isChecked());
+        QCOMPARE(OptionState(w, "NameLanguage"), QStringLiteral("0/namesInEnglishAction/auto off"));
+        QCOMPARE(w.CurrentOptions().gameDir, QDir::currentPath());
+        QCOMPARE(w.OpenDialogFolder(), QDir::currentPath());
+        QVERIFY(!ActionOf(w, "interfaceEnglishAction")->isChecked() &&
+                !ActionOf(w, "interfaceJapaneseAction")->isChecked() &&
+                !ActionOf(w, "interfaceFrenchAction")->isChecked());
+        QVERIFY(ActionOf(w, "allPlayersAction")->isChecked());
         // The start level is 85 x 85 and nothing is on screen or running yet.
-        QCOMPARE(w.LevelBoxLarge->size(), QSize(255, 255));
-        QVERIFY(w.StatusPanel0->text().isEmpty());
-        QVERIFY(!w.CycleTimer->isActive());
-        QCOMPARE(w.FileListBox->count(), 0);
+        QCOMPARE(Canvas(w)->size(), QSize(255, 255));
+        QVERIFY(Label(w, "levelPathLabel")->text().isEmpty());
+        QVERIFY(!FlashTimer(w)->isActive());
+        QCOMPARE(w.Levels().Count(), 0);
         // Reading writes nothing; the name language is detected, and the working folder has no
         // keeperfx.cfg: the window says so in its start bar, not in a box before it appears.
         QVERIFY(!f.HasSettingsFile());
         QVERIFY(f.Desktop.Calls.isEmpty());
-        QVERIFY(w.StartBar->isVisible());
-        QCOMPARE(w.StartBarLabel->text(),
+        QVERIFY(Part(w, "startBar")->isVisible());
+        QCOMPARE(Label(w, "startBarLabel")->text(),
                  QStringLiteral("Unable to detect language, because keeperfx.cfg cannot be found."));
     }
 
-    void settingsAreReadWithTheirRules_data() {
-        QTest::addColumn<QString>("ini");
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("PNG in capitals") << "[Murkmaps]\nSaveAllFormat=PNG\n"
-                                         << "Format"
-                                         << "png";
-        QTest::newRow("bmp leaves GIF") << "[Murkmaps]\nSaveAllFormat=bmp\n"
-                                        << "Format"
-                                        << "gif";
-        QTest::newRow("empty format leaves GIF") << "[Murkmaps]\nSaveAllFormat=\n"
-                                                 << "Format"
-                                                 << "gif";
-        QTest::newRow("boolean 1") << "[Murkmaps]\nBatchOverwrite=1\n"
-                                   << "Overwrite"
-                                   << "on";
-        QTest::newRow("boolean word true") << "[Murkmaps]\nBatchOverwrite=true\n"
-                                           << "Overwrite"
-                                           << "off";
-        QTest::newRow("boolean empty is default") << "[Murkmaps]\nBatchOverwrite=\n"
-                                                  << "Overwrite"
-                                                  << "on";
-        QTest::newRow("boolean 0") << "[Murkmaps]\nBatchOverwrite=0\n"
-                                   << "Overwrite"
-                                   << "off";
-        QTest::newRow("fast paint off") << "[Murkmaps]\nFastPaint=0\n"
-                                        << "FastPaint"
-                                        << "off";
-        QTest::newRow("flash off") << "[Murkmaps]\nRotateColours=0\n"
-                                   << "Flash"
-                                   << "off";
-        QTest::newRow("flash 10 starts with 1") << "[Murkmaps]\nRotateColours=10\n"
-                                                << "Flash"
-                                                << "on";
-        QTest::newRow("file names shown") << "[Murkmaps]\nShowFilenames=1\n"
-                                          << "Lists"
-                                          << "files/on";
-        QTest::newRow("LAT") << "[Murkmaps]\nLevelLanguage=LAT\n"
-                             << "NameLanguage"
-                             << "16/LangLatMenuItem/auto off";
-        QTest::newRow("JPN") << "[Murkmaps]\nLevelLanguage=JPN\n"
-                             << "NameLanguage"
-                             << "8/LangJapMenuItem/auto off";
-        QTest::newRow("auto in small letters") << "[Murkmaps]\nLevelLanguage=auto\n"
-                                               << "NameLanguage"
-                                               << "0/LangEngMenuItem/auto off";
-        QTest::newRow("eng in small letters") << "[Murkmaps]\nLevelLanguage=eng\n"
-                                              << "NameLanguage"
-                                              << "0/LangEngMenuItem/auto off";
-        QTest::newRow("quoted value") << "[Murkmaps]\nGameDir=\"/games/keeper\"\n"
-                                      << "GameDir"
-                                      << "/games/keeper | /games/keeper";
-        QTest::newRow("single quotes") << "[Murkmaps]\nSaveAllFormat='png'\n"
-                                       << "Format"
-                                       << "png";
-        QTest::newRow("names without regard to case") << "; kept\n[MURKMAPS]\nfastpaint = 0\n"
-                                                      << "FastPaint"
-                                                      << "off";
-        QTest::newRow("other section ignored") << "[Other]\nFastPaint=0\n"
-                                               << "FastPaint"
-                                               << "on";
-        QTest::newRow("non-ASCII folder") << "[Murkmaps]\nGameDir=/spiele/Kerker \xC3\xA4\xC3\xB6\n"
-                                          << "GameDir"
-                                          << "/spiele/Kerker \u00e4\u00f6 | /spiele/Kerker \u00e4\u00f6";
-    }
-
+    // The window takes its options from the settings file with the file's rules (each rule has
+    // its row in OptionsTest): letter case, quotes, formats, booleans and language codes.
     void settingsAreReadWithTheirRules() {
-        QFETCH(QString, ini);
-        QFETCH(QString, option);
-        QFETCH(QString, expected);
         WindowFixture f;
-        f.WriteSettings(ini.toStdString());
-        TLargePrevForm& w = f.Start();
-        QCOMPARE(OptionState(w, option), expected);
-        QCOMPARE(f.SettingsText(), ini.toStdString()); // reading writes nothing
+        const std::string ini = "; kept\n[MURKMAPS]\nfastpaint = 0\nSaveAllFormat='png'\nShowFilenames=1\n"
+                                "LevelLanguage=LAT\nRotateColours=10\nGameDir=\"/games/keeper\"\n";
+        f.WriteSettings(ini);
+        MainWindow& w = f.Start();
+        QCOMPARE(OptionState(w, "FastPaint"), QStringLiteral("off"));
+        QCOMPARE(OptionState(w, "Format"), QStringLiteral("png"));
+        QCOMPARE(OptionState(w, "Lists"), QStringLiteral("files/on"));
+        QCOMPARE(OptionState(w, "NameLanguage"), QStringLiteral("16/namesInLatinAction/auto off"));
+        QCOMPARE(OptionState(w, "Flash"), QStringLiteral("on"));
+        QCOMPARE(OptionState(w, "GameDir"), QStringLiteral("/games/keeper | /games/keeper"));
+        QCOMPARE(f.SettingsText(), ini); // reading writes nothing
     }
 
     void eachOptionWritesItsKeyAtOnce_data() {
@@ -157,27 +99,27 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("restored");
-        QTest::newRow("PNG") << "PNGMenuItem"
+        QTest::newRow("PNG") << "batchPngAction"
                              << "SaveAllFormat"
                              << "png"
                              << "Format"
                              << "png";
-        QTest::newRow("overwrite off") << "OverwriteMenuItem"
+        QTest::newRow("overwrite off") << "batchOverwriteAction"
                                        << "BatchOverwrite"
                                        << "0"
                                        << "Overwrite"
                                        << "off";
-        QTest::newRow("fast paint off") << "FastPaintMenuItem"
+        QTest::newRow("fast paint off") << "fastPaintAction"
                                         << "FastPaint"
                                         << "0"
                                         << "FastPaint"
                                         << "off";
-        QTest::newRow("flash off") << "CycleMenuItem"
+        QTest::newRow("flash off") << "flashNeutralRoomsAction"
                                    << "RotateColours"
                                    << "0"
                                    << "Flash"
                                    << "off";
-        QTest::newRow("file names on") << "ShowFilenamesMenuItem"
+        QTest::newRow("file names on") << "showFileNamesAction"
                                        << "ShowFilenames"
                                        << "1"
                                        << "Lists"
@@ -193,7 +135,7 @@ private slots:
         WindowFixture f;
         f.WriteSettings("; my notes\n[Murkmaps]\nGameDir=/games\n\n[Elsewhere]\nKeep=this\n");
         {
-            TLargePrevForm& w = f.Start();
+            MainWindow& w = f.Start();
             auto* action = w.findChild<QAction*>(item);
             QVERIFY(action);
             action->trigger();
@@ -204,20 +146,20 @@ private slots:
             QVERIFY(text.find("[Elsewhere]\nKeep=this\n") != std::string::npos);
             f.Window.reset();
         }
-        TLargePrevForm& again = f.Start();
+        MainWindow& again = f.Start();
         QCOMPARE(OptionState(again, option), restored);
     }
 
     void batchFormatItemsWriteTheirFormat() {
         WindowFixture f;
-        TLargePrevForm& w = f.Start();
-        w.PNGMenuItem->trigger();
+        MainWindow& w = f.Start();
+        ActionOf(w, "batchPngAction")->trigger();
         QCOMPARE(f.Setting("SaveAllFormat"), std::optional<std::string>("png"));
-        QVERIFY(!w.GIFMenuItem->isChecked());
-        w.GIFMenuItem->trigger();
+        QVERIFY(!ActionOf(w, "batchGifAction")->isChecked());
+        ActionOf(w, "batchGifAction")->trigger();
         QCOMPARE(f.Setting("SaveAllFormat"), std::optional<std::string>("gif"));
-        w.OverwriteMenuItem->trigger();
-        w.OverwriteMenuItem->trigger();
+        ActionOf(w, "batchOverwriteAction")->trigger();
+        ActionOf(w, "batchOverwriteAction")->trigger();
         QCOMPARE(f.Setting("BatchOverwrite"), std::optional<std::string>("1"));
     }
 
@@ -239,7 +181,7 @@ private slots:
         {
             WindowFixture f;
             f.Start();
-            f.Window->FrenchMenuItem->trigger();
+            ActionOf(*f.Window, "interfaceFrenchAction")->trigger();
             QCOMPARE(f.Setting("Language"), std::optional<std::string>("fr"));
         }
     }
@@ -265,14 +207,14 @@ private slots:
         WindowFixture f;
         // A folder in the file's place can be neither read nor replaced.
         gg::fs::create_directory(f.Program / "Murkmaps.ini");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QCOMPARE(f.Desktop.CallsOf("error").size(), 1);
         QCOMPARE(OptionState(w, "Format"), QStringLiteral("gif"));
-        w.PNGMenuItem->trigger();
+        ActionOf(w, "batchPngAction")->trigger();
         auto errors = f.Desktop.CallsOf("error");
         QCOMPARE(errors.size(), 2);
         QVERIFY2(errors.last().Text.contains("Murkmaps.ini"), qPrintable(errors.last().Text));
-        QVERIFY(w.PNGMenuItem->isChecked()); // kept for this run
+        QVERIFY(ActionOf(w, "batchPngAction")->isChecked()); // kept for this run
     }
 };
 

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -42,7 +42,7 @@ gg::test::LevelSpec ThingsLevel() {
 const std::vector<gg::test::ThingBox> Boxes = {
     {13, 13, 3}, {70, 40, 3}, {34, 4, 1}, {12, 14, 1}, {80, 10, 3}};
 
-gg::Surface Shot(TLargePrevForm& w) {
+gg::Surface Shot(MainWindow& w) {
     return gg::FromQImage(MapShot(w));
 }
 
@@ -59,39 +59,41 @@ private slots:
         gg::test::WriteText(f.Levels / "map00001.aptfx",
                             "[common]\nActionPointsCount = 1\n[actionpoint0]\nPointNumber = 7\n"
                             "SubtileX = [80, 0]\nSubtileY = [10, 0]\n");
-        TLargePrevForm& w = f.Start();
-        QVERIFY(!w.ShowThingsMenuItem->isChecked()); // off by default
-        QCOMPARE(w.ShowThingsButton->defaultAction(), w.ShowThingsMenuItem);
-        QVERIFY(w.ViewMenuItem->actions().contains(w.ShowThingsMenuItem));
+        MainWindow& w = f.Start();
+        QVERIFY(!ActionOf(w, "showThingsAction")->isChecked()); // off by default
+        QCOMPARE(Part<QToolButton>(w, "showThingsButton")->defaultAction(), ActionOf(w, "showThingsAction"));
+        QVERIFY(Part<QMenu>(w, "viewMenu")->actions().contains(ActionOf(w, "showThingsAction")));
         QVERIFY(w.LoadLevel(level, true));
-        w.CycleTimer->stop();
+        FlashTimer(w)->stop();
         const gg::Surface off = Shot(w);
 
-        w.ShowThingsMenuItem->trigger();
+        ActionOf(w, "showThingsAction")->trigger();
         QCOMPARE(f.Setting("ShowThings"), std::optional<std::string>("1"));
         const gg::Surface on = Shot(w);
         QCOMPARE(QString::fromStdString(gg::test::BoxRuleViolation(off, on, Boxes)), QString());
         QCOMPARE(on.Pixel(13 + 1, 13), (gg::Rgb{255, 255, 255})); // the heart's white frame on red
 
         // The wizard stands on the flashing room: each tick keeps him on the new colour.
-        w.State().LevelModel.FlashCounter = 1;
-        w.CycleTimerTimer();
+        while (w.Shown().FlashCounter() % 4 != 1)
+            FlashStep(w);
+        FlashStep(w);
         const gg::Surface flashedOn = Shot(w);
         QCOMPARE(flashedOn.Pixel(3 * 10 + 1, 1), gg::FlashColour(1));
         QVERIFY(!(flashedOn.Pixel(34, 3) == gg::FlashColour(1))); // his frame
-        w.ShowThingsMenuItem->trigger();
+        ActionOf(w, "showThingsAction")->trigger();
         QCOMPARE(f.Setting("ShowThings"), std::optional<std::string>("0"));
         QCOMPARE(Shot(w), off); // exactly as without things
 
         // Remembered at the next start; saved pictures carry the marks.
-        w.ShowThingsMenuItem->trigger();
+        ActionOf(w, "showThingsAction")->trigger();
         f.Window.reset();
-        TLargePrevForm& again = f.Start();
-        QVERIFY(again.ShowThingsMenuItem->isChecked());
+        MainWindow& again = f.Start();
+        QVERIFY(ActionOf(again, "showThingsAction")->isChecked());
         QVERIFY(again.LoadLevel(level, true));
-        again.CycleTimer->stop();
+        FlashTimer(again)->stop();
         const gg::fs::path png = f.Levels / "view.png";
-        again.SavePNG(Text(png));
+        f.Desktop.SaveAnswers << Text(png);
+        ActionOf(again, "saveAction")->trigger();
         QImage saved(Text(png));
         QCOMPARE(QString::fromStdString(gg::test::BoxRuleViolation(off, gg::FromQImage(saved), Boxes)),
                  QString());
@@ -100,51 +102,52 @@ private slots:
     void readoutListsTheThingsOnTheSlabAndAClickShowsAll() {
         WindowFixture f;
         const QString level = f.Level("map00001", ThingsLevel());
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        MoveOver(w.LevelBoxLarge, QPoint(13, 13));
-        QCOMPARE(w.InfoLabel->text(),
+        MoveOver(Canvas(w), QPoint(13, 13));
+        QCOMPARE(Label(w, "slabReadout")->text(),
                  QStringLiteral("13, 13 (4, 4): Treasure Room, Red; Dungeon Heart (Red), "
                                 "Imp, level 1 (Red), Imp, level 1 (Red) and 2 more"));
-        QTest::mouseClick(w.LevelBoxLarge, Qt::LeftButton, {}, QPoint(13, 13));
+        QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(13, 13));
         auto shown = f.Desktop.CallsOf("information");
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].Text, QStringLiteral("13, 13 (4, 4): Treasure Room, Red\n\nDungeon Heart (Red)\n"
                                                "Imp, level 1 (Red)\nImp, level 1 (Red)\nImp, level 1 (Red)\n"
                                                "Imp, level 1 (Red)"));
-        MoveOver(w.LevelBoxLarge, QPoint(70, 41));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("70, 41 (23, 13): Earth, Neutral; Hero Gate 2"));
-        MoveOver(w.LevelBoxLarge, QPoint(34, 4));
-        QCOMPARE(w.InfoLabel->text(),
+        MoveOver(Canvas(w), QPoint(70, 41));
+        QCOMPARE(Label(w, "slabReadout")->text(),
+                 QStringLiteral("70, 41 (23, 13): Earth, Neutral; Hero Gate 2"));
+        MoveOver(Canvas(w), QPoint(34, 4));
+        QCOMPARE(Label(w, "slabReadout")->text(),
                  QStringLiteral("34, 4 (11, 1): Library, Neutral; Wizard, level 4 (White)"));
         // A slab without things reads as before.
-        MoveOver(w.LevelBoxLarge, QPoint(60, 50));
-        QCOMPARE(w.InfoLabel->text(), QStringLiteral("60, 50 (20, 16): Earth, Neutral"));
+        MoveOver(Canvas(w), QPoint(60, 50));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("60, 50 (20, 16): Earth, Neutral"));
 
-        w.FrenchMenuItem->trigger();
-        MoveOver(w.LevelBoxLarge, QPoint(34, 4));
-        QVERIFY2(w.InfoLabel->text().endsWith(QStringLiteral("Magicien, niveau 4 (Blanc)")),
-                 qPrintable(w.InfoLabel->text()));
-        QVERIFY2(w.FactsLabel->text().startsWith(QStringLiteral("Gardiens : Rouge")),
-                 qPrintable(w.FactsLabel->text()));
+        ActionOf(w, "interfaceFrenchAction")->trigger();
+        MoveOver(Canvas(w), QPoint(34, 4));
+        QVERIFY2(Label(w, "slabReadout")->text().endsWith(QStringLiteral("Magicien, niveau 4 (Blanc)")),
+                 qPrintable(Label(w, "slabReadout")->text()));
+        QVERIFY2(Label(w, "factsLabel")->text().startsWith(QStringLiteral("Gardiens : Rouge")),
+                 qPrintable(Label(w, "factsLabel")->text()));
     }
 
     void factsLineAndListTooltips() {
         WindowFixture f;
         const QString level = f.Level("map00001", ThingsLevel());
         f.Level("map00002");
-        TLargePrevForm& w = f.Start();
+        MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
-        QCOMPARE(w.FactsLabel->text(),
+        QCOMPARE(Label(w, "factsLabel")->text(),
                  QStringLiteral("Keepers: Red · Hero gates: 1 · Creatures: 5 · Special "
                                 "boxes: 0 · Gold slabs: 0, gem slabs: 0 · Author: Someone"));
-        QVERIFY(w.FactsLabel->toolTip().contains(QStringLiteral("Creatures: 4 Red, 1 White")));
-        QVERIFY(w.FactsLabel->toolTip().contains(QStringLiteral("Description: A test of things")));
+        QVERIFY(Label(w, "factsLabel")->toolTip().contains(QStringLiteral("Creatures: 4 Red, 1 White")));
+        QVERIFY(Label(w, "factsLabel")->toolTip().contains(QStringLiteral("Description: A test of things")));
 
         // Each list entry tells the facts of its own level.
         for (int row : {0, 1}) {
-            QListWidget* list = w.FileListBox->isHidden() ? w.NameListBox : w.FileListBox;
-            const QRect item = list->visualItemRect(list->item(row));
+            QListView* list = LevelListView(w);
+            const QRect item = list->visualRect(list->model()->index(row, list->modelColumn()));
             QHelpEvent help(QEvent::ToolTip, item.center(), list->viewport()->mapToGlobal(item.center()));
             QCoreApplication::sendEvent(list->viewport(), &help);
             const QString tip = QToolTip::text();

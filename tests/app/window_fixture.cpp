@@ -2,12 +2,18 @@
 
 #include "app_paths.h"
 #include "ini.h"
+#include "map_canvas.h"
+#include "map_scroll_area.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
-#include <QListWidget>
+#include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 void WindowFixture::WriteSettings(const std::string& text) const {
     gg::test::WriteText(Program / "Murkmaps.ini", text);
@@ -31,8 +37,8 @@ std::optional<std::string> WindowFixture::UserSetting(const char* key) const {
     return gg::IniDocument(std::string(bytes.begin(), bytes.end())).Value("Murkmaps", key);
 }
 
-TLargePrevForm& WindowFixture::Start(const QStringList& arguments) {
-    Window = std::make_unique<TLargePrevForm>(Text(Program.Path()), arguments, Desktop);
+MainWindow& WindowFixture::Start(const QStringList& arguments) {
+    Window = std::make_unique<MainWindow>(Text(Program.Path()), arguments, Desktop);
     Window->Settings().SetUserFolder(Text(UserConfig.Path()));
     Window->show();
     if (!QTest::qWaitForWindowExposed(Window.get())) qWarning("window not exposed");
@@ -54,6 +60,10 @@ QString WindowFixture::LevelFolder() const {
     return Text(Levels.Path());
 }
 
+void WriteCompressed(const gg::fs::path& slb) {
+    gg::test::WriteBytes(slb, {'R', 'N', 'C', 1, 0, 0, 0, 0});
+}
+
 QString Text(const gg::fs::path& path) {
     return FromPath(path);
 }
@@ -71,11 +81,64 @@ void QuietOffscreenWarnings() {
     if (previous != QuietHandler) previousHandler = previous;
 }
 
-QImage MapShot(TLargePrevForm& window) {
-    // A paint may resize the box (the compressed notice); let that settle first.
+QObject* PartOf(const QObject& window, const char* name) {
+    QObject* part = window.findChild<QObject*>(QString::fromLatin1(name));
+    if (!part) qFatal("the window has no part named %s", name);
+    return part;
+}
+
+QAction* ActionOf(const MainWindow& window, const char* name) {
+    return Part<QAction>(window, name);
+}
+
+QList<QAction*> NameLanguageActions(const MainWindow& window) {
+    return ActionOf(window, "namesInEnglishAction")->actionGroup()->actions();
+}
+
+QAction* NameLanguageAction(const MainWindow& window, int language) {
+    for (QAction* action : NameLanguageActions(window))
+        if (action->data().toInt() == language) return action;
+    qFatal("no name language %d", language);
+}
+
+QLabel* Label(const MainWindow& window, const char* name) {
+    return Part<QLabel>(window, name);
+}
+
+MapCanvas* Canvas(const MainWindow& window) {
+    return Part<MapCanvas>(window, "mapCanvas");
+}
+
+MapScrollArea* ScrollArea(const MainWindow& window) {
+    return Part<MapScrollArea>(window, "mapScrollArea");
+}
+
+QTimer* FlashTimer(const MainWindow& window) {
+    return Part<QTimer>(window, "flashTimer");
+}
+
+QListView* LevelListView(const MainWindow& window) {
+    return Part<QListView>(window, "levelList");
+}
+
+PackOverview* OverviewOf(const MainWindow& window) {
+    return window.findChild<PackOverview*>(QStringLiteral("packOverview"));
+}
+
+AboutDialog* AboutOf(const MainWindow& window) {
+    return window.findChild<AboutDialog*>(QStringLiteral("aboutDialog"));
+}
+
+void FlashStep(MainWindow& window) {
+    // The timer's own signal, as each of its ticks sends it.
+    QMetaObject::invokeMethod(FlashTimer(window), "timeout", Qt::DirectConnection);
+}
+
+QImage MapShot(MainWindow& window) {
+    // A paint may resize the canvas (the compressed notice); let that settle first.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    return window.LevelBoxLarge->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    return Canvas(window)->grab().toImage().convertToFormat(QImage::Format_RGB888);
 }
 
 gg::Rgb PixelAt(const QImage& image, int x, int y) {
@@ -92,22 +155,89 @@ int ColourCount(const QImage& image) {
     return static_cast<int>(colours.size());
 }
 
-void ClickRow(QListWidget* list, int row) {
-    QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+QStringList Files(const MainWindow& window) {
+    return window.Levels().FileNames();
 }
 
-void DoubleClickRow(QListWidget* list, int row) {
-    QRect r = list->visualItemRect(list->item(row));
+QStringList Names(const MainWindow& window) {
+    QStringList names;
+    for (int row = 0; row < window.Levels().NamesRead(); ++row)
+        names << window.Levels().Name(row);
+    return names;
+}
+
+QStringList Entries(const MainWindow& window) {
+    const QListView* view = LevelListView(window);
+    QStringList out;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        out << view->model()->index(row, view->modelColumn()).data().toString();
+    return out;
+}
+
+bool ShowsFileNames(const MainWindow& window) {
+    return LevelListView(window)->modelColumn() == LevelList::FileColumn;
+}
+
+int CurrentRow(const MainWindow& window) {
+    const QModelIndex current = LevelListView(window)->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+namespace {
+QModelIndex IndexOf(const MainWindow& window, int row) {
+    const QListView* view = LevelListView(window);
+    return view->model()->index(row, view->modelColumn());
+}
+} // namespace
+
+bool IsRowSelected(const MainWindow& window, int row) {
+    return LevelListView(window)->selectionModel()->isSelected(IndexOf(window, row));
+}
+
+void SelectRow(const MainWindow& window, int row) {
+    LevelListView(window)->selectionModel()->select(IndexOf(window, row), QItemSelectionModel::Select);
+}
+
+void MoveCurrentRow(const MainWindow& window, int row) {
+    LevelListView(window)->setCurrentIndex(IndexOf(window, row));
+}
+
+void ClickRow(const MainWindow& window, int row) {
+    QListView* view = LevelListView(window);
+    const QModelIndex index = IndexOf(window, row);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void DoubleClickRow(const MainWindow& window, int row) {
+    QListView* view = LevelListView(window);
+    const QModelIndex index = IndexOf(window, row);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
     // A double click arrives after a click, as on the desktop.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 void MoveOver(QWidget* widget, QPoint pos, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton,
                      buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+void PressKeys(MainWindow& window, const QKeySequence& keys) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) qWarning("window not active");
+    QTest::keySequence(&window, keys);
+}
+
+void ClickMap(MainWindow& window, QPoint pos) {
+    MapCanvas* canvas = Canvas(window);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(pos), canvas->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
 }
 
 void RunAfterRounds(int rounds, std::function<void()> action) {
@@ -129,11 +259,4 @@ std::string Archive(int count, const std::map<int, std::string>& strings) {
         data += (given != strings.end() ? given->second : "s" + std::to_string(i)) + '\0';
     }
     return data;
-}
-
-QStringList Entries(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }

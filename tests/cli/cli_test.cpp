@@ -299,7 +299,7 @@ TEST(CliInfo, OneJsonObjectPerLevelWithItsFactsAndThings) {
     QJsonObject first = object(0);
     EXPECT_EQ(first.keys(),
               QStringList({"action_points", "author", "compressed", "date", "description", "height",
-                           "keepers", "kind", "name", "path", "things", "warnings", "width"}));
+                           "keepers", "kind", "name", "path", "script", "things", "warnings", "width"}));
     EXPECT_EQ(first["path"].toString().toStdString(), a.string());
     EXPECT_EQ(first["name"].toString(), "First");
     EXPECT_EQ(first["width"].toInt(), 20);

@@ -4,9 +4,14 @@
 #include "ini.h"
 #include "text_util.h"
 
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace gg {
 namespace {
@@ -153,6 +158,93 @@ TEST(AtomicWrite, ReplacesWholeAndReportsFailureNamingTheFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+// Which links a reader follows: within their folder always; across the folders of a named game
+// folder too; out of it never, unless every link is followed.
+TEST(Links, FollowedWithinTheirFolderOrAnAllowedGameFolder) {
+    test::TempDir dir;
+    const fs::path game = dir / "game", data = game / "data", fxdata = game / "fxdata";
+    fs::create_directories(data);
+    fs::create_directories(fxdata);
+    test::WriteText(data / "real.cfg", "x");
+    test::WriteText(dir / "secret", "x");
+    fs::create_symlink("real.cfg", data / "same.cfg");
+    fs::create_symlink("../data/real.cfg", fxdata / "across.cfg");
+    fs::create_symlink("../../secret", fxdata / "out.cfg");
+    fs::create_symlink("../../missing", fxdata / "dangling.cfg");
+    EXPECT_EQ(LinkRefusal(data / "real.cfg"), std::nullopt);
+    EXPECT_EQ(LinkRefusal(data / "same.cfg"), std::nullopt);
+    EXPECT_NE(LinkRefusal(fxdata / "across.cfg"), std::nullopt);
+    EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError);
+    AllowLinksWithin(game);
+    EXPECT_EQ(LinkRefusal(fxdata / "across.cfg"), std::nullopt);
+    EXPECT_EQ(ReadWholeText(fxdata / "across.cfg"), "x");
+    const auto refusal = LinkRefusal(fxdata / "out.cfg");
+    ASSERT_NE(refusal, std::nullopt);
+    EXPECT_NE(refusal->find((fxdata / "out.cfg").string()), std::string::npos) << *refusal;
+    EXPECT_THROW(ReadWholeText(fxdata / "dangling.cfg"), FileError); // leads nowhere
+    SetFollowLinks(true);
+    EXPECT_EQ(ReadWholeText(fxdata / "out.cfg"), "x");
+    SetFollowLinks(false);
+    {
+        FollowLinksHere own; // this thread only
+        EXPECT_EQ(ReadWholeText(fxdata / "out.cfg"), "x");
+        std::thread([&] { EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError); }).join();
+    }
+    EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError);
+}
+
+// Names the write must not go through, names of the file system's longest, and what killed runs
+// leave behind.
+TEST(AtomicWrite, RefusesLinksPipesAndDevicesAndCleansUpAfterKilledRuns) {
+    test::TempDir dir;
+    const fs::path fifo = dir / "map.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path link = dir / "link.png";
+    test::WriteText(dir / "elsewhere", "keep");
+    fs::create_symlink(dir / "elsewhere", link);
+    for (const fs::path& refused : {fifo, link}) {
+        try {
+            WriteFileAtomically(refused, Bytes{1}); // a pipe would block for ever if opened
+            ADD_FAILURE() << refused;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(refused.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("a link, a pipe or a device"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(test::ReadBytes(dir / "elsewhere").size(), 4u);
+    SetFollowLinks(true);
+    WriteFileAtomically(link, Bytes{7});
+    SetFollowLinks(false);
+    EXPECT_EQ(test::ReadBytes(dir / "elsewhere"), Bytes{7});
+    EXPECT_TRUE(fs::is_symlink(link));
+
+    // 255 bytes, the most a name may have: the temporary name is short whatever the name.
+    const fs::path longest = dir / (std::string(251, 'a') + ".png");
+    WriteFileAtomically(longest, Bytes{5});
+    EXPECT_EQ(test::ReadBytes(longest), Bytes{5});
+
+    // Leftovers of killed runs go on the first write into their folder; a file a run still holds
+    // locked, a new one, and names not of ours stay.
+    test::TempDir out;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".gg-abc123", ".gg-held00", ".gg-young0", ".gg-toolong", "gg-abc123"}) {
+        test::WriteText(out / name, "x");
+        if (std::string_view(name) != ".gg-young0") fs::last_write_time(out / name, old);
+    }
+    const int held = ::open((out / ".gg-held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    WriteFileAtomically(out / "map.png", Bytes{1});
+    ::close(held);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(out.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".gg-held00", ".gg-toolong", ".gg-young0", "gg-abc123", "map.png"}));
+}
+
 TEST(AtomicWrite, ModesFollowTheUmaskEvenWhenThreadsWriteAtOnce) {
     // A batch writes pictures from several threads: each new file gets 0666 less the umask, an
     // existing file keeps its own mode, and the process's umask is left as it was.
@@ -245,6 +337,27 @@ TEST(MemoryFolder, DeeperMountsWinAndRootsAreNormalised) {
     EXPECT_EQ(ReadWholeFile("/gg-mount-test/inner/a.txt"), Bytes{'o'});
     UnmountFolder("/gg-mount-test");
     EXPECT_FALSE(IsDirectory("/gg-mount-test"));
+}
+
+// An entry name of thousands of parts (an archive may hold one) is not added: its folders would
+// take memory growing with the square of its depth.
+TEST(MemoryFolder, EntriesDeeperThanTheLimitAreNotAdded) {
+    auto deep = [](std::size_t parts) {
+        std::string path;
+        for (std::size_t i = 1; i < parts; ++i)
+            path += "a/";
+        return path + "map00001.slb";
+    };
+    MemoryFolder folder;
+    EXPECT_TRUE(folder.AddFile(deep(MemoryFolder::MaxDepth), Bytes{1}));
+    EXPECT_NE(folder.File(deep(MemoryFolder::MaxDepth)), nullptr);
+    EXPECT_FALSE(folder.AddFile(deep(MemoryFolder::MaxDepth + 1), Bytes{1}));
+    EXPECT_FALSE(folder.AddFile(deep(30000), Bytes{1}));
+    EXPECT_FALSE(folder.AddFolder(deep(30000)));
+    ASSERT_NE(folder.Entries("a"), nullptr);
+    EXPECT_EQ(folder.Entries("a")->size(), 1u);
+    EXPECT_TRUE(folder.AddFile(deep(3), Bytes{2}));
+    EXPECT_FALSE(folder.AddFolder(deep(3) + "/x")); // runs through a file
 }
 
 TEST(MemoryFolder, EntryNamesThatClimbOutOrAreAbsoluteAreRefused) {

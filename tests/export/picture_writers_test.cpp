@@ -1,5 +1,6 @@
 #include "encoders.h"
 #include "fixtures.h"
+#include "gif_decoding.h"
 #include "picture_writers.h"
 
 #include "thing_boxes.h"
@@ -17,64 +18,12 @@ namespace {
 
 using test::TempDir;
 
-// A decoded GIF: frames composed as a viewer shows them, plus the facts a viewer relies on.
-struct DecodedGif {
-    std::vector<Surface> frames;
-    bool loopsForever = false;
-    bool globalTableOnly = true;
-    bool allDelaysZero = true;
-    bool laterFramesPartial = true; // every frame after the first smaller than the picture
-    std::string version;
-};
-
-DecodedGif DecodeGif(const fs::path& file) {
-    DecodedGif out;
-    auto bytes = test::ReadBytes(file);
-    out.version.assign(bytes.begin(), bytes.begin() + std::min<std::size_t>(6, bytes.size()));
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(file.c_str(), &error);
-    EXPECT_NE(gif, nullptr);
-    if (!gif) return out;
-    EXPECT_EQ(DGifSlurp(gif), GIF_OK);
-    Surface canvas(gif->SWidth, gif->SHeight);
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        const SavedImage& image = gif->SavedImages[i];
-        const GifImageDesc& d = image.ImageDesc;
-        const ColorMapObject* map = d.ColorMap;
-        if (map) out.globalTableOnly = false;
-        if (!map) map = gif->SColorMap;
-        GraphicsControlBlock gcb{};
-        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-        if (DGifSavedExtensionToGCB(gif, i, &gcb) == GIF_OK && gcb.DelayTime != 0) out.allDelaysZero = false;
-        EXPECT_NE(gcb.DisposalMode, DISPOSE_BACKGROUND);
-        EXPECT_NE(gcb.DisposalMode, DISPOSE_PREVIOUS);
-        if (i > 0 && d.Width == gif->SWidth && d.Height == gif->SHeight) out.laterFramesPartial = false;
-        for (int y = 0; y < d.Height; ++y)
-            for (int x = 0; x < d.Width; ++x) {
-                const int index = image.RasterBits[y * d.Width + x];
-                if (index == gcb.TransparentColor) continue;
-                const GifColorType& c = map->Colors[index];
-                canvas.SetPixel(d.Left + x, d.Top + y, {c.Red, c.Green, c.Blue});
-            }
-        out.frames.push_back(canvas);
-    }
-    // The looping block comes before the first image, so giflib files it with that image.
-    auto findLoop = [&](const ExtensionBlock* blocks, int count) {
-        for (int i = 0; i + 1 < count; ++i) {
-            const ExtensionBlock& b = blocks[i];
-            if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
-                std::string(reinterpret_cast<char*>(b.Bytes), 11) == "NETSCAPE2.0") {
-                const ExtensionBlock& sub = blocks[i + 1];
-                out.loopsForever =
-                    sub.ByteCount == 3 && sub.Bytes[0] == 1 && sub.Bytes[1] == 0 && sub.Bytes[2] == 0;
-            }
-        }
-    };
-    findLoop(gif->ExtensionBlocks, gif->ExtensionBlockCount);
-    if (gif->ImageCount > 0)
-        findLoop(gif->SavedImages[0].ExtensionBlocks, gif->SavedImages[0].ExtensionBlockCount);
-    DGifCloseFile(gif, &error);
-    return out;
+// A GIF as giflib reads it back; every GIF written is whole and keeps each frame shown.
+test::DecodedGif DecodeGif(const fs::path& file) {
+    test::DecodedGif gif = test::DecodeGif(file);
+    EXPECT_TRUE(gif.read) << file;
+    EXPECT_TRUE(gif.framesKept) << file;
+    return gif;
 }
 
 // Every frame of a picture through Qt's readers, which compose GIF and WebP frames themselves.
@@ -269,7 +218,7 @@ TEST(Gif, OnePaletteChangedAreasTransparencyAndLoop) {
          {std::vector<Surface>{a, b, c, c}, std::vector<Surface>{a}, std::vector<Surface>{b, a}}) {
         for (int scale : {1, 2}) {
             PictureWriter().WriteFrames(dir / "x.gif", frames, PictureFormat::Gif, scale);
-            DecodedGif gif = DecodeGif(dir / "x.gif");
+            test::DecodedGif gif = DecodeGif(dir / "x.gif");
             EXPECT_EQ(gif.version, "GIF89a");
             ASSERT_EQ(gif.frames.size(), frames.size());
             for (std::size_t i = 0; i < frames.size(); ++i)
@@ -291,7 +240,7 @@ TEST(Gif, TooManyColoursForOnePaletteKeepsEveryFrameWhole) {
         for (int y = 0; y < 10; ++y)
             b.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 200});
     WriteGif(dir / "x.gif", {a, b});
-    DecodedGif gif = DecodeGif(dir / "x.gif");
+    test::DecodedGif gif = DecodeGif(dir / "x.gif");
     ASSERT_EQ(gif.frames.size(), 2u);
     EXPECT_EQ(gif.frames[0], a);
     EXPECT_EQ(gif.frames[1], b);
@@ -301,7 +250,7 @@ TEST(Gif, TooManyColoursForOnePaletteKeepsEveryFrameWhole) {
     // Past 256 in one frame: 3-3-2 bits per channel.
     Surface many = ManyColours(1600, 40, 40);
     WriteGif(dir / "many.gif", {many});
-    DecodedGif reduced = DecodeGif(dir / "many.gif");
+    test::DecodedGif reduced = DecodeGif(dir / "many.gif");
     ASSERT_EQ(reduced.frames.size(), 1u);
     const Rgb in = many.Pixel(37, 29), out = reduced.frames[0].Pixel(37, 29);
     EXPECT_EQ(out.R, (in.R >> 5) * 255 / 7);
@@ -356,6 +305,44 @@ fs::path OddLevel(const TempDir& dir) {
     return test::WriteLevel(dir / "odd", layout);
 }
 
+// Both animation encoders refuse the same bad frame lists, each naming its format.
+TEST(AnimationEncoders, RefuseNoFramesEmptyOnesMixedSizesAndOversizedOnes) {
+    struct Case {
+        std::vector<Surface> Frames;
+        int Scale;
+        const char* GifMessage;
+        const char* WebpMessage;
+    };
+    const Case cases[] = {
+        {{}, 1, "cannot encode an empty GIF", "cannot encode an empty WebP"},
+        {{Surface(0, 4)}, 1, "cannot encode an empty GIF", "cannot encode an empty WebP"},
+        {{Surface(4, 4), Surface(4, 5)}, 1, "GIF frames differ in size", "WebP frames differ in size"},
+        {{Surface(3000, 2)},
+         22,
+         "picture too large for a GIF",
+         "picture too large for a WebP (at most 16383 pixels a side)"},
+        {{Surface(2, 3000)}, 6, nullptr, "picture too large for a WebP (at most 16383 pixels a side)"},
+    };
+    for (const Case& c : cases) {
+        for (const bool gif : {true, false}) {
+            const char* expected = gif ? c.GifMessage : c.WebpMessage;
+            if (!expected) continue;
+            EncoderBuffers buffers;
+            std::vector<std::uint8_t> out;
+            try {
+                if (gif)
+                    EncodeGif(c.Frames, c.Scale, buffers, out);
+                else
+                    EncodeWebp(c.Frames, c.Scale, buffers, out);
+                ADD_FAILURE() << "encoded: " << expected;
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), expected);
+            }
+            EXPECT_TRUE(out.empty()) << expected;
+        }
+    }
+}
+
 TEST(SaveLevel, EveryFormatFilterAndScaleDecodesToThePaintedPixels) {
     TempDir dir;
     const fs::path slb = OddLevel(dir);
@@ -403,7 +390,7 @@ TEST(SaveLevel, GifAnimatesVisibleNeutralRoomsInPhaseOrder) {
     TempDir dir;
     fs::path slb = NeutralLevel(dir, "map00001");
     ASSERT_EQ(SaveLevel(slb, dir / "a.gif", {PictureFormat::Gif, AllPlayers, 1}), SaveLevelResult::Written);
-    DecodedGif gif = DecodeGif(dir / "a.gif");
+    test::DecodedGif gif = DecodeGif(dir / "a.gif");
     ASSERT_EQ(gif.frames.size(), 4u);
     const Rgb phases[] = {{156, 48, 0}, {160, 136, 180}, {56, 112, 12}, {228, 212, 0}};
     for (int k = 0; k < 4; ++k) {
@@ -417,7 +404,7 @@ TEST(SaveLevel, GifAnimatesVisibleNeutralRoomsInPhaseOrder) {
 
     // Red's filter hides the neutral library: one frame.
     SaveLevel(slb, dir / "red.gif", {PictureFormat::Gif, 0, 1});
-    DecodedGif red = DecodeGif(dir / "red.gif");
+    test::DecodedGif red = DecodeGif(dir / "red.gif");
     ASSERT_EQ(red.frames.size(), 1u);
     EXPECT_EQ(red.frames[0].Pixel(10, 10), HiddenColour);
 }

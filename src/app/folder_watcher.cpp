@@ -1,0 +1,73 @@
+#include "folder_watcher.h"
+
+#include "app_paths.h"
+#include "level_files.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+namespace {
+
+// A save by renaming a new file over the old one takes a moment; this long it is waited for.
+constexpr int MissingRetries = 10;
+constexpr int QuietMilliseconds = 300;
+
+} // namespace
+
+FolderWatcher::FolderWatcher(QObject* parent)
+    : QObject(parent), watcher_(new QFileSystemWatcher(this)), filesQuiet_(new QTimer(this)),
+      folderQuiet_(new QTimer(this)) {
+    for (QTimer* timer : {filesQuiet_, folderQuiet_}) {
+        timer->setSingleShot(true);
+        timer->setInterval(QuietMilliseconds);
+    }
+    connect(watcher_, &QFileSystemWatcher::fileChanged, filesQuiet_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, folderQuiet_, qOverload<>(&QTimer::start));
+    connect(filesQuiet_, &QTimer::timeout, this, &FolderWatcher::FilesSettled);
+    connect(folderQuiet_, &QTimer::timeout, this, &FolderWatcher::FolderSettled);
+}
+
+QStringList FolderWatcher::LevelFiles(const QString& slbFile) {
+    QStringList files{slbFile};
+    for (const char* extension : {".own", ".lof", ".tng", ".tngfx"}) {
+        const QString companion = FromPath(gg::CompanionFile(ToPath(slbFile), extension));
+        if (QFileInfo(companion).isFile()) files << companion;
+    }
+    return files;
+}
+
+void FolderWatcher::Watch(const QString& levelFile, const QString& folder, const QStringList& moreFiles) {
+    levelFile_ = levelFile;
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    if (!watched.isEmpty()) watcher_->removePaths(watched);
+    QStringList wanted;
+    if (!levelFile.isEmpty() && QFileInfo(levelFile).isFile()) wanted = LevelFiles(levelFile);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) wanted << folder << moreFiles;
+    wanted.removeDuplicates();
+    if (!wanted.isEmpty()) watcher_->addPaths(wanted);
+}
+
+void FolderWatcher::FilesSettled() {
+    if (levelFile_.isEmpty()) return;
+    // Renamed away and not yet back: the editor's new file is on its way.
+    if (!QFileInfo(levelFile_).isFile()) {
+        if (++missingRetries_ <= MissingRetries) filesQuiet_->start();
+        return;
+    }
+    missingRetries_ = 0;
+    emit LevelFilesChanged();
+}
+
+void FolderWatcher::FolderSettled() {
+    emit FolderChanged();
+    // A level file renamed over shows here too: its watch was lost with the old file.
+    if (levelFile_.isEmpty()) return;
+    const QStringList watched = watcher_->files();
+    for (const QString& file : LevelFiles(levelFile_)) {
+        if (!watched.contains(file)) {
+            filesQuiet_->start();
+            break;
+        }
+    }
+}

@@ -1,0 +1,405 @@
+#include "main_window.h"
+
+#include "about_dialog.h"
+#include "command_line.h"
+#include "desktop.h"
+#include "files.h"
+#include "gallery_export.h"
+#include "interface_language.h"
+#include "map_canvas.h"
+#include "window_actions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+MainWindow::MainWindow(const QString& programFolder, const QStringList& arguments, Desktop& desktop,
+                       QWidget* parent)
+    : QMainWindow(parent), desktop_(desktop),
+      options_(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
+      arguments_(arguments) {
+    interfaceLanguage_ = std::make_unique<InterfaceLanguage>(arguments);
+    CreateWidgets();
+    ConnectActions();
+    connect(&options_, &OptionsStore::Changed, this, &MainWindow::ShowOption);
+    connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
+    connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
+    connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
+    for (Option option :
+         {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
+          Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite, Option::BatchFormat,
+          Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
+        ShowOption(option);
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::Action(const char* name) const {
+    return actions_->Action(name);
+}
+
+void MainWindow::ShowOption(Option option) {
+    const Options& o = options_.Current();
+    switch (option) {
+    case Option::FlashNeutralRooms:
+        Action("flashNeutralRoomsAction")->setChecked(o.flashNeutralRooms);
+        break;
+    case Option::FastPaint:
+        Action("fastPaintAction")->setChecked(o.fastPaint);
+        break;
+    case Option::ShowFileNames:
+        Action("showFileNamesAction")->setChecked(o.showFileNames);
+        break;
+    case Option::ShowThings:
+        Action("showThingsAction")->setChecked(o.showThings);
+        break;
+    case Option::InGameOrder:
+        actions_->CheckInGroup("sortLevels", o.inGameOrder ? 1 : 0);
+        break;
+    case Option::FitToWindow:
+        Action("fitToWindowAction")->setChecked(o.fitToWindow);
+        break;
+    case Option::BatchOverwrite:
+        Action("batchOverwriteAction")->setChecked(o.batchOverwrite);
+        break;
+    case Option::BatchFormat:
+        actions_->CheckInGroup("batchFormat", static_cast<int>(o.batchFormat));
+        break;
+    case Option::PlayerFilter:
+        actions_->CheckInGroup("player", o.playerFilter);
+        break;
+    case Option::NameLanguage:
+        actions_->CheckInGroup("nameLanguage", o.nameLanguage);
+        break;
+    case Option::AutoDetectNameLanguage:
+        Action("autoDetectNameLanguageAction")->setChecked(o.autoDetectNameLanguage);
+        break;
+    case Option::Zoom:
+    case Option::ThumbnailSize:
+    case Option::GameDir:
+    case Option::LevelLanguage:
+    case Option::InterfaceLanguage:
+    case Option::WindowGeometry:
+        break; // no check mark shows them
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!windowShown_) {
+        windowShown_ = true;
+        StartUp();
+    }
+}
+
+void MainWindow::StartUp() {
+    startingUp_ = true;
+    // An unreadable file gives the defaults, as a missing one does.
+    if (const QString error = options_.Load(QDir::currentPath()); !error.isEmpty()) ReportError(error);
+    const Options& o = options_.Current();
+
+    SwitchLanguage(HasLangOption(arguments_) ? QString() : o.interfaceLanguage);
+    ShowOption(Option::FitToWindow);
+    mapCanvas_->SetZoom(o.zoom);
+    // A restored geometry is the user's: levels loaded later keep it.
+    if (!o.windowGeometry.isEmpty() && restoreGeometry(o.windowGeometry)) userSized_ = true;
+
+    DoResizing();
+
+    openDialogDir_ = o.gameDir;
+    if (o.levelLanguage == QLatin1String("AUTO")) {
+        const Generation::Ticket choices = languageChoices_.Latest();
+        const bool detected = DetectNameLanguage();
+        // A language the user chose while the names were read stands.
+        if (!languageChoices_.Overtaken(choices)) options_.Set(Option::AutoDetectNameLanguage, detected);
+    }
+    for (Option option :
+         {Option::NameLanguage, Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite,
+          Option::FlashNeutralRooms, Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
+        ShowOption(option);
+    ShowFileNames(o.showFileNames);
+
+    for (const QString& argument : arguments_) {
+        if (!QFileInfo(argument).isFile()) continue;
+        if (LoadLevel(argument, true)) {
+            openDialogDir_ = QFileInfo(argument).absolutePath();
+            break;
+        }
+    }
+    UpdateCommandStates();
+    // The start bar may have come up: the window makes room for it.
+    SizeWindowToMap();
+    startingUp_ = false;
+    sizingWindow_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers of every command
+
+void MainWindow::ReportError(const QString& message) {
+    desktop_.Error(this, QStringLiteral("Gloomglass"), message);
+}
+
+FlashPause MainWindow::PauseFlashing() {
+    return FlashPause(*flashTimer_, [this] { RestartFlashing(); });
+}
+
+void MainWindow::RestartFlashing() {
+    if (options_.Current().flashNeutralRooms && !shown_.Compressed()) flashTimer_->start();
+}
+
+void MainWindow::UpdateCommandStates() {
+    // Save and Copy need a level on screen; the batch saves need levels in the list.
+    const bool level = !shown_.IsEmpty();
+    const bool levels = level || levels_.Count() > 0;
+    for (const char* name : {"saveAction", "copyAction"})
+        Action(name)->setEnabled(level);
+    for (const char* name : {"saveAllAction", "saveSelectedAction"})
+        Action(name)->setEnabled(levels);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options that change what is shown
+
+void MainWindow::ShowFlashing(bool on) {
+    options_.Set(Option::FlashNeutralRooms, on);
+    if (on) {
+        if (!shown_.Compressed()) flashTimer_->start();
+    } else {
+        flashTimer_->stop();
+        ReDraw();
+    }
+}
+
+void MainWindow::ShowThings(bool on) {
+    options_.Set(Option::ShowThings, on);
+    RedrawEverywhere();
+}
+
+void MainWindow::ChoosePlayer(QAction* item) {
+    options_.Set(Option::PlayerFilter, item->data().toInt());
+    RedrawEverywhere();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interface language and About
+
+void MainWindow::SwitchLanguage(const QString& code) {
+    const QString found = interfaceLanguage_->Switch(code);
+    // Nothing found: the texts stay in the language shown before. The same language again (the
+    // built-in English at start-up, most often) needs no new texts.
+    if (!found.isEmpty() && found != textsLanguage_) {
+        textsLanguage_ = found;
+        RetranslateUi();
+        if (aboutDialog_) aboutDialog_->RetranslateUi();
+        ShowFacts();
+        // Texts of another length: the least size and, unless it is the user's, the size follow.
+        if (windowShown_) SizeWindowToMap();
+    }
+    actions_->CheckInGroup("interfaceLanguage", found.isEmpty() ? QVariant() : QVariant(found));
+    if (shown_.Compressed()) {
+        // The notice in the new language, drawn before this returns.
+        redrawPending_ = true;
+        mapCanvas_->repaint();
+    }
+    if (!code.isEmpty()) options_.Set(Option::InterfaceLanguage, code);
+}
+
+void MainWindow::ShowAbout() {
+    // Made at its first use rather than at start, which it would slow down; kept from then on.
+    if (!aboutDialog_) aboutDialog_ = new AboutDialog(*this);
+    // The map stands still while the window is open; closing it restarts the flashing.
+    const FlashPause pause = PauseFlashing();
+    aboutDialog_->exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files, folders and the game folder
+
+void MainWindow::OpenLevelFile() {
+    const FlashPause pause = PauseFlashing();
+    const QString filter = tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB])");
+    const QString file = desktop_.GetOpenFileName(this, tr("Open"), openDialogDir_, filter);
+    if (!file.isEmpty()) LoadLevel(file, true);
+}
+
+void MainWindow::OpenDropped(const QStringList& paths) {
+    for (const QString& dropped : paths) {
+        const QFileInfo info(dropped);
+        if (info.isFile()) {
+            if (LoadLevel(dropped, true)) return;
+        } else if (info.isDir()) {
+            const QString dir = QDir::cleanPath(info.absoluteFilePath());
+            if (dir != levels_.Folder() && !LevelList::ListLevels(dir, false).isEmpty()) {
+                ChangeDirectory(dir);
+                return;
+            }
+        }
+    }
+}
+
+void MainWindow::OpenLevelFolder(const QString& dir) {
+    ChangeDirectory(dir);
+}
+
+void MainWindow::OpenFolder() {
+    const FlashPause pause = PauseFlashing();
+    const QString start = levels_.Folder().isEmpty() ? openDialogDir_ : levels_.Folder();
+    const QString chosen = desktop_.GetExistingDirectory(this, tr("Open Folder"), start);
+    if (chosen.isEmpty()) return;
+    const QString dir = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (dir == levels_.Folder())
+        RefreshLists();
+    else
+        ChangeDirectory(dir);
+    UpdateCommandStates();
+    if (levels_.Folder() == dir && levels_.Count() > 0) LoadLevel(levels_.FilePath(0), true);
+}
+
+void MainWindow::SetGameDirectory() {
+    const QString dir =
+        desktop_.GetExistingDirectory(this, tr("Set Game Directory"), options_.Current().gameDir);
+    if (dir.isEmpty()) return;
+    openDialogDir_ = dir;
+    options_.Set(Option::GameDir, dir);
+    if (packOverview_) packOverview_->Model().SetDrawing(OverviewDrawing()); // its slab kinds and thing names
+}
+
+void MainWindow::SetGameDirectoryFromStartBar() {
+    const QString before = options_.Current().gameDir;
+    SetGameDirectory();
+    if (options_.Current().gameDir == before) return;
+    startBar_->hide();
+    // The language is detected again in the new game folder, as Auto Detect does.
+    AutoDetectNameLanguage(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving, the clipboard and the gallery
+
+void MainWindow::SaveMap() {
+    const FlashPause pause = PauseFlashing();
+    const QString file = AskMapPictureFile(desktop_, this);
+    if (file.isEmpty()) return;
+    try {
+        WriteMapPicture(file, MapNow());
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::SaveAllMaps() {
+    const FlashPause pause = PauseFlashing();
+    const QString folder = desktop_.GetExistingDirectory(this, tr("Save All"), saveAllDialogDir_);
+    const Options& o = options_.Current();
+    if (folder.isEmpty()) return;
+    // Taken after the question: the list stays as it is for the whole batch.
+    std::vector<int> rows;
+    for (int row = 0; row < levels_.Count(); ++row)
+        rows.push_back(row);
+    BatchJob job{BatchEntries(levels_, rows, o.showFileNames, gg::DefaultExtension(o.batchFormat)),
+                 levels_.Folder(),
+                 folder,
+                 o.batchFormat,
+                 !o.batchOverwrite,
+                 o.playerFilter,
+                 o.showThings,
+                 o.gameDir};
+    SaveBatch(job, desktop_, this);
+}
+
+void MainWindow::SaveSelectedMaps() {
+    const FlashPause pause = PauseFlashing();
+    const QString folder = desktop_.GetExistingDirectory(this, tr("Save Selected Maps"), saveAllDialogDir_);
+    const Options& o = options_.Current();
+    if (folder.isEmpty()) return;
+    std::vector<int> rows;
+    for (int row = 0; row < levels_.Count(); ++row)
+        if (levelListView_->selectionModel()->isSelected(levels_.index(row, levelListView_->modelColumn())))
+            rows.push_back(row);
+    // Existing pictures are replaced without a question.
+    BatchJob job{BatchEntries(levels_, rows, o.showFileNames, gg::DefaultExtension(o.batchFormat)),
+                 levels_.Folder(),
+                 folder,
+                 o.batchFormat,
+                 false,
+                 o.playerFilter,
+                 o.showThings,
+                 o.gameDir};
+    SaveBatch(job, desktop_, this);
+}
+
+void MainWindow::CopyMap() {
+    QGuiApplication::clipboard()->setImage(gg::ToQImage(StillPicture(MapNow())));
+}
+
+void MainWindow::ExportGalleryOfFolder() {
+    const FlashPause pause = PauseFlashing();
+    const QString folder = desktop_.GetExistingDirectory(this, tr("Export Gallery"), saveAllDialogDir_);
+    if (folder.isEmpty()) return;
+    const Options& o = options_.Current();
+    GalleryJob job;
+    for (int row = 0; row < levels_.Count(); ++row)
+        job.Levels << levels_.FilePath(row);
+    job.Folder = folder;
+    // The pictures as a batch save makes them, seen by the player chosen.
+    job.Format = o.batchFormat;
+    job.PlayerFilter = o.playerFilter;
+    job.Things = o.showThings;
+    job.GameDir = o.gameDir;
+    job.NameLanguage = o.nameLanguage;
+    // The captions come from the catalogue of the interface language, so the page states that one.
+    job.PageLanguage = textsLanguage_;
+    ExportGallery(job, desktop_, this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window events
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        // Repaint at once after being restored.
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+            QCoreApplication::processEvents();
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) userSized_ = true;
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    event->acceptProposedAction();
+    OpenDropped(paths);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The panel behind the list passes its clicks on to the list.
+    if (watched == listPanel_ && event->type() == QEvent::MouseButtonRelease) LoadRow(CurrentRow());
+    if (watched == levelListView_->viewport() && event->type() == QEvent::ToolTip && ListToolTip(event))
+        return true;
+    if (watched == levelNameLabel_ && event->type() == QEvent::Resize) FitLevelNameFont();
+    return QMainWindow::eventFilter(watched, event);
+}

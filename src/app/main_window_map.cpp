@@ -1,0 +1,298 @@
+// The map: painting the level on screen, flashing its neutral rooms, the read-out under the
+// pointer, the zoom and the window's size (sized to the level until the user sizes it).
+#include "desktop.h"
+#include "main_window.h"
+#include "map_canvas.h"
+#include "map_scroll_area.h"
+#include "slab_kinds.h"
+#include "window_actions.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int CompressedBoxSize = 255;
+
+QString CoreText(const char* english) {
+    return QCoreApplication::translate("CoreTexts", english);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void MainWindow::PaintLevel() {
+    const gg::LevelModel& m = shown_.Model();
+    gg::Surface& picture = mapCanvas_->Picture();
+    picture.Resize(3 * m.MapWidth, 3 * m.MapHeight);
+    const gg::DoorLookup doors = gg::DoorLookup::ForLevel(m.HasTngFx, m.TngFxFileName, m.ThingList);
+    gg::LoadColours(picture, shown_.View(), doors, options_.Current().playerFilter);
+    if (options_.Current().showThings) {
+        mapWithoutThings_ = picture;
+        ShowMapWithThings();
+    }
+}
+
+void MainWindow::ReDraw() {
+    if (options_.Current().fastPaint || shown_.Compressed()) {
+        redrawPending_ = true;
+        mapCanvas_->update();
+        return;
+    }
+    redrawPending_ = false;
+    PaintLevel();
+    mapCanvas_->repaint();
+}
+
+void MainWindow::RedrawEverywhere() {
+    if (packOverview_) packOverview_->Model().SetDrawing(OverviewDrawing());
+    ReDraw();
+}
+
+void MainWindow::PaintPending() {
+    // The canvas keeps its picture between paints; only a requested redraw paints it afresh.
+    if (!redrawPending_) return;
+    redrawPending_ = false;
+    if (shown_.Compressed())
+        ShowCompressed();
+    else
+        PaintLevel();
+}
+
+void MainWindow::ShowCompressed() {
+    flashTimer_->stop();
+    mapCanvas_->SetMapSize(CompressedBoxSize, CompressedBoxSize);
+    mapScrollArea_->updateGeometry();
+    gg::Surface& picture = mapCanvas_->Picture();
+    picture.Resize(CompressedBoxSize, CompressedBoxSize, gg::RockColour);
+    {
+        QImage image(picture.Data(), picture.Width(), picture.Height(), picture.BytesPerLine(),
+                     QImage::Format_RGB888);
+        QPainter painter(&image);
+        QFont font = painter.font();
+        // 18 pt at the 96 dpi of the map's one pixel per subtile. Without antialiasing the
+        // notice keeps exactly two colours.
+        font.setPixelSize(24);
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setPen(QColor(255, 0, 0));
+        painter.drawText(QRect(60, 100, CompressedBoxSize - 60, CompressedBoxSize - 100),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, tr("Compressed!"));
+    }
+    mapSizeLabel_->clear();
+}
+
+void MainWindow::DoResizing() {
+    const gg::LevelModel& m = shown_.Model();
+    mapCanvas_->SetMapSize(3 * m.MapWidth, 3 * m.MapHeight);
+    mapScrollArea_->updateGeometry();
+    if (options_.Current().fitToWindow) FitZoom();
+    SizeWindowToMap();
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::ShowMapWithThings() {
+    gg::Surface& picture = mapCanvas_->Picture();
+    picture = mapWithoutThings_;
+    gg::DrawThings(picture, shown_.View(), shown_.ThingMarks(), options_.Current().playerFilter);
+}
+
+MapSnapshot MainWindow::MapNow() {
+    // A redraw asked for but not yet painted is what the canvas shows next: make it now.
+    PaintPending();
+    const Options& o = options_.Current();
+    const bool things = o.showThings && !shown_.Compressed();
+    return MapSnapshot{things ? mapWithoutThings_ : mapCanvas_->Picture(), shown_.View(),
+                       things ? &shown_.ThingMarks() : nullptr, o.playerFilter,
+                       o.flashNeutralRooms && !shown_.Compressed()};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flashing
+
+void MainWindow::FlashStep() {
+    const int filter = options_.Current().playerFilter;
+    if (options_.Current().showThings) {
+        gg::UpdateColours(mapWithoutThings_, shown_.View(), shown_.FlashCounter(), filter);
+        ShowMapWithThings();
+    } else {
+        gg::UpdateColours(mapCanvas_->Picture(), shown_.View(), shown_.FlashCounter(), filter);
+    }
+    shown_.NextFlash();
+    mapCanvas_->update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The read-out
+
+QString MainWindow::SlabKindText(std::uint8_t kind) const {
+    const gg::SlabKindLabel label = gg::LabelSlabKind(kind, &shown_.Model().Terrain);
+    if (label.BuiltIn) return CoreText(label.BuiltIn);
+    if (!label.Custom.empty()) return QString::fromUtf8(label.Custom);
+    return tr("Unknown (kind %1)").arg(kind);
+}
+
+void MainWindow::ShowReadout(int x, int y) {
+    if (!shown_.Drawable()) return;
+    const auto readout = gg::ReadSlabAt(shown_.View(), x, y);
+    if (!readout) {
+        // Reported while a button is held outside the map: nothing lies there.
+        readoutText_.clear();
+        slabReadout_->clear();
+        return;
+    }
+    readoutSlab_ = QStringLiteral("%1, %2 (%3, %4): ")
+                       .arg(readout->SubtileX)
+                       .arg(readout->SubtileY)
+                       .arg(readout->SlabX)
+                       .arg(readout->SlabY) +
+                   SlabKindText(readout->Kind) + QStringLiteral(", ") +
+                   CoreText(gg::PlayerName(readout->Owner));
+    // The things on the slab follow; the label shows the first few, a click shows them all.
+    readoutThings_ = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
+    constexpr int Shown = 3;
+    readoutText_ = readoutSlab_;
+    if (!readoutThings_.isEmpty()) {
+        readoutText_ +=
+            QStringLiteral("; ") + QStringList(readoutThings_.mid(0, Shown)).join(QStringLiteral(", "));
+        if (readoutThings_.size() > Shown)
+            readoutText_ += QStringLiteral(" ") + tr("and %1 more").arg(readoutThings_.size() - Shown);
+    }
+    slabReadout_->setText(readoutText_);
+}
+
+void MainWindow::ClearReadout() {
+    readoutText_.clear();
+    readoutThings_.clear();
+    slabReadout_->clear();
+}
+
+void MainWindow::ShowReadoutDetails() {
+    if (readoutText_.isEmpty()) return;
+    // The whole list of things, one a line, below the slab's own text.
+    const QString text = readoutThings_.isEmpty()
+                             ? readoutText_
+                             : readoutSlab_ + QStringLiteral("\n\n") + readoutThings_.join(QLatin1Char('\n'));
+    desktop_.Information(this, QString(), text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom
+
+int MainWindow::Zoom() const {
+    return mapCanvas_->Zoom();
+}
+
+void MainWindow::ApplyZoom(int zoom) {
+    if (zoom == mapCanvas_->Zoom()) return;
+    mapCanvas_->SetZoom(zoom);
+    mapScrollArea_->updateGeometry();
+    SizeWindowToMap();
+}
+
+void MainWindow::StoreZoom() {
+    options_.Set(Option::Zoom, Zoom());
+}
+
+void MainWindow::ZoomIn() {
+    options_.Set(Option::FitToWindow, false);
+    const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom());
+    if (next != ZoomSteps.end()) ApplyZoom(*next);
+    StoreZoom();
+}
+
+void MainWindow::ZoomOut() {
+    options_.Set(Option::FitToWindow, false);
+    const auto current = std::lower_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom());
+    if (current != ZoomSteps.begin()) ApplyZoom(*std::prev(current));
+    StoreZoom();
+}
+
+void MainWindow::ShowActualSize() {
+    options_.Set(Option::FitToWindow, false);
+    ApplyZoom(1);
+    StoreZoom();
+}
+
+void MainWindow::FitToWindow(bool on) {
+    options_.Set(Option::FitToWindow, on);
+    if (on) FitZoom();
+    StoreZoom();
+}
+
+void MainWindow::FitZoom() {
+    // Resizing the window for the new zoom would ask for a fit again.
+    if (fitting_) return;
+    fitting_ = true;
+    const QSize map = mapCanvas_->MapSize();
+    const QSize room = mapScrollArea_->Room();
+    int zoom = ZoomSteps.front();
+    for (int step : ZoomSteps)
+        if (map.width() * step <= room.width() && map.height() * step <= room.height()) zoom = step;
+    ApplyZoom(zoom);
+    fitting_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's size
+
+void MainWindow::SizeWindowToMap() {
+    // Nested layouts keep their sizes until told: the map's new size must count now.
+    controlsGrid_->invalidate();
+    centralWidget()->layout()->invalidate();
+    centralWidget()->updateGeometry();
+    layout()->invalidate();
+    // Menus, tool bar, captions, twelve list rows, the whole read-out and a 255 x 255 map room.
+    // The main window's own least size leaves the map a little short: measured from the parts
+    // around the map as they are laid out now.
+    layout()->activate();
+    centralWidget()->layout()->activate();
+    const QSize room = mapScrollArea_->minimumSizeHint();
+    const int around = height() - mapScrollArea_->height();
+    setMinimumSize(std::max(minimumSizeHint().width(), menuBar()->sizeHint().width()),
+                   std::max(minimumSizeHint().height(), around + room.height()));
+    if (userSized_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    // A large map at a large zoom scrolls inside a window that fits on the screen.
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    const bool wasSizing = sizingWindow_;
+    sizingWindow_ = true;
+    if (wanted != size()) {
+        if (sizesAsked_.size() >= 8) sizesAsked_.removeFirst();
+        sizesAsked_ << wanted;
+    }
+    resize(wanted);
+    sizingWindow_ = wasSizing;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The desktop reports the sizes the program asked for later, one after the other.
+    const qsizetype asked = sizesAsked_.indexOf(event->size());
+    if (asked >= 0)
+        sizesAsked_.remove(0, asked + 1);
+    else if (!sizingWindow_ && event->size() != event->oldSize())
+        userSized_ = true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Only a size of the user's own is kept; otherwise the next start sizes the window to its level.
+    if (userSized_) options_.Set(Option::WindowGeometry, saveGeometry());
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,292 @@
+// The main window's widgets: built once, laid out, joined to the actions and given their texts
+// in the current interface language.
+#include "core_texts.h"
+#include "elided_label.h"
+#include "main_window.h"
+#include "map_canvas.h"
+#include "map_scroll_area.h"
+#include "window_actions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringListModel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Design sizes of the controls beside and around the map.
+constexpr int ListWidth = 173;
+constexpr int LevelNameHeight = 30;
+constexpr int InfoHeight = 16;
+constexpr int Margin = 8;
+constexpr int PanelGap = 5;
+constexpr int ListRows = 12; // the least number of entries the list shows
+constexpr int FlashMilliseconds = 50;
+
+// A label for texts from levels, packs, configuration files and file names: shown as they are,
+// never read as markup.
+QLabel* PlainLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+void MainWindow::CreateWidgets() {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Gloomglass"));
+    setAcceptDrops(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    flashTimer_ = new QTimer(this);
+    flashTimer_->setObjectName(QStringLiteral("flashTimer"));
+    flashTimer_->setInterval(FlashMilliseconds);
+
+    actions_ = new WindowActions(*this);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(Margin, Margin, Margin, 4);
+    outer->setSpacing(4);
+
+    startBar_ = new QFrame(central);
+    startBar_->setObjectName(QStringLiteral("startBar"));
+    startBar_->setFrameShape(QFrame::StyledPanel);
+    startBar_->setAutoFillBackground(true);
+    startBar_->setBackgroundRole(QPalette::ToolTipBase);
+    startBarLabel_ = new QLabel(startBar_);
+    startBarLabel_->setObjectName(QStringLiteral("startBarLabel"));
+    startBarLabel_->setWordWrap(true);
+    startBarLabel_->setForegroundRole(QPalette::ToolTipText);
+    startBarButton_ = new QPushButton(startBar_);
+    startBarButton_->setObjectName(QStringLiteral("setGameDirectoryButton"));
+    startBarClose_ = new QToolButton(startBar_);
+    startBarClose_->setObjectName(QStringLiteral("closeStartBarButton"));
+    startBarClose_->setText(QStringLiteral("\u00D7"));
+    startBarClose_->setAutoRaise(true);
+    auto* barRow = new QHBoxLayout(startBar_);
+    barRow->addWidget(startBarLabel_, 1);
+    barRow->addWidget(startBarButton_);
+    barRow->addWidget(startBarClose_);
+    startBar_->hide();
+    outer->addWidget(startBar_);
+
+    auto* grid = controlsGrid_ = new QGridLayout;
+    grid->setHorizontalSpacing(PanelGap);
+    grid->setVerticalSpacing(4);
+    outer->addLayout(grid, 1);
+
+    levelNameLabel_ = PlainLabel("levelNameLabel", central);
+    levelNameLabel_->setAlignment(Qt::AlignCenter);
+    levelNameLabel_->setWordWrap(true);
+    // The name's font shrinks to fit the label; the label never grows for the name.
+    levelNameLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    levelNameLabel_->setFixedHeight(LevelNameHeight);
+    grid->addWidget(levelNameLabel_, 0, 0);
+
+    mapScrollArea_ = new MapScrollArea(central);
+    mapScrollArea_->setObjectName(QStringLiteral("mapScrollArea"));
+    mapCanvas_ = new MapCanvas;
+    mapCanvas_->setObjectName(QStringLiteral("mapCanvas"));
+    mapCanvas_->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
+    mapScrollArea_->setWidget(mapCanvas_);
+    grid->addWidget(mapScrollArea_, 1, 0);
+
+    slabReadout_ = PlainLabel("slabReadout", central);
+    slabReadout_->setAlignment(Qt::AlignCenter);
+    QFont infoFont = slabReadout_->font();
+    infoFont.setPixelSize(11);
+    slabReadout_->setFont(infoFont);
+    slabReadout_->setMinimumHeight(InfoHeight);
+    // Its width comes from the longest read-out (SetReadoutWidth), not from the text of the moment.
+    slabReadout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    grid->addWidget(slabReadout_, 2, 0);
+
+    factsLabel_ = PlainLabel("factsLabel", central);
+    factsLabel_->setFont(infoFont);
+    factsLabel_->setWordWrap(true);
+    factsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines whatever the facts; the whole of them is in its tooltip.
+    factsLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    factsLabel_->setFixedHeight(2 * InfoHeight);
+    grid->addWidget(factsLabel_, 3, 0, 1, 2);
+
+    packNameLabel_ = PlainLabel("packNameLabel", central);
+    packNameLabel_->setAlignment(Qt::AlignCenter);
+    packNameLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    packNameLabel_->setFixedHeight(LevelNameHeight);
+    grid->addWidget(packNameLabel_, 0, 1);
+
+    listPanel_ = new QFrame(central);
+    listPanel_->setObjectName(QStringLiteral("listPanel"));
+    listPanel_->setFixedWidth(ListWidth);
+    grid->addWidget(listPanel_, 1, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+
+    levelListView_ = new QListView(listPanel_);
+    levelListView_->setObjectName(QStringLiteral("levelList"));
+    levelListView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // One line per entry. Otherwise every name added during a fill measures the text of every
+    // entry again: most of a minute for a folder of 5000 levels.
+    levelListView_->setUniformItemSizes(true);
+    levelListView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    {
+        // Room for ListRows entries at the least.
+        QStringListModel sample(QStringList{QStringLiteral("X")});
+        levelListView_->setModel(&sample);
+        levelListView_->setMinimumHeight(ListRows * levelListView_->sizeHintForRow(0) +
+                                         2 * levelListView_->frameWidth());
+        levelListView_->setModel(&levels_);
+    }
+    levelListView_->setModelColumn(LevelList::NameColumn);
+    auto* lists = new QVBoxLayout(listPanel_);
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->addWidget(levelListView_);
+
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    levelPathLabel_ = new ElidedLabel(bar);
+    levelPathLabel_->setObjectName(QStringLiteral("levelPathLabel"));
+    levelPathLabel_->setTextFormat(Qt::PlainText);
+    mapSizeLabel_ = new QLabel(bar);
+    mapSizeLabel_->setObjectName(QStringLiteral("mapSizeLabel"));
+    // 50 pixels as designed, or more when the font needs it for the largest size, "170 x 170".
+    mapSizeLabel_->setFixedWidth(
+        std::max(50, mapSizeLabel_->fontMetrics().horizontalAdvance(QStringLiteral("170 x 170")) + 6));
+    bar->addWidget(levelPathLabel_, 1);
+    bar->addWidget(mapSizeLabel_);
+
+    RetranslateUi();
+}
+
+void MainWindow::ConnectActions() {
+    auto on = [this](const char* name, void (MainWindow::*handler)()) {
+        connect(Action(name), &QAction::triggered, this, handler);
+    };
+    auto toggles = [this](const char* name, void (MainWindow::*handler)(bool)) {
+        connect(Action(name), &QAction::triggered, this, handler);
+    };
+    auto flag = [this](const char* name, Option option) {
+        connect(Action(name), &QAction::triggered, this,
+                [this, option](bool on) { options_.Set(option, on); });
+    };
+    on("openAction", &MainWindow::OpenLevelFile);
+    on("openFolderAction", &MainWindow::OpenFolder);
+    on("saveAction", &MainWindow::SaveMap);
+    on("saveAllAction", &MainWindow::SaveAllMaps);
+    on("saveSelectedAction", &MainWindow::SaveSelectedMaps);
+    on("copyAction", &MainWindow::CopyMap);
+    on("exportGalleryAction", &MainWindow::ExportGalleryOfFolder);
+    on("setGameDirectoryAction", &MainWindow::SetGameDirectory);
+    on("refreshAction", &MainWindow::Refresh);
+    on("zoomInAction", &MainWindow::ZoomIn);
+    on("zoomOutAction", &MainWindow::ZoomOut);
+    on("actualSizeAction", &MainWindow::ShowActualSize);
+    on("aboutAction", &MainWindow::ShowAbout);
+    toggles("fitToWindowAction", &MainWindow::FitToWindow);
+    toggles("packOverviewAction", &MainWindow::ShowPackOverview);
+    toggles("autoDetectNameLanguageAction", &MainWindow::AutoDetectNameLanguage);
+    toggles("flashNeutralRoomsAction", &MainWindow::ShowFlashing);
+    toggles("showThingsAction", &MainWindow::ShowThings);
+    toggles("showFileNamesAction", &MainWindow::ShowFileNames);
+    flag("fastPaintAction", Option::FastPaint);
+    flag("batchOverwriteAction", Option::BatchOverwrite);
+    connect(actions_->Group("player"), &QActionGroup::triggered, this, &MainWindow::ChoosePlayer);
+    connect(actions_->Group("nameLanguage"), &QActionGroup::triggered, this, &MainWindow::ChooseNameLanguage);
+    connect(actions_->Group("sortLevels"), &QActionGroup::triggered, this,
+            [this](QAction* item) { SortLevels(item->data().toInt() == 1); });
+    connect(actions_->Group("batchFormat"), &QActionGroup::triggered, this,
+            [this](QAction* item) { options_.Set(Option::BatchFormat, item->data()); });
+    connect(actions_->Group("interfaceLanguage"), &QActionGroup::triggered, this,
+            [this](QAction* item) { SwitchLanguage(item->data().toString()); });
+
+    connect(startBarButton_, &QPushButton::clicked, this, &MainWindow::SetGameDirectoryFromStartBar);
+    connect(startBarClose_, &QToolButton::clicked, startBar_, &QWidget::hide);
+    connect(mapScrollArea_, &MapScrollArea::ZoomWheel, this, [this](int steps) {
+        for (; steps > 0; --steps)
+            ZoomIn();
+        for (; steps < 0; ++steps)
+            ZoomOut();
+    });
+    connect(mapScrollArea_, &MapScrollArea::Resized, this, [this] {
+        if (options_.Current().fitToWindow) FitZoom();
+    });
+    levelNameLabel_->installEventFilter(this);
+
+    connect(flashTimer_, &QTimer::timeout, this, &MainWindow::FlashStep);
+    connect(mapCanvas_, &MapCanvas::Painting, this, &MainWindow::PaintPending);
+    connect(mapCanvas_, &MapCanvas::MouseMoved, this, &MainWindow::ShowReadout);
+    connect(mapCanvas_, &MapCanvas::MouseLeft, this, &MainWindow::ClearReadout);
+    connect(mapCanvas_, &MapCanvas::Clicked, this, &MainWindow::ShowReadoutDetails);
+    listPanel_->installEventFilter(this);
+    levelListView_->viewport()->installEventFilter(this);
+
+    connect(levelListView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        actions_->LevelListMenu()->popup(levelListView_->viewport()->mapToGlobal(pos));
+    });
+    // Mouse clicks arrive as clicked(); a change of row by keyboard counts as a click too.
+    connect(levelListView_, &QListView::clicked, this,
+            [this](const QModelIndex& index) { LoadRow(index.row()); });
+    connect(levelListView_, &QListView::doubleClicked, this, &MainWindow::OpenRowWithDesktop);
+    connect(levelListView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!movingSelection_ && !(QApplication::mouseButtons() & Qt::LeftButton))
+                    LoadRow(current.row());
+            });
+}
+
+void MainWindow::RetranslateUi() {
+    actions_->Retranslate();
+    if (packOverview_) packOverview_->RetranslateUi();
+    startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
+    startBarButton_->setText(tr("Set Game Directory…"));
+    startBarClose_->setToolTip(tr("Close"));
+    SetReadoutWidth();
+}
+
+void MainWindow::SetReadoutWidth() {
+    // The longest read-out: the largest numbers, the longest kind name and the longest owner
+    // name. The core's texts list the owners (and "Unknown") first, then the kinds.
+    constexpr std::size_t Owners = 10;
+    int owner = 0, kind = 0;
+    const QFontMetrics metrics(slabReadout_->font());
+    const auto texts = CoreTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        int& longest = i < Owners ? owner : kind;
+        longest =
+            std::max(longest, metrics.horizontalAdvance(QCoreApplication::translate("CoreTexts", texts[i])));
+    }
+    kind = std::max(kind, owner); // "Unknown" names kinds too
+    slabReadout_->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("509, 509 (169, 169): , ")) +
+                                  kind + owner + 8);
+}
+
+void MainWindow::FitLevelNameFont() {
+    // Character height 21, made smaller until the wrapped name fits the label.
+    QFont font = levelNameLabel_->font();
+    const QRect area(0, 0, levelNameLabel_->width(), levelNameLabel_->height());
+    for (int size = 21; size >= 6; --size) {
+        font.setPixelSize(size);
+        QRect needed =
+            QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, levelNameShown_);
+        if (needed.height() <= area.height() && needed.width() <= area.width()) break;
+    }
+    levelNameLabel_->setFont(font);
+}

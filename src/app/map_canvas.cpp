@@ -1,0 +1,84 @@
+#include "map_canvas.h"
+
+#include <algorithm>
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    // The picture covers the whole canvas; nothing behind it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+namespace {
+
+QImage ImageOf(const gg::Surface& picture) {
+    return QImage(picture.Data(), picture.Width(), picture.Height(), picture.BytesPerLine(),
+                  QImage::Format_RGB888);
+}
+
+// Picture pixel under screen pixel `p` at `zoom`, also left of or above the picture.
+int PicturePixel(int p, int zoom) {
+    return p >= 0 ? p / zoom : -((-p + zoom - 1) / zoom);
+}
+
+} // namespace
+
+void MapCanvas::SetMapSize(int width, int height) {
+    mapSize_ = QSize(width, height);
+    setFixedSize(mapSize_ * zoom_);
+}
+
+void MapCanvas::SetZoom(int zoom) {
+    zoom_ = std::max(zoom, 1);
+    setFixedSize(mapSize_ * zoom_);
+    update();
+}
+
+void MapCanvas::paintEvent(QPaintEvent* event) {
+    emit Painting();
+    QPainter painter(this);
+    const QRect pictureRect(0, 0, picture_.Width() * zoom_, picture_.Height() * zoom_);
+    const QRect exposed = event->rect() & pictureRect;
+    if (zoom_ == 1 && !exposed.isEmpty()) {
+        painter.drawImage(exposed.topLeft(), ImageOf(picture_), exposed);
+    } else if (!exposed.isEmpty()) {
+        // Only the part on screen is enlarged, by the exporter's own scaling, so that the view
+        // at zoom k is the picture the exporter writes at scale k.
+        const int x0 = exposed.left() / zoom_, y0 = exposed.top() / zoom_;
+        const int x1 = exposed.right() / zoom_, y1 = exposed.bottom() / zoom_;
+        gg::Surface part(x1 - x0 + 1, y1 - y0 + 1);
+        for (int y = y0; y <= y1; ++y)
+            std::copy_n(picture_.Data() + y * picture_.BytesPerLine() + 3 * x0, part.BytesPerLine(),
+                        part.Data() + (y - y0) * part.BytesPerLine());
+        painter.drawImage(QPoint(x0 * zoom_, y0 * zoom_), ImageOf(part.Scaled(zoom_)));
+    }
+    // A canvas larger than its picture (only for a moment, while sizes change) shows black there.
+    QRegion rest = QRegion(event->rect()) - QRegion(pictureRect);
+    for (const QRect& r : rest)
+        painter.fillRect(r, Qt::black);
+}
+
+void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
+    QPoint p = event->position().toPoint();
+    emit MouseMoved(PicturePixel(p.x(), zoom_), PicturePixel(p.y(), zoom_));
+}
+
+void MapCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is a press and a release of the left button over the canvas.
+    bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit Clicked();
+}
+
+void MapCanvas::leaveEvent(QEvent*) {
+    emit MouseLeft();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The map canvas: keeps the picture of the map and only shows it, each picture pixel as a square of
+// zoom x zoom screen pixels. The window paints the level into the picture; the canvas reports paints,
+// pointer moves (in picture pixels), leaving and clicks back.
+#include "surface.h"
+
+#include <QWidget>
+
+class MapCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapCanvas(QWidget* parent = nullptr);
+
+    gg::Surface& Picture() { return picture_; }
+    const gg::Surface& Picture() const { return picture_; }
+
+    // The picture's size in pixels; the canvas takes that size times the zoom.
+    void SetMapSize(int width, int height);
+    QSize MapSize() const { return mapSize_; }
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom_; }
+    QSize sizeHint() const override { return size(); }
+
+signals:
+    // Before the picture is shown, so that a pending redraw can be done first.
+    void Painting();
+    void MouseMoved(int x, int y);
+    void MouseLeft();
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    gg::Surface picture_;
+    bool pressed_ = false;
+    QSize mapSize_;
+    int zoom_ = 1;
+};

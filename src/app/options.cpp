@@ -1,0 +1,154 @@
+#include "options.h"
+
+#include "name_language.h"
+
+#include <QDir>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The file name, its section and these keys are what stored settings files hold: they stay as
+// they are, whatever the options are called in the code.
+constexpr char RotateColoursKey[] = "RotateColours";
+constexpr char FastPaintKey[] = "FastPaint";
+constexpr char ShowFilenamesKey[] = "ShowFilenames";
+constexpr char ShowThingsKey[] = "ShowThings";
+constexpr char SortLevelsKey[] = "SortLevels";
+constexpr char FitToWindowKey[] = "FitToWindow";
+constexpr char BatchOverwriteKey[] = "BatchOverwrite";
+constexpr char SaveAllFormatKey[] = "SaveAllFormat";
+constexpr char ZoomKey[] = "Zoom";
+constexpr char ThumbnailSizeKey[] = "ThumbnailSize";
+constexpr char GameDirKey[] = "GameDir";
+constexpr char LevelLanguageKey[] = "LevelLanguage";
+constexpr char LanguageKey[] = "Language";
+constexpr char WindowGeometryKey[] = "WindowGeometry";
+
+constexpr char InGameOrderValue[] = "InGameOrder";
+constexpr char ByFileNameValue[] = "ByFileName";
+
+constexpr std::array ZoomSteps{1, 2, 3, 4, 6, 8};
+
+QString Flag(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+OptionsStore::OptionsStore(const QString& programFolder, const QString& userFolder, QObject* parent)
+    : QObject(parent), file_(programFolder, userFolder) {}
+
+QString OptionsStore::Load(const QString& currentFolder) {
+    QString error;
+    try {
+        file_.Load();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    Options o;
+    o.flashNeutralRooms = file_.ReadBool(RotateColoursKey, o.flashNeutralRooms);
+    o.fastPaint = file_.ReadBool(FastPaintKey, o.fastPaint);
+    o.showFileNames = file_.ReadBool(ShowFilenamesKey, o.showFileNames);
+    o.showThings = file_.ReadBool(ShowThingsKey, o.showThings);
+    o.inGameOrder = file_.ReadString(SortLevelsKey, ByFileNameValue) == QLatin1String(InGameOrderValue);
+    o.fitToWindow = file_.ReadBool(FitToWindowKey, o.fitToWindow);
+    o.batchOverwrite = file_.ReadBool(BatchOverwriteKey, o.batchOverwrite);
+    const QString format = file_.ReadString(SaveAllFormatKey, QStringLiteral("gif")).toLower();
+    if (format == QLatin1String("gif"))
+        o.batchFormat = gg::PictureFormat::Gif;
+    else if (format == QLatin1String("png"))
+        o.batchFormat = gg::PictureFormat::Png; // another value leaves GIF
+    const int zoom = file_.ReadString(ZoomKey, QStringLiteral("1")).toInt();
+    if (std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end()) o.zoom = zoom;
+    o.thumbnailSize = file_.ReadString(ThumbnailSizeKey, QStringLiteral("128")).toInt();
+    o.gameDir = file_.ReadString(GameDirKey, currentFolder);
+    o.levelLanguage = file_.ReadString(LevelLanguageKey, QStringLiteral("AUTO"));
+    // "AUTO" is detected when the window starts; a code that is none leaves English.
+    if (const auto n = gg::LanguageFromCode(o.levelLanguage.toStdString())) o.nameLanguage = *n;
+    o.interfaceLanguage = file_.ReadString(LanguageKey, QString());
+    o.windowGeometry = QByteArray::fromBase64(file_.ReadString(WindowGeometryKey, QString()).toLatin1());
+    options_ = o;
+    return error;
+}
+
+void OptionsStore::Set(Option option, const QVariant& value) {
+    Options& o = options_;
+    switch (option) {
+    case Option::FlashNeutralRooms:
+        o.flashNeutralRooms = value.toBool();
+        Write(RotateColoursKey, Flag(o.flashNeutralRooms));
+        break;
+    case Option::FastPaint:
+        o.fastPaint = value.toBool();
+        Write(FastPaintKey, Flag(o.fastPaint));
+        break;
+    case Option::ShowFileNames:
+        o.showFileNames = value.toBool();
+        Write(ShowFilenamesKey, Flag(o.showFileNames));
+        break;
+    case Option::ShowThings:
+        o.showThings = value.toBool();
+        Write(ShowThingsKey, Flag(o.showThings));
+        break;
+    case Option::InGameOrder:
+        o.inGameOrder = value.toBool();
+        Write(SortLevelsKey, QString::fromLatin1(o.inGameOrder ? InGameOrderValue : ByFileNameValue));
+        break;
+    case Option::FitToWindow:
+        o.fitToWindow = value.toBool();
+        Write(FitToWindowKey, Flag(o.fitToWindow));
+        break;
+    case Option::BatchOverwrite:
+        o.batchOverwrite = value.toBool();
+        Write(BatchOverwriteKey, Flag(o.batchOverwrite));
+        break;
+    case Option::BatchFormat:
+        o.batchFormat = static_cast<gg::PictureFormat>(value.toInt());
+        Write(SaveAllFormatKey,
+              o.batchFormat == gg::PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("gif"));
+        break;
+    case Option::PlayerFilter:
+        o.playerFilter = value.toInt();
+        break;
+    case Option::Zoom:
+        o.zoom = value.toInt();
+        Write(ZoomKey, QString::number(o.zoom));
+        break;
+    case Option::ThumbnailSize:
+        o.thumbnailSize = value.toInt();
+        Write(ThumbnailSizeKey, QString::number(o.thumbnailSize));
+        break;
+    case Option::GameDir:
+        o.gameDir = value.toString();
+        Write(GameDirKey, o.gameDir);
+        break;
+    case Option::LevelLanguage:
+        o.levelLanguage = value.toString();
+        Write(LevelLanguageKey, o.levelLanguage);
+        break;
+    case Option::NameLanguage:
+        o.nameLanguage = value.toInt();
+        break;
+    case Option::AutoDetectNameLanguage:
+        o.autoDetectNameLanguage = value.toBool();
+        break;
+    case Option::InterfaceLanguage:
+        o.interfaceLanguage = value.toString();
+        Write(LanguageKey, o.interfaceLanguage);
+        break;
+    case Option::WindowGeometry:
+        o.windowGeometry = value.toByteArray();
+        Write(WindowGeometryKey, QString::fromLatin1(o.windowGeometry.toBase64()));
+        break;
+    }
+    emit Changed(option);
+}
+
+void OptionsStore::Write(const char* key, const QString& value) {
+    try {
+        file_.WriteString(key, value);
+    } catch (const std::exception& e) {
+        emit WriteFailed(QString::fromUtf8(e.what()));
+    }
+}

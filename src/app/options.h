@@ -1,0 +1,80 @@
+#pragma once
+// Every option of the window in one typed struct, and the store that loads it once from the
+// settings file and writes each option when it changes. Menu check marks display these options;
+// they never hold them.
+#include "picture_writers.h"
+#include "settings_file.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+struct Options {
+    bool flashNeutralRooms = true;
+    bool fastPaint = true;
+    bool showFileNames = false;
+    bool showThings = false;
+    bool inGameOrder = false; // the level list in the game's order, else by file name
+    bool fitToWindow = false;
+    bool batchOverwrite = true; // batch saves replace existing pictures without asking
+    gg::PictureFormat batchFormat = gg::PictureFormat::Gif; // of Save All, Save Selected Maps and the gallery
+    int playerFilter = -1;                                  // -1 all players, else one owner; not stored
+    int zoom = 1;                                           // screen pixels per picture pixel
+    int thumbnailSize = 128;                                // of the pack overview
+    QString gameDir;
+    QString levelLanguage = QStringLiteral("AUTO"); // as stored: "AUTO" or a language code
+    int nameLanguage = 0;                           // the language level names are shown in, 0..16
+    bool autoDetectNameLanguage = false;            // the last detection found the game's language
+    QString interfaceLanguage; // the code asked for; empty: the command line's or the system's
+    QByteArray windowGeometry; // a size of the user's own
+};
+
+enum class Option {
+    FlashNeutralRooms,
+    FastPaint,
+    ShowFileNames,
+    ShowThings,
+    InGameOrder,
+    FitToWindow,
+    BatchOverwrite,
+    BatchFormat,
+    PlayerFilter,
+    Zoom,
+    ThumbnailSize,
+    GameDir,
+    LevelLanguage,
+    NameLanguage,
+    AutoDetectNameLanguage,
+    InterfaceLanguage,
+    WindowGeometry,
+};
+
+class OptionsStore : public QObject {
+    Q_OBJECT
+public:
+    // `programFolder` holds the settings file, or when it takes no files, `userFolder` does.
+    OptionsStore(const QString& programFolder, const QString& userFolder, QObject* parent = nullptr);
+
+    SettingsFile& File() { return file_; }
+    const Options& Current() const { return options_; }
+
+    // Reads the settings file once. An unreadable file gives the defaults, as a missing one
+    // does, and its message; `currentFolder` is the game folder until one is set.
+    QString Load(const QString& currentFolder);
+
+    // Sets one option, writes its key (when it has one) and tells the window. A value of the
+    // wrong kind is taken as the kind's default.
+    void Set(Option option, const QVariant& value);
+
+signals:
+    void Changed(Option option);
+    // The settings file could not be written: the option keeps its new value for this run.
+    void WriteFailed(const QString& message);
+
+private:
+    void Write(const char* key, const QString& value);
+
+    SettingsFile file_;
+    Options options_;
+};

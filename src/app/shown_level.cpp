@@ -1,0 +1,90 @@
+#include "shown_level.h"
+
+#include "app_paths.h"
+#include "encodings.h"
+#include "files.h"
+#include "level_files.h"
+#include "painter.h"
+#include "terrain.h"
+#include "thing_text.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Words(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The core's words for things, in the interface language.
+const gg::Translate WindowTexts = [](const char* english) {
+    return QCoreApplication::translate("CoreTexts", english).toStdString();
+};
+
+} // namespace
+
+gg::ThingNames ShownLevel::ThingNamesFor(const QString& levelFile, const QString& gameDir) {
+    std::vector<std::string> unreadable; // such a file leaves the names it would give as built in
+    return gg::ReadThingNames(gg::FindThingNameFiles(ToPath(gameDir), ToPath(levelFile)), unreadable);
+}
+
+std::optional<QString> ShownLevel::Load(const QString& path, const QString& gameDir, int nameLanguage) {
+    // Read into a level of its own first: a level that cannot be read changes nothing.
+    gg::LevelData data;
+    gg::ReadOutcome outcome;
+    gg::ThingNames names = ThingNamesFor(path, gameDir);
+    try {
+        outcome = gg::ReadLevel(ToPath(path), data, nullptr, &names);
+        if (outcome == gg::ReadOutcome::Read)
+            data.Terrain = gg::LoadTerrainKinds(ToPath(gameDir), ToPath(path));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    model_.FlashCounter = 0;
+    model_.Compressed = outcome == gg::ReadOutcome::Compressed;
+    if (!model_.Compressed) {
+        gg::LevelData& shown = model_;
+        shown = std::move(data);
+        thingNames_ = std::move(names);
+    }
+    path_ = path;
+
+    if (model_.Compressed) {
+        marks_.clear();
+        facts_ = {};
+    } else {
+        const gg::LevelModel& m = model_;
+        marks_ = gg::MakeThingMarks(m.Things, m.ActionPoints, thingNames_, m.MapWidth, m.MapHeight);
+        facts_ = gg::MakeLevelFacts(m, thingNames_);
+        facts_.Path = ToPath(path);
+        try {
+            if (auto lof = gg::FindFile(gg::WithExtension(ToPath(path), ".lof")); !lof.empty()) {
+                facts_.Lof = gg::ReadLofDetails(gg::ReadWholeText(lof));
+                const auto language = static_cast<std::uint8_t>(nameLanguage);
+                for (std::string* text :
+                     {&facts_.Lof.Author, &facts_.Lof.Description, &facts_.Lof.Date, &facts_.Lof.Kind})
+                    *text = gg::DKToUTF8(*text, language);
+            }
+        } catch (const gg::FileError&) {
+            // The map size came from the same file a moment ago; without its details the facts stand.
+        }
+    }
+    emit Changed();
+    return std::nullopt;
+}
+
+gg::LevelView ShownLevel::View() const {
+    return gg::ViewOf(model_);
+}
+
+QStringList ShownLevel::ThingsOnSlab(int sx, int sy) const {
+    QStringList entries;
+    for (const std::string& entry :
+         gg::ThingsOnSlabText(model_.Things, model_.ActionPoints, thingNames_, sx, sy, WindowTexts))
+        entries << Words(entry);
+    return entries;
+}
+
+void ShownLevel::NextFlash() {
+    model_.FlashCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(model_.FlashCounter) + 1u);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The level on screen: its file, its grids and things, whether it was compressed, what its
+// things are called, their marks and the level's facts. The window draws and describes it from
+// here and nowhere else.
+#include "level_facts.h"
+#include "level_model.h"
+#include "painter.h"
+#include "thing_marks.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class ShownLevel : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Reads `path` (a full .slb path) with the game folder's slab kinds and thing names. A level
+    // that cannot be read changes nothing and gives its message. A compressed level keeps the
+    // grids of the last readable one (nothing draws from them then) and has no facts.
+    std::optional<QString> Load(const QString& path, const QString& gameDir, int nameLanguage);
+
+    // The names of a level's things, from the game folder's, the campaign's and the level's files.
+    static gg::ThingNames ThingNamesFor(const QString& levelFile, const QString& gameDir);
+
+    bool IsEmpty() const { return path_.isEmpty(); }
+    const QString& Path() const { return path_; }
+    bool Compressed() const { return model_.Compressed; }
+    // Something to draw: a level that was read and is not compressed.
+    bool Drawable() const { return !path_.isEmpty() && !model_.Compressed; }
+    const gg::LevelModel& Model() const { return model_; }
+    gg::LevelView View() const;
+    const gg::ThingNames& ThingNames() const { return thingNames_; }
+    const std::vector<gg::ThingMark>& ThingMarks() const { return marks_; }
+    const gg::LevelFacts& Facts() const { return facts_; }
+    // The entries of the things on slab (sx, sy), in the window's words.
+    QStringList ThingsOnSlab(int sx, int sy) const;
+
+    // The flashing's phase; wraps instead of overflowing after a very long run.
+    std::int32_t FlashCounter() const { return model_.FlashCounter; }
+    void NextFlash();
+
+signals:
+    void Changed();
+
+private:
+    gg::LevelModel model_;
+    QString path_;
+    gg::ThingNames thingNames_ = gg::ThingNames::BuiltIn();
+    std::vector<gg::ThingMark> marks_;
+    gg::LevelFacts facts_;
+};
