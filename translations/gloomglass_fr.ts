@@ -1073,10 +1073,6 @@
         <translation>Gloomglass</translation>
     </message>
     <message>
-        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
-        <translation>Les cartes des donjons dans votre navigateur. Rien ne quitte votre ordinateur.</translation>
-    </message>
-    <message>
         <source>Open Levels…</source>
         <translation>Ouvrir des niveaux…</translation>
     </message>

@@ -1074,10 +1074,6 @@
         <translation>Gloomglass</translation>
     </message>
     <message>
-        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
-        <translation>ブラウザーでダンジョンの地図を。何もコンピューターの外に出ません。</translation>
-    </message>
-    <message>
         <source>Open Levels…</source>
         <translation>レベルを開く…</translation>
     </message>
