@@ -37,8 +37,8 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     ConnectActions();
     connect(&options_, &OptionsStore::Changed, this, &MainWindow::ShowOption);
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
-    connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::LevelFilesChanged);
-    connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::FolderChanged);
+    connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
+    connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
     for (Option option :
          {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
           Option::ShowScript, Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite,

@@ -129,8 +129,9 @@ private slots:
     // The level list.
     void LoadRow(int row);
     void OpenRowWithDesktop();
-    void LevelFilesChanged();
-    void FolderChanged();
+    // Files changed on disk: the level on screen and the folder's list are read again.
+    void ReloadChangedLevel();
+    void RelistChangedFolder();
     void OpenOverviewRow(int row);
 
 private:

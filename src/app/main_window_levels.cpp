@@ -267,7 +267,7 @@ bool MainWindow::ReloadLevel(bool reportErrors) {
     return LoadLevel(shown_.Path(), true);
 }
 
-void MainWindow::LevelFilesChanged() {
+void MainWindow::ReloadChangedLevel() {
     if (shown_.IsEmpty()) return;
     if (overviewShown_) packOverview_->Model().Recheck();
     // An error of a half-written save is not shown: the next change reads the level again.
@@ -276,7 +276,7 @@ void MainWindow::LevelFilesChanged() {
     WatchLevelFiles();
 }
 
-void MainWindow::FolderChanged() {
+void MainWindow::RelistChangedFolder() {
     const QString folder = levels_.Folder();
     if (folder.isEmpty()) return;
     // Compared in the list's order, so that levels in the game's order do not count as a change.

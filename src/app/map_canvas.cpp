@@ -10,7 +10,7 @@
 
 MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
-    // The picture covers the whole box; nothing behind it needs painting.
+    // The picture covers the whole canvas; nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -82,7 +82,7 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
             painter.drawEllipse(centre, radius, radius);
         }
     }
-    // A box larger than its picture (only for a moment, while sizes change) shows black there.
+    // A canvas larger than its picture (only for a moment, while sizes change) shows black there.
     QRegion rest = QRegion(event->rect()) - QRegion(pictureRect);
     for (const QRect& r : rest)
         painter.fillRect(r, Qt::black);
@@ -108,7 +108,7 @@ void MapCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    // A click is a press and a release of the left button over the box.
+    // A click is a press and a release of the left button over the canvas.
     bool click =
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;

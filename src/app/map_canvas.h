@@ -1,6 +1,6 @@
 #pragma once
 // The map canvas: keeps the picture of the map and only shows it, each picture pixel as a square of
-// zoom x zoom screen pixels. The window paints the level into the picture; the box reports paints,
+// zoom x zoom screen pixels. The window paints the level into the picture; the canvas reports paints,
 // pointer moves (in picture pixels), leaving and clicks back.
 #include "surface.h"
 
@@ -18,7 +18,7 @@ public:
     gg::Surface& Picture() { return picture_; }
     const gg::Surface& Picture() const { return picture_; }
 
-    // The picture's size in pixels; the box takes that size times the zoom.
+    // The picture's size in pixels; the canvas takes that size times the zoom.
     void SetMapSize(int width, int height);
     QSize MapSize() const { return mapSize_; }
     void SetZoom(int zoom);

@@ -1,5 +1,5 @@
 #pragma once
-// The room for the map: scrolls the map box when it is larger than the room and centres it when
+// The room for the map: scrolls the map canvas when it is larger than the room and centres it when
 // it is smaller. Ctrl + mouse wheel asks for another zoom instead of scrolling.
 #include <QScrollArea>
 
@@ -11,7 +11,7 @@ public:
 
     explicit MapScrollArea(QWidget* parent = nullptr);
 
-    // The map box's size plus the frame, at least the minimum room.
+    // The map canvas's size plus the frame, at least the minimum room.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The room a map may fill without scroll bars.

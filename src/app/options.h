@@ -2,14 +2,13 @@
 // Every option of the window in one typed struct, and the store that loads it once from the
 // settings file and writes each option when it changes. Menu check marks display these options;
 // they never hold them.
+#include "picture_writers.h"
 #include "settings_file.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVariant>
-
-#include "picture_writers.h"
 
 struct Options {
     bool flashNeutralRooms = true;

@@ -100,12 +100,12 @@ public:
     void SetThumbnailSize(int size);
     // Where a cell shows its thumbnail of `size` pixels.
     static QPoint ThumbnailAt(const QRect& cell, int size);
-    // The row of the file lists shown current in the grid.
+    // The level list's row shown current in the grid.
     void SetCurrentRow(int row);
     void RetranslateUi();
 
 signals:
-    void RowChosen(int row); // a click: the lists select this row
+    void RowChosen(int row); // a click: the level list selects this row
     void RowOpened(int row); // a double click or Enter: the map view shows it
     void SizeChanged(int size);
 

@@ -4,6 +4,7 @@
 
 #include "encodings.h"
 #include "jobs.h"
+#include "text_util.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -132,7 +133,7 @@ int InfoLevels(const LevelList& list, const Options& options, std::ostream& out,
     for (std::size_t i = 0; i < total; ++i) {
         out << lines[i] << '\n';
         if (!errors[i].empty()) {
-            err << list.Levels[i].string() << ": " << errors[i] << "\n";
+            err << EscapeControl(list.Levels[i].string()) << ": " << EscapeControl(errors[i]) << "\n";
             ++failed;
         }
         if (options.Strict && warned[i]) ++failed;

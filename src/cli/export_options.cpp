@@ -70,9 +70,9 @@ std::string UsageText() {
            "\n"
            "Each trouble with a level that still gives its picture (a short or oversized file, a\n"
            "thing off the map) is reported as \"LEVEL: warning: ...\"; --info lists them as\n"
-           "\"warnings\". --list shows the control characters of names and paths as \\t, \\n,\n"
-           "\\r and \\xHH (a backslash stays as it is). --info gives a path that is not valid\n"
-           "UTF-8 an extra \"path_bytes\": its bytes in base64.\n"
+           "\"warnings\". --list and the messages on stderr show the control characters of names,\n"
+           "paths and messages as \\t, \\n, \\r and \\xHH (a backslash stays as it is). --info\n"
+           "gives a path that is not valid UTF-8 an extra \"path_bytes\": its bytes in base64.\n"
            "\n"
            "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
            "level failed (an unreadable name file, a folder without levels and, with --strict, a\n"
@@ -157,6 +157,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v) return missing();
             options.GameDir = v->empty() ? "." : *v;
+            options.GameDirGiven = true;
         } else if (arg == "--name-language") {
             auto v = value();
             if (!v) return missing();

@@ -20,6 +20,7 @@ struct Options {
     bool Quiet = false;
     // Level names: the game folder and the name language (a code, or AUTO from keeperfx.cfg).
     fs::path GameDir = ".";
+    bool GameDirGiven = false; // links inside a game folder that was named are followed
     std::string NameLanguage = "AUTO";
     fs::path Gallery;         // --gallery DIR: a web page of the levels instead of loose pictures
     std::string PageLanguage; // --lang: the gallery's captions (en, ja, fr); empty: the system's

@@ -24,14 +24,15 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
         if (IsDirectory(path)) {
             std::vector<std::string> names = ListFilesWithExtension(path, ".slb");
             if (names.empty()) {
-                err << "no level files in " << input << "\n";
+                err << "no level files in " << EscapeControl(input) << "\n";
                 ++list.Failed;
             }
             if (gameOrder) {
                 try {
                     names = InGameOrder(path, names);
                 } catch (const FileError& e) {
-                    err << input << ": the levels stay in file-name order: " << e.what() << "\n";
+                    err << EscapeControl(input)
+                        << ": the levels stay in file-name order: " << EscapeControl(e.what()) << "\n";
                     ++list.Failed;
                 }
             }
@@ -40,10 +41,10 @@ LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& er
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
         } else if (IsRegularFile(path)) {
-            err << input << ": not a level file (.slb)\n";
+            err << EscapeControl(input) << ": not a level file (.slb)\n";
             ++list.Failed;
         } else {
-            err << input << ": no such file or folder\n";
+            err << EscapeControl(input) << ": no such file or folder\n";
             ++list.Failed;
         }
     }
@@ -57,7 +58,7 @@ std::uint8_t ResolveNameLanguage(const Options& options, std::ostream& err, int&
         if (detected.Outcome == LanguageDetection::Detected) return detected.Language;
     } catch (const FileError& e) {
         // The names come in English instead of the game's language: a failure, not a fallback.
-        err << e.what() << "\n";
+        err << EscapeControl(e.what()) << "\n";
         ++failed;
     }
     return 0;
@@ -74,7 +75,7 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
         if (!fill) fill = std::make_unique<LevelNameFill>(folder, gameDir, language);
         LevelName name = fill->Name(level.filename().string());
         if (!name.Error.empty()) {
-            err << level.string() << ": " << name.Error << "\n";
+            err << EscapeControl(level.string()) << ": " << EscapeControl(name.Error) << "\n";
             ++failed;
         }
         result.push_back(std::move(name.Text));
@@ -85,7 +86,7 @@ std::vector<std::string> LevelNames(const std::vector<fs::path>& levels, const f
 std::string WarningLines(const fs::path& level, const std::vector<std::string>& warnings) {
     std::string lines;
     for (const std::string& w : warnings)
-        lines += (lines.empty() ? "" : "\n") + level.string() + ": warning: " + w;
+        lines += (lines.empty() ? "" : "\n") + EscapeControl(level.string() + ": warning: " + w);
     return lines;
 }
 
@@ -107,7 +108,7 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
             if (!level->Warnings.empty()) err << WarningLines(list.Levels[i], level->Warnings) << "\n";
             if (options.Strict && !level->Warnings.empty()) ++failed;
         } catch (const std::exception& e) {
-            err << list.Levels[i].string() << ": " << e.what() << "\n";
+            err << EscapeControl(list.Levels[i].string()) << ": " << EscapeControl(e.what()) << "\n";
             size = "error";
             ++failed;
         }
@@ -147,7 +148,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
     std::error_code ec;
     fs::create_directories(options.OutputDir, ec);
     if (!IsDirectory(options.OutputDir)) {
-        err << options.OutputDir.string() << ": cannot create the output folder"
+        err << EscapeControl(options.OutputDir.string()) << ": cannot create the output folder"
             << (ec ? ": " + ec.message() : std::string()) << "\n";
         return 1;
     }
@@ -186,7 +187,10 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
                 std::string lines = WarningLines(level, writer.LevelWarnings());
                 if (options.Strict && !writer.LevelWarnings().empty()) ++failed;
-                auto add = [&](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
+                // Paths and messages hold strangers' bytes: none of them may steer the terminal.
+                auto add = [&](const std::string& line) {
+                    lines += (lines.empty() ? "" : "\n") + EscapeControl(line);
+                };
                 if (result == SaveLevelResult::Compressed) {
                     add(level.string() + ": compressed, skipped");
                 } else {
@@ -197,7 +201,7 @@ int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool
                 report(lines);
             } catch (const std::exception& e) {
                 ++failed;
-                report(level.string() + ": " + e.what());
+                report(EscapeControl(level.string() + ": " + e.what()));
             }
         }
     };

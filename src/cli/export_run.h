@@ -46,7 +46,8 @@ private:
     std::map<fs::path, std::unique_ptr<FolderIndex>> indexes_;
 };
 
-// "LEVEL: warning: W" for each warning, one per line (no line end after the last).
+// "LEVEL: warning: W" for each warning, one per line (no line end after the last), control
+// characters escaped (EscapeControl).
 std::string WarningLines(const fs::path& level, const std::vector<std::string>& warnings);
 
 // Exports every level, or lists them with --list; returns the exit status (0 all written or

@@ -4,6 +4,7 @@
 #include "gallery.h"
 
 #include "interface_language.h"
+#include "text_util.h"
 
 #include <ostream>
 
@@ -49,16 +50,17 @@ int RunGallery(const Options& options, std::ostream& out, std::ostream& err, boo
     });
     if (progress) err << "\r\033[K" << std::flush;
     for (const GalleryLevelOutcome& level : result.Levels) {
-        if (!level.NameError.empty()) err << level.Level.string() << ": " << level.NameError << "\n";
+        if (!level.NameError.empty())
+            err << EscapeControl(level.Level.string()) << ": " << EscapeControl(level.NameError) << "\n";
         if (!level.Warnings.empty()) err << WarningLines(level.Level, level.Warnings) << "\n";
         if (options.Strict && !level.Warnings.empty()) ++failed;
         if (level.Outcome == GalleryLevelOutcome::Compressed)
-            err << level.Level.string() << ": compressed, no picture\n";
+            err << EscapeControl(level.Level.string()) << ": compressed, no picture\n";
         else if (level.Outcome == GalleryLevelOutcome::Failed)
-            err << level.Level.string() << ": " << level.Message << "\n";
+            err << EscapeControl(level.Level.string()) << ": " << EscapeControl(level.Message) << "\n";
     }
     for (const std::string& e : result.Errors)
-        err << e << "\n";
+        err << EscapeControl(e) << "\n";
     if (!result.Page.empty()) out << result.Page.string() << "\n";
     return failed + result.Failed() > 0 || result.Page.empty() ? 1 : 0;
 }

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     gg::SetFollowLinks(options.FollowLinks);
+    // Only a game folder that was named: the working folder may hold anything.
+    if (options.GameDirGiven) gg::AllowLinksWithin(options.GameDir);
     const bool progress = !options.Quiet && ::isatty(STDERR_FILENO);
     if (!options.Gallery.empty()) return gg::cli::RunGallery(options, std::cout, std::cerr, progress);
     return gg::cli::RunExport(options, std::cout, std::cerr, progress);

@@ -68,6 +68,8 @@ FileError::FileError(const fs::path& file, const std::string& message)
 namespace {
 
 std::atomic<bool> followLinks = false;
+std::mutex allowedMutex;
+std::vector<fs::path> allowedRoots; // canonical
 
 // Whether `inner` is `outer` or lies below it; both absolute and normal.
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
@@ -85,17 +87,40 @@ void SetFollowLinks(bool follow) {
     followLinks = follow;
 }
 
+static thread_local int followHere = 0; // FollowLinksHere scopes alive on this thread
+
 bool FollowLinks() {
-    return followLinks;
+    return followLinks || followHere > 0;
+}
+
+FollowLinksHere::FollowLinksHere() {
+    ++followHere;
+}
+
+FollowLinksHere::~FollowLinksHere() {
+    --followHere;
+}
+
+void AllowLinksWithin(const fs::path& root) {
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (canonical.empty()) return;
+    std::lock_guard lock(allowedMutex);
+    allowedRoots.push_back(std::move(canonical));
 }
 
 std::optional<std::string> LinkRefusal(const fs::path& file) {
     std::error_code ec;
-    if (followLinks || !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
+    if (FollowLinks() || !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
     const fs::path folder =
         fs::weakly_canonical(fs::absolute(file.parent_path().empty() ? "." : file.parent_path(), ec), ec);
     const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
-    if (!folder.empty() && !target.empty() && IsWithin(target, folder)) return std::nullopt;
+    if (!folder.empty() && !target.empty()) {
+        if (IsWithin(target, folder)) return std::nullopt;
+        std::lock_guard lock(allowedMutex);
+        for (const fs::path& root : allowedRoots)
+            if (IsWithin(folder, root) && IsWithin(target, root)) return std::nullopt;
+    }
     return "\"" + file.string() +
            "\" is a link to a file outside its folder: not followed (--follow-links follows it)";
 }
@@ -391,7 +416,7 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     fs::path file = target;
     // Only a plain file is replaced: a name that is a link, a pipe or a device could send the
     // bytes anywhere, or block for ever. With links followed, they are written through.
-    if (!followLinks) {
+    if (!FollowLinks()) {
         const auto own = fs::symlink_status(target, ec);
         if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_directory(own))
             throw FileError(target, "Unable to write file " + Quoted(target) +

@@ -46,8 +46,21 @@ Bytes ReadFileUpTo(const fs::path& file, std::size_t cap, bool* more = nullptr);
 // exist as links, pipes or devices are refused unless links are followed.
 void SetFollowLinks(bool follow);
 bool FollowLinks();
-// nullopt when `file` may be read: it is no link, the link's target lies in the link's own folder,
-// or links are followed. Else why not, in words that name the file.
+// While one lives, the calling thread follows links as with SetFollowLinks(true): for the user's
+// own files (a settings file kept as a link by a dotfile manager, a picture name the user chose).
+class FollowLinksHere {
+public:
+    FollowLinksHere();
+    ~FollowLinksHere();
+    FollowLinksHere(const FollowLinksHere&) = delete;
+    FollowLinksHere& operator=(const FollowLinksHere&) = delete;
+};
+// A folder whose files may link anywhere inside it (the game folder: its files may link from one of
+// its folders to another). Links out of it are still not followed.
+void AllowLinksWithin(const fs::path& root);
+// nullopt when `file` may be read: it is no link, the link's target lies in the link's own folder
+// or in an allowed folder that holds the link, or links are followed. Else why not, in words that name the
+// file.
 std::optional<std::string> LinkRefusal(const fs::path& file);
 
 // The game was made for a file system that ignores letter case. The exact path wins when it

@@ -38,8 +38,9 @@ struct PlannedLevel {
     GalleryLevelOutcome Outcome;
     int Width = 0, Height = 0;
     std::vector<int> Keepers;
-    int HeroGates = -1; // unknown for a level that could not be drawn
-    LofDetails Lof;     // decoded
+    int HeroGates = -1;          // unknown for a level that could not be drawn
+    LofDetails Lof;              // decoded
+    bool PictureWritten = false; // the full picture is there (its thumbnail may not be)
     // Its script: parties, the heroes that arrive, and the faults found.
     bool Script = false;
     int Parties = 0, Heroes = 0, Errors = 0, Warnings = 0;
@@ -109,10 +110,12 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
             if (scale > 1) frame = frame.Scaled(scale);
         }
         WriteFrames(planned.Picture, frames, options.Format);
+        planned.PictureWritten = true;
         WriteFrames(planned.Thumbnail, thumbs, options.Format);
     } else {
         if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
         WriteStill(planned.Picture, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
+        planned.PictureWritten = true;
         WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
                    options.Format);
     }
@@ -121,12 +124,20 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
 
 // A file name for a level's pictures that no other level of the pack has, also where letter case
 // and the composition of accented letters do not count.
-std::string UniqueStem(const fs::path& level, std::set<std::string>& taken) {
+std::string UniqueStem(const fs::path& level, std::string_view ext, std::set<std::string>& taken) {
     std::string stem = MakeSafeFileName(level.stem().string());
     if (stem.empty()) stem = "level";
     std::string candidate = stem;
-    for (int n = 2; !taken.insert(FoldedFileName(candidate)).second; ++n)
-        candidate = stem + "~" + std::to_string(n);
+    for (int n = 2; !taken.insert(FoldedFileName(candidate)).second; ++n) {
+        const std::string suffix = "~" + std::to_string(n);
+        // A name of the file system's longest (255 bytes) keeps room for its number, cut where no
+        // UTF-8 letter is split.
+        std::size_t keep =
+            std::min(stem.size(), 255 - std::min<std::size_t>(255, suffix.size() + ext.size()));
+        while (keep > 0 && keep < stem.size() && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80)
+            --keep;
+        candidate = stem.substr(0, keep) + suffix;
+    }
     return candidate;
 }
 
@@ -227,7 +238,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             PlannedLevel& p = planned[l];
             p.Name = names.Name(p.Level.filename().string());
             p.Outcome.NameError = p.Name.Error;
-            const std::string file = UniqueStem(p.Level, taken) + ext;
+            const std::string file = UniqueStem(p.Level, ext, taken) + ext;
             p.Picture = options.Folder / "maps" / packDir / file;
             p.Thumbnail = options.Folder / "thumbs" / packDir / file;
             p.PictureUrl = RelativeUrl({"maps", packDir, file});
@@ -257,9 +268,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 p.Outcome.Message = e.what();
                 // No full picture without its thumbnail (a disk that filled up between the two).
                 std::error_code ec;
-                if (p.Outcome.WriteFailed)
-                    for (const fs::path& file : {p.Picture, p.Thumbnail})
-                        fs::remove(file, ec);
+                if (p.PictureWritten) fs::remove(p.Picture, ec);
             }
             std::lock_guard lock(mutex);
             ++done;

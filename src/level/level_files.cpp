@@ -216,7 +216,10 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     if (IsRNC(slb)) return ReadOutcome::Compressed;
 
     fs::path ownFile = CompanionFile(slbFile, ".own", index);
-    if (!IsRegularFile(ownFile)) throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
+    // One that is there but no plain file (a pipe, a link out) is refused by the read, in its words.
+    std::error_code ec;
+    if (!IsRegularFile(ownFile) && !fs::exists(fs::symlink_status(ownFile, ec)))
+        throw FileError(ownFile, "Missing owner file \"" + ownFile.string() + "\"");
     Bytes own = ReadCapped(ownFile, MaxOwnBytes, LargestMap, out.Warnings);
     if (IsRNC(own)) return ReadOutcome::Compressed;
 

@@ -92,7 +92,41 @@ const char* IconvName(CodePage page) {
     return "";
 }
 
+// One code point, not U+FFFD: a character the page defines.
+bool OneCharacter(const std::string& utf8) {
+    if (utf8.empty() || utf8 == Replacement) return false;
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return utf8.size() == length;
+}
+
+DoubleByteDefined AskIconv(CodePage page) {
+    DoubleByteDefined defined;
+    Converter converter(IconvName(page));
+    for (unsigned b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        defined.Single[b] = OneCharacter(converter.Decode(std::string_view(&c, 1)));
+    }
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        if (defined.Single[lead]) continue;
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            defined.Pair[(lead - 0x81) * 191 + (trail - 0x40)] =
+                OneCharacter(converter.Decode(std::string_view(pair, 2)));
+        }
+    }
+    FindLeads(defined);
+    return defined;
+}
+
 } // namespace
+
+const DoubleByteDefined& DefinedBy(CodePage page) {
+    static const DoubleByteDefined cp932 = AskIconv(CodePage::Cp932);
+    static const DoubleByteDefined cp936 = AskIconv(CodePage::Cp936);
+    static const DoubleByteDefined cp949 = AskIconv(CodePage::Cp949);
+    return page == CodePage::Cp932 ? cp932 : page == CodePage::Cp936 ? cp936 : cp949;
+}
 
 ByteTable SingleByteTable(CodePage page) {
     return MakeTable(IconvName(page));

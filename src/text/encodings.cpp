@@ -9,6 +9,8 @@ namespace gg {
 
 namespace {
 
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+
 void AppendUtf8(std::string& out, char32_t c) {
     auto put = [&](unsigned v) { out.push_back(static_cast<char>(v)); };
     auto u = static_cast<unsigned>(c);
@@ -95,6 +97,37 @@ const ByteTable& RussTable() {
     return table;
 }
 
+// Double-byte text unit by unit, so that both sides of the seam agree on bad bytes: a byte the
+// page defines alone is one unit, a lead byte and a trail byte it pairs with another. A byte that
+// is neither gives U+FFFD; when it can lead a pair and the next byte is no ASCII byte, that byte
+// goes with it (one U+FFFD for the bad pair), else decoding goes on at the next byte. A lead
+// byte cut off by the end gives one U+FFFD.
+std::string DecodeUnits(CodePage page, std::string_view bytes) {
+    const DoubleByteDefined& defined = DefinedBy(page);
+    auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+    std::string out;
+    std::size_t run = 0; // start of the characters not yet decoded
+    std::size_t i = 0;
+    auto flush = [&](std::size_t end) {
+        if (end > run) out += DecodeDoubleByte(page, bytes.substr(run, end - run));
+    };
+    while (i < bytes.size()) {
+        const std::uint8_t b = at(i);
+        if (defined.Single[b]) {
+            ++i;
+        } else if (i + 1 < bytes.size() && defined.IsPair(b, at(i + 1))) {
+            i += 2;
+        } else {
+            flush(i);
+            out += Replacement;
+            i += defined.Lead[b] && i + 1 < bytes.size() && at(i + 1) >= 0x80 ? 2 : 1;
+            run = i;
+        }
+    }
+    flush(i);
+    return out;
+}
+
 } // namespace
 
 std::string DKToLat2(std::string_view bytes) {
@@ -115,7 +148,7 @@ std::string DKToKor(std::string_view bytes) {
             copy[i + 1] = static_cast<char>(0xA1);
         }
     }
-    return DecodeDoubleByte(CodePage::Cp949, copy);
+    return DecodeUnits(CodePage::Cp949, copy);
 }
 
 std::string DKToUTF8(std::string_view bytes, std::uint8_t language) {
@@ -135,10 +168,10 @@ std::string DKToUTF8(std::string_view bytes, std::uint8_t language) {
     case 12:
         return DKToLat2(bytes);
     case 8:
-        return DecodeDoubleByte(CodePage::Cp932, bytes);
+        return DecodeUnits(CodePage::Cp932, bytes);
     case 9:
     case 10:
-        return DecodeDoubleByte(CodePage::Cp936, bytes);
+        return DecodeUnits(CodePage::Cp936, bytes);
     case 11:
     case 14:
         return DKToRuss(bytes);

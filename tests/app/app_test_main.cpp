@@ -12,6 +12,7 @@
 
 std::unique_ptr<QObject> MakeStartupTest();
 std::unique_ptr<QObject> MakeOptionsTest();
+std::unique_ptr<QObject> MakeLevelListTest();
 std::unique_ptr<QObject> MakeLoadingTest();
 std::unique_ptr<QObject> MakeMapViewTest();
 std::unique_ptr<QObject> MakeNamesTest();
@@ -24,6 +25,7 @@ std::unique_ptr<QObject> MakeOverviewTest();
 std::unique_ptr<QObject> MakeThingsTest();
 std::unique_ptr<QObject> MakeScriptPanelTest();
 std::unique_ptr<QObject> MakeGameContentTest();
+std::unique_ptr<QObject> MakePlainTextTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<QObject>> tests;
     tests.push_back(MakeStartupTest());
     tests.push_back(MakeOptionsTest());
+    tests.push_back(MakeLevelListTest());
     tests.push_back(MakeLoadingTest());
     tests.push_back(MakeMapViewTest());
     tests.push_back(MakeNamesTest());
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeThingsTest());
     tests.push_back(MakeScriptPanelTest());
     tests.push_back(MakeGameContentTest());
+    tests.push_back(MakePlainTextTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

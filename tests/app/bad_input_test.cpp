@@ -71,7 +71,7 @@ MainWindow& StartIn(WindowFixture& f, const QString& programFolder, const QStrin
     return *f.Window;
 }
 
-// What the user sees of the level on screen and the lists.
+// What the user sees of the level on screen and the level list.
 struct Seen {
     QString Text;
     QImage Map;
@@ -662,7 +662,7 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages));
     }
 
-    // Opening one level of a folder of 5000 fills both lists, and the window stays usable.
+    // Opening one level of a folder of 5000 lists and names them all, and the window stays usable.
     void folderOfFiveThousandLevels() {
         WindowFixture f;
         const fs::path dir = f.Levels / "big";

@@ -260,7 +260,7 @@ private slots:
         ClickRow(w, 3);
         QCOMPARE(w.Shown().FlashCounter(), counter);
 
-        // The file list, shown instead of the names, moves the name list with it.
+        // File names shown instead of the level names keep the row; a click there loads its level.
         ActionOf(w, "showFileNamesAction")->trigger();
         QVERIFY(ShowsFileNames(w));
         QCOMPARE(CurrentRow(w), 3);
@@ -357,7 +357,7 @@ private slots:
         w.OpenDropped({otherDir, f.LevelFolder() + "/empty", f.LevelFolder() + "/empty/readme.txt", other});
         QCOMPARE(Label(w, "levelPathLabel")->text(), other);
 
-        // A real drop: a level from another folder moves the lists there and is selected in both.
+        // A real drop: a level from another folder moves the list there and is selected in it.
         auto* mime = new QMimeData;
         mime->setUrls({QUrl::fromLocalFile(shownDir + "/shown.slb")});
         QDragEnterEvent enter(QPoint(20, 200), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);

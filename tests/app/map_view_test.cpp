@@ -35,7 +35,7 @@ gg::test::LevelSpec SampleLevel() {
 const gg::Rgb Rock{0, 0, 1}, Earth{36, 24, 0}, RedPath{130, 40, 0}, RedRoom{156, 48, 0}, White{255, 255, 255},
     Locked{252, 152, 108}, Gems{216, 144, 191}, Hidden{24, 20, 0}, Red{255, 0, 0};
 
-// The slab's colour as the map box shows it, from its centre pixel.
+// The slab's colour as the map canvas shows it, from its centre pixel.
 gg::Rgb Slab(const QImage& shot, int x, int y) {
     return PixelAt(shot, 3 * x + 1, 3 * y + 1);
 }

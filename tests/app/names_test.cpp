@@ -1,4 +1,4 @@
-// Level and pack names in the window: the name list, the caption and the pack label from each
+// Level and pack names in the window: the level list, the caption and the pack label from each
 // source, the Name Language menu with Auto Detect, the stored language, fills interrupted by
 // events, and files that cannot be read.
 #include "window_fixture.h"
@@ -363,7 +363,7 @@ private slots:
         f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
         MainWindow& w = f.Start({b + "/map00002.slb"});
         int namesWhenChosen = -1;
-        // The file list moved by the keyboard, past the names read so far.
+        // The list's row moved by the keyboard, past the names read so far.
         RunAfterRounds(3, [&] {
             namesWhenChosen = w.Levels().NamesRead();
             MoveCurrentRow(w, 20);

@@ -106,7 +106,7 @@ void PressKeys(MainWindow& window, const QKeySequence& keys);
 void ClickMap(MainWindow& window, QPoint pos);
 
 // Runs `action` from the event loop after `rounds` further rounds of event handling: an event
-// that arrives while the window is busy, for example one name into a refill of the name list.
+// that arrives while the window is busy, for example one name into a refill of the level names.
 void RunAfterRounds(int rounds, std::function<void()> action);
 
 // Strings 0..count-1 of a text archive, "s<n>" unless given.

@@ -270,7 +270,7 @@ TEST(ExporterBadInput, HostilePack) {
             "]\nThingType = \"Door\"\nSubtype = 1\nSubtileX = [4, 0]\nSubtileY = [4, 0]\nDoorLocked = 1\n";
     test::WriteText(file(3, ".tngfx"), doors);
     fs::resize_file(file(4, ".slb"), std::uintmax_t{1} << 30); // sparse
-    test::WriteText(root / "secret.csv", "SECRET_TEXT\n");
+    test::WriteText(root / "secret.csv", "5, SECRET_TEXT\n");  // read as a .lif, a name
     fs::create_symlink("../secret.csv", file(5, ".lif"));
     test::WriteBytes(file(6, ".own"), {});
 
@@ -295,6 +295,11 @@ TEST(ExporterBadInput, HostilePack) {
         << warnings(4);
     EXPECT_NE(warnings(6).find(file(6, ".own") + ": 0 bytes, short of the 65536"), std::string::npos)
         << warnings(6);
+    // Asked to, the exporter follows the link as it used to; --strict fails the warned levels.
+    Result followed = Export({"--info", "--follow-links", "--", pack.string()});
+    EXPECT_EQ(followed.status, 0) << followed.err;
+    EXPECT_NE(followed.out.find("\"name\":\"SECRET_TEXT\""), std::string::npos) << followed.out;
+    EXPECT_EQ(Export({"--info", "--follow-links", "--strict", "--", pack.string()}).status, 1);
 
     // Pictures, with a picture name that is a pipe: refused at once, the others written.
     TempDir out;
@@ -332,8 +337,22 @@ TEST(ExporterBadInput, NamesAndPathsAreSafeToPrint) {
     test::WriteLevel(odd / "map00001", named);
     Result list = Export({"--list", odd.string()});
     EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, (root / "new\\nline\\x1b[2J" / "map00001.slb").string() +
-                            "\t85 x 85\tred\\x1b[31m\\x07 name\n");
+    const std::string shown = (root / "new\\nline\\x1b[2J").string();
+    EXPECT_EQ(list.out, shown + "/map00001.slb\t85 x 85\tred\\x1b[31m\\x07 name\n");
+    // Messages on stderr too: a level of that folder without its .own.
+    test::WriteBytes(odd / "map00002.slb", {1});
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--list"},
+                                                 {"--info"},
+                                                 {"-q", "-o", (root / "pictures").string()},
+                                                 {"-q", "--gallery", (root / "site").string()}}) {
+        std::vector<std::string> run = args;
+        run.push_back(odd.string());
+        Result r = Export(run);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_NE(r.err.find(shown + "/map00002.slb: "), std::string::npos) << args[0] << r.err;
+        EXPECT_EQ(r.err.find_first_of("\x1b\x07"), std::string::npos) << args[0] << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args[0] << r.err;
+    }
 
     // A level file whose name is no UTF-8 (a folder given as UTF-8 finds it).
     const fs::path plain = root / "plain";

@@ -158,6 +158,41 @@ TEST(AtomicWrite, ReplacesWholeAndReportsFailureNamingTheFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+// Which links a reader follows: within their folder always; across the folders of a named game
+// folder too; out of it never, unless every link is followed.
+TEST(Links, FollowedWithinTheirFolderOrAnAllowedGameFolder) {
+    test::TempDir dir;
+    const fs::path game = dir / "game", data = game / "data", fxdata = game / "fxdata";
+    fs::create_directories(data);
+    fs::create_directories(fxdata);
+    test::WriteText(data / "real.cfg", "x");
+    test::WriteText(dir / "secret", "x");
+    fs::create_symlink("real.cfg", data / "same.cfg");
+    fs::create_symlink("../data/real.cfg", fxdata / "across.cfg");
+    fs::create_symlink("../../secret", fxdata / "out.cfg");
+    fs::create_symlink("../../missing", fxdata / "dangling.cfg");
+    EXPECT_EQ(LinkRefusal(data / "real.cfg"), std::nullopt);
+    EXPECT_EQ(LinkRefusal(data / "same.cfg"), std::nullopt);
+    EXPECT_NE(LinkRefusal(fxdata / "across.cfg"), std::nullopt);
+    EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError);
+    AllowLinksWithin(game);
+    EXPECT_EQ(LinkRefusal(fxdata / "across.cfg"), std::nullopt);
+    EXPECT_EQ(ReadWholeText(fxdata / "across.cfg"), "x");
+    const auto refusal = LinkRefusal(fxdata / "out.cfg");
+    ASSERT_NE(refusal, std::nullopt);
+    EXPECT_NE(refusal->find((fxdata / "out.cfg").string()), std::string::npos) << *refusal;
+    EXPECT_THROW(ReadWholeText(fxdata / "dangling.cfg"), FileError); // leads nowhere
+    SetFollowLinks(true);
+    EXPECT_EQ(ReadWholeText(fxdata / "out.cfg"), "x");
+    SetFollowLinks(false);
+    {
+        FollowLinksHere own; // this thread only
+        EXPECT_EQ(ReadWholeText(fxdata / "out.cfg"), "x");
+        std::thread([&] { EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError); }).join();
+    }
+    EXPECT_THROW(ReadWholeText(fxdata / "out.cfg"), FileError);
+}
+
 // Names the write must not go through, names of the file system's longest, and what killed runs
 // leave behind.
 TEST(AtomicWrite, RefusesLinksPipesAndDevicesAndCleansUpAfterKilledRuns) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace gg {
@@ -129,6 +130,52 @@ TThing Object(int model, int owner, int subtileX, int subtileY, int param1 = 0) 
     t.Bytes[8] = static_cast<std::uint8_t>(owner);
     t.Bytes[14] = static_cast<std::uint8_t>(param1);
     return t;
+}
+
+// A thumbnail that cannot be written (a full disk): the level's entry says writing failed and
+// why, and no full picture is left without its thumbnail. Accented names that differ only in case
+// or composition, and names of the longest a file may have, get pictures of their own.
+TEST(Gallery, WriteFailuresAreSaidAndLeaveNoOrphans) {
+    TempDir in, out;
+    const fs::path level = Level(in / "map00001", 10, 10);
+    const fs::path upper = Level(in / "\u00c9t\u00e9", 10, 10);
+    const fs::path decomposed = Level(in / "e\u0301te\u0301", 10, 10);
+    // Names of the longest a file may have (255 bytes with ".png"), told apart in case only.
+    const fs::path longest = Level(in / std::string(251, 'a'), 10, 10);
+    const fs::path longestUpper = Level(in / std::string(251, 'A'), 10, 10);
+    GalleryOptions options;
+    options.Folder = out / "gallery";
+    options.ThumbnailSize = 16;
+    fs::create_directories(options.Folder / "thumbs" / "1");
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    fs::create_symlink("/dev/full", options.Folder / "thumbs" / "1" / "map00001.png");
+    for (bool follow : {false, true}) {
+        SetFollowLinks(follow);
+        GalleryResult result = WriteGallery({level, upper, decomposed, longest, longestUpper}, options);
+        SetFollowLinks(false);
+        ASSERT_EQ(result.Levels.size(), 5u);
+        EXPECT_EQ(result.Failed(), 1) << result.Levels[4].Message;
+        EXPECT_EQ(result.Levels[0].Outcome, GalleryLevelOutcome::Failed);
+        EXPECT_TRUE(result.Levels[0].WriteFailed);
+        EXPECT_NE(
+            result.Levels[0].Message.find(follow ? "No space left on device" : "a link, a pipe or a device"),
+            std::string::npos)
+            << result.Levels[0].Message;
+        EXPECT_FALSE(fs::exists(options.Folder / "maps" / "1" / "map00001.png"));
+        const std::string html = ReadText(result.Page);
+        EXPECT_NE(html.find("Could not write the picture: "), std::string::npos);
+        EXPECT_EQ(html.find("Cannot be read"), std::string::npos);
+        EXPECT_EQ(result.Levels[1].Outcome, GalleryLevelOutcome::Written);
+        EXPECT_EQ(result.Levels[2].Outcome, GalleryLevelOutcome::Written);
+        std::vector<std::string> pictures;
+        for (const auto& entry : fs::directory_iterator(options.Folder / "maps" / "1"))
+            pictures.push_back(entry.path().filename().string());
+        std::sort(pictures.begin(), pictures.end());
+        EXPECT_EQ(pictures,
+                  (std::vector<std::string>{std::string(249, 'A') + "~2.png", std::string(251, 'a') + ".png",
+                                            "e\u0301te\u0301~2.png", "\u00c9t\u00e9.png"}));
+    }
+    EXPECT_TRUE(fs::is_symlink(options.Folder / "thumbs" / "1" / "map00001.png"));
 }
 
 TEST(Gallery, EntriesShowTheLevelsFacts) {

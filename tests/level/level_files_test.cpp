@@ -389,6 +389,12 @@ TEST(ReadLevel, HostileFilesAreBoundedAndSaid) {
              ASSERT_EQ(::mkfifo((b.string() + ".slb").c_str(), 0600), 0);
          },
          nullptr, "not a regular file"},
+        {".own a pipe",
+         [](const fs::path& b) {
+             fs::remove(b.string() + ".own");
+             ASSERT_EQ(::mkfifo((b.string() + ".own").c_str(), 0600), 0);
+         },
+         nullptr, "not a regular file"},
         {".slb linked out of the folder",
          [&](const fs::path& b) {
              fs::rename(b.string() + ".slb", dir / "outside.slb");
@@ -435,7 +441,7 @@ TEST(ReadLevel, HostileFilesAreBoundedAndSaid) {
     LevelData level;
     EXPECT_EQ(ReadLevel(slb, level, nullptr, &names), ReadOutcome::Read);
     EXPECT_TRUE(level.Warnings.empty());
-    const fs::path linkedOut = dir / "pack12" / "map00001.slb";
+    const fs::path linkedOut = dir / "pack12" / "map00001.slb"; // its .slb links out
     EXPECT_THROW(ReadLevel(linkedOut, level), FileError);
     SetFollowLinks(true);
     EXPECT_EQ(ReadLevel(linkedOut, level), ReadOutcome::Read);

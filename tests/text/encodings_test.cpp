@@ -90,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, DecodeTest, testing::Values(
     DecodeCase{"Korean lone CA at the end", KOR, "x\xCA", "x" + Fffd},
     // glibc reports this last pair as bad after taking both bytes: decoding must stop there.
     DecodeCase{"Korean bad pair at the very end", KOR, "\xBD\x44\xBD\xA2\xA2\xE8", "폛숱" + Fffd},
+    // A bad pair is one U+FFFD and what follows it stays: the desktop and the page agree on it.
+    DecodeCase{"Korean bad pair, then a letter", KOR, "\xA2\xE8" "a", Fffd + "a"},
+    DecodeCase{"Korean bad pair, then a syllable", KOR, "\xA2\xE8\xB0\xA1", Fffd + "가"},
+    DecodeCase{"Japanese bad pair with a trail byte above 0x7F", JPN, "\x81\xAD\x82\xA0", Fffd + "あ"},
+    DecodeCase{"Japanese byte that leads no pair keeps the next", JPN, "\x80\x82\xA0", Fffd + "あ"},
     DecodeCase{"Japanese hiragana a", JPN, "\x82\xA0", "あ"},
     DecodeCase{"Japanese half-width katakana", JPN, "\xB1", "ｱ"},
     DecodeCase{"Japanese undefined byte", JPN, "a\x80" "b", "a" + Fffd + "b"},

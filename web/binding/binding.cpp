@@ -29,16 +29,20 @@ namespace {
 const fs::path LevelRoot = "/levels";
 const fs::path GameRoot = "/game";
 
-// The game folder is where its files are: a chosen folder or an archive often holds the game
-// inside one folder of its own, which is then the game folder.
+// The game folder is where its files are: an archive often holds the game inside one folder of
+// its own, which is then the game folder when it has the game's files.
+bool HoldsGameFiles(const fs::path& dir) {
+    return !FindFile(dir / "keeperfx.cfg").empty() || IsDirectory(FindPath(dir / "data")) ||
+           IsDirectory(FindPath(dir / "fxdata"));
+}
+
 fs::path FindGameDir() {
-    fs::path dir = GameRoot;
-    for (int depth = 0; depth < 4 && FindFile(dir / "keeperfx.cfg").empty(); ++depth) {
-        const auto entries = ListFolder(dir);
-        if (!entries || entries->size() != 1 || entries->front().RegularFile) break;
-        dir /= entries->front().Name;
-    }
-    return dir;
+    if (HoldsGameFiles(GameRoot)) return GameRoot;
+    const auto entries = ListFolder(GameRoot);
+    if (entries && entries->size() == 1 && !entries->front().RegularFile &&
+        HoldsGameFiles(GameRoot / entries->front().Name))
+        return GameRoot / entries->front().Name;
+    return GameRoot;
 }
 
 fs::path& GameDir() {
@@ -67,6 +71,8 @@ val Strings(const std::vector<std::string>& strings) {
 struct PageState {
     std::unique_ptr<ThingNamesCache> NameCache;
     std::unique_ptr<ScriptNamesCache> ScriptCache; // points into NameCache's names: made with it
+    // Each level folder listed once, for the lookups without regard to case of its levels' files.
+    std::map<fs::path, std::unique_ptr<FolderIndex>> Indexes;
     LevelData Shown;
     const ThingNames* ShownNames = nullptr;
     bool HasShown = false;
@@ -79,6 +85,18 @@ PageState& State() {
         state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
     }
     return state;
+}
+
+// Messages name files by their names in the page, without the folders they are mounted at.
+std::string PageMessage(std::string message) {
+    for (const std::string root : {"/levels/", "/game/"})
+        for (std::size_t at = message.find(root); at != std::string::npos; at = message.find(root, at)) {
+            if (at == 0 || message[at - 1] == '"' || message[at - 1] == ' ')
+                message.erase(at, root.size());
+            else
+                at += root.size();
+        }
+    return message;
 }
 
 // A level's file name in the page is its path below /levels.
@@ -130,6 +148,7 @@ void GameFolderChanged() {
     state.ScriptCache.reset(); // before the names it points to
     state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
     state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
+    state.Indexes.clear();
     state.HasShown = false;
     state.ShownNames = nullptr;
 }
@@ -178,7 +197,7 @@ val Levels(int language, bool gameOrder) {
             try {
                 names = InGameOrder(folder, names);
             } catch (const FileError& e) {
-                orderError = e.what();
+                orderError = PageMessage(e.what());
             }
         }
         LevelNameFill fill(folder, GameDir(), nameLanguage);
@@ -193,7 +212,7 @@ val Levels(int language, bool gameOrder) {
             const LevelName levelName = fill.Name(name);
             entry.set("name", levelName.Text);
             entry.set("unknownName", levelName.Unknown);
-            if (!levelName.Error.empty()) entry.set("nameError", levelName.Error);
+            if (!levelName.Error.empty()) entry.set("nameError", PageMessage(levelName.Error));
             if (!orderError.empty()) entry.set("orderError", orderError);
             try {
                 const bool compressed = ReadLevel(path, *level, &index) == ReadOutcome::Compressed;
@@ -202,7 +221,7 @@ val Levels(int language, bool gameOrder) {
                 entry.set("height", compressed ? 0 : int{level->MapHeight});
             } catch (const std::exception& e) {
                 entry.set("compressed", false);
-                entry.set("error", std::string(e.what()));
+                entry.set("error", PageMessage(e.what()));
             }
             list.call<void>("push", entry);
         }
@@ -212,18 +231,25 @@ val Levels(int language, bool gameOrder) {
 
 namespace {
 
+const FolderIndex* IndexFor(const fs::path& level) {
+    auto& index = State().Indexes[level.parent_path()];
+    if (!index) index = std::make_unique<FolderIndex>(level.parent_path());
+    return index.get();
+}
+
 LevelPictureOptions PictureOptions(const fs::path& path, int player, bool things, int fit) {
     LevelPictureOptions options;
+    options.Index = IndexFor(path);
     options.PlayerFilter = player;
     options.Fit = fit;
     options.GameDir = GameDir();
-    if (things) options.Things = &State().NameCache->For(path).Names;
+    if (things) options.Things = &State().NameCache->For(path, options.Index).Names;
     return options;
 }
 
 val ErrorResult(const std::string& message) {
     val result = val::object();
-    result.set("error", message);
+    result.set("error", PageMessage(message));
     return result;
 }
 
@@ -238,7 +264,7 @@ val Show(const std::string& file, int player, bool things) {
     try {
         LevelPictureOptions options = PictureOptions(path, player, things, 0);
         // The read-out lists the things whether or not they are drawn.
-        state.ShownNames = &state.NameCache->For(path).Names;
+        state.ShownNames = &state.NameCache->For(path, options.Index).Names;
         Surface base;
         std::vector<ThingMark> marks;
         options.Things = state.ShownNames;
@@ -362,16 +388,17 @@ val Info(const std::string& file, int language) {
     val o = val::object();
     o.set("path", file);
     try {
-        const auto& entry = State().NameCache->For(path);
+        const FolderIndex* index = IndexFor(path);
+        const auto& entry = State().NameCache->For(path, index);
         const TextDecoder decode = [nameLanguage](std::string_view s) { return DKToUTF8(s, nameLanguage); };
-        LevelFacts facts = ReadLevelFacts(path, entry.Names, decode);
+        LevelFacts facts = ReadLevelFacts(path, entry.Names, decode, index);
         facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
         // The level's script, as the exporter reads it for --info.
-        const auto& scriptEntry = State().ScriptCache->For(path, entry.Names);
+        const auto& scriptEntry = State().ScriptCache->For(path, entry.Names, index);
         facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(), scriptEntry.Warnings.end());
         ScriptMap map;
         if (!facts.Compressed) map = ScriptMap::FromLevel(facts.Things, facts.ActionPoints, entry.Names);
-        const LevelScript script = ReadLevelScript(path, map, scriptEntry.Names);
+        const LevelScript script = ReadLevelScript(path, map, scriptEntry.Names, index);
         o.set("script", val::global("JSON").call<val>(
                             "parse", ScriptJson(script, [](std::string_view s) { return DKToUTF8(s, 0); })));
         o.set("name", GetLevelName(path, GameDir(), nameLanguage).Text);
@@ -422,7 +449,7 @@ val Info(const std::string& file, int language) {
         o.set("facts", panel);
         return o;
     } catch (const std::exception& e) {
-        o.set("error", std::string(e.what()));
+        o.set("error", PageMessage(e.what()));
         return o;
     }
 }

@@ -1,6 +1,7 @@
-// The page's side of the decoding seam: the single-byte pages from tables made from the desktop's
-// iconv at build time, the double-byte pages through the browser's TextDecoder, whose shift_jis,
-// gbk and euc-kr are the Windows code pages 932, 936 and 949 (the C library's own tables differ).
+// The page's side of the decoding seam: the single-byte pages, and which bytes and pairs the
+// double-byte pages define, from tables made from the desktop's iconv at build time; the
+// characters of the double-byte pages through the browser's TextDecoder, whose shift_jis, gbk and
+// euc-kr are the Windows code pages 932, 936 and 949 (the C library's own tables differ).
 #include "code_pages.h"
 
 #include <cstdint>
@@ -37,6 +38,20 @@ ByteTable SingleByteTable(CodePage page) {
     for (std::size_t i = 0; i < result.size(); ++i)
         result[i] = std::string(table[i]);
     return result;
+}
+
+const DoubleByteDefined& DefinedBy(CodePage page) {
+    auto make = [](const char* single, const char* pair) {
+        DoubleByteDefined defined;
+        defined.Single = std::bitset<256>(single);
+        defined.Pair = std::bitset<126 * 191>(pair);
+        FindLeads(defined);
+        return defined;
+    };
+    static const DoubleByteDefined cp932 = make(Cp932Single, Cp932Pair);
+    static const DoubleByteDefined cp936 = make(Cp936Single, Cp936Pair);
+    static const DoubleByteDefined cp949 = make(Cp949Single, Cp949Pair);
+    return page == CodePage::Cp932 ? cp932 : page == CodePage::Cp936 ? cp936 : cp949;
 }
 
 std::string DecodeDoubleByte(CodePage page, std::string_view bytes) {

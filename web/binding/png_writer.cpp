@@ -27,10 +27,14 @@ public:
     }
     // A Huffman code, which deflate writes from its top bit down.
     void PutCode(std::uint32_t code, int length) {
-        std::uint32_t reversed = 0;
-        for (int i = 0; i < length; ++i)
-            reversed |= ((code >> i) & 1u) << (length - 1 - i);
-        Put(reversed, length);
+        static const std::array<std::uint16_t, 512> reversed9 = [] {
+            std::array<std::uint16_t, 512> t{};
+            for (std::uint32_t v = 0; v < 512; ++v)
+                for (int b = 0; b < 9; ++b)
+                    t[v] = static_cast<std::uint16_t>(t[v] | (((v >> b) & 1u) << (8 - b)));
+            return t;
+        }();
+        Put(static_cast<std::uint32_t>(reversed9[code] >> (9 - length)), length);
     }
     void Flush() {
         if (used_ > 0) out_.push_back(static_cast<std::uint8_t>(bits_));
@@ -135,13 +139,16 @@ std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& data) {
     BitWriter w(out);
     w.Put(1, 1); // the last block
     w.Put(1, 2); // fixed codes
-    constexpr int Window = 32768;
-    constexpr int MaxLength = 258;
-    constexpr int ChainLimit = 32;
+    constexpr std::size_t Window = 32768;
+    constexpr std::size_t MaxLength = 258;
+    constexpr int ChainLimit = 16;
+    // Positions inside a match longer than this are not all remembered: long runs repeat.
+    constexpr int InsertLimit = 32;
     constexpr std::size_t HashSize = 1 << 15;
-    std::vector<std::int64_t> head(HashSize, -1);
-    std::vector<std::int64_t> previous(Window, -1);
     const std::size_t size = data.size();
+    if (size > 0x7FFFFFFF) throw std::runtime_error("the picture is too large");
+    std::vector<std::int32_t> head(HashSize, -1);
+    std::vector<std::int32_t> previous(Window, -1);
     auto hash = [&](std::size_t i) {
         return ((std::size_t{data[i]} << 10) ^ (std::size_t{data[i + 1]} << 5) ^ data[i + 2]) &
                (HashSize - 1);
@@ -150,36 +157,43 @@ std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& data) {
         if (i + 2 >= size) return;
         const std::size_t h = hash(i);
         previous[i % Window] = head[h];
-        head[h] = static_cast<std::int64_t>(i);
+        head[h] = static_cast<std::int32_t>(i);
     };
     std::size_t i = 0;
     while (i < size) {
-        int bestLength = 0;
+        const std::size_t limit = std::min(MaxLength, size - i);
+        std::size_t bestLength = 0;
         std::size_t bestDistance = 0;
-        if (i + 2 < size) {
-            const std::size_t limit = std::min<std::size_t>(MaxLength, size - i);
-            std::int64_t candidate = head[hash(i)];
+        // A run of one byte (the rows an "up" filter makes zeros) needs no search.
+        if (i > 0) {
+            while (bestLength < limit && data[i + bestLength] == data[i - 1])
+                ++bestLength;
+            bestDistance = 1;
+        }
+        if (bestLength < limit && i + 2 < size) {
+            std::int32_t candidate = head[hash(i)];
             for (int chain = 0; candidate >= 0 && chain < ChainLimit; ++chain) {
                 const auto c = static_cast<std::size_t>(candidate);
                 if (i - c > Window - 1) break;
                 std::size_t length = 0;
                 while (length < limit && data[c + length] == data[i + length])
                     ++length;
-                if (static_cast<int>(length) > bestLength) {
-                    bestLength = static_cast<int>(length);
+                if (length > bestLength) {
+                    bestLength = length;
                     bestDistance = i - c;
                     if (length == limit) break;
                 }
-                const std::int64_t next = previous[c % Window];
+                const std::int32_t next = previous[c % Window];
                 if (next >= candidate) break; // the slot was taken by a later position
                 candidate = next;
             }
         }
         if (bestLength >= 3) {
-            PutMatch(w, bestLength, static_cast<int>(bestDistance));
-            for (int k = 0; k < bestLength; ++k)
-                insert(i + static_cast<std::size_t>(k));
-            i += static_cast<std::size_t>(bestLength);
+            PutMatch(w, static_cast<int>(bestLength), static_cast<int>(bestDistance));
+            const std::size_t remembered = bestLength <= InsertLimit ? bestLength : 1;
+            for (std::size_t k = 0; k < remembered; ++k)
+                insert(i + k);
+            i += bestLength;
         } else {
             PutLiteralOrLength(w, data[i]);
             insert(i);

@@ -21,9 +21,11 @@ async function bytesOf(file) {
   return new Uint8Array(await file.arrayBuffer());
 }
 
-// The name a file goes by in its folder: its path inside the chosen folder, or its bare name.
-export function nameOf(file) {
-  return file.path || file.webkitRelativePath || file.name;
+// The name a file goes by in its folder: its path inside what was chosen, or its bare name. A
+// chosen game folder is the game folder itself, so its own name is dropped.
+export function nameOf(file, folder = "levels") {
+  const path = file.path || file.webkitRelativePath || file.name;
+  return folder === "game" && (file.path || file.webkitRelativePath) ? path.replace(/^[^/]*\//, "") : path;
 }
 
 async function addZip(core, folder, label, bytes, result) {
@@ -89,7 +91,7 @@ export async function addFiles(core, folder, files) {
 async function addEach(core, folder, files, result) {
   for (const file of files) {
     await breathe();
-    const name = nameOf(file);
+    const name = nameOf(file, folder);
     if (isZip(name)) {
       await addZip(core, folder, name, await bytesOf(file), result);
       continue;

@@ -112,7 +112,8 @@ function renderList() {
     name.textContent = levelLabel(level);
     const file = document.createElement("span");
     file.className = "file";
-    file.textContent = level.file;
+    file.textContent = level.file.split("/").pop();
+    item.title = level.file;
     item.append(name, file);
     item.addEventListener("click", () => select(i));
     return item;
@@ -221,6 +222,7 @@ function showSelected() {
     $("save-png").disabled = false;
     applyZoom();
     drawFrame(result.still);
+    performance.mark("gg-first-map");
     startFlashing();
   }
   renderFacts();
@@ -412,6 +414,7 @@ async function open(files, folder = "levels") {
   files = Array.from(files);
   // Scripts and tests can tell when what was chosen has been read.
   document.body.dataset.state = "opening";
+  performance.mark("gg-open-start");
   try {
     say([["reading", files.length === 1 ? files[0].name : files.length]]);
     const result = await addFiles(state.core, folder, files);
@@ -476,6 +479,35 @@ function wire() {
     event.preventDefault();
     zoomBy(event.deltaY < 0 ? 1 : -1, event);
   }, { passive: false });
+
+  // Two fingers on a touch screen: spreading or pinching by a quarter zooms a step.
+  const touches = new Map();
+  let pinchStart = 0;
+  const spread = () => {
+    const [a, b] = [...touches.values()];
+    return Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY);
+  };
+  $("map-box").addEventListener("pointerdown", (event) => {
+    if (event.pointerType !== "touch") return;
+    touches.set(event.pointerId, event);
+    if (touches.size === 2) pinchStart = spread();
+  });
+  $("map-box").addEventListener("pointermove", (event) => {
+    if (!touches.has(event.pointerId)) return;
+    touches.set(event.pointerId, event);
+    if (touches.size !== 2 || !pinchStart) return;
+    const ratio = spread() / pinchStart;
+    if (ratio > 1.25 || ratio < 0.8) {
+      const [a, b] = [...touches.values()];
+      zoomBy(ratio > 1 ? 1 : -1, { clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 });
+      pinchStart = spread();
+    }
+  });
+  for (const end of ["pointerup", "pointercancel"])
+    $("map-box").addEventListener(end, (event) => {
+      touches.delete(event.pointerId);
+      pinchStart = 0;
+    });
 
   $("level-list").addEventListener("keydown", (event) => {
     const page = Math.max(1, Math.floor($("level-list").clientHeight / 24));

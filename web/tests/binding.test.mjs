@@ -80,7 +80,7 @@ test("the level list: names, sizes, compressed and unreadable levels", () => {
   ]);
   assert.ok(levels[2].unknownName);
   // A level without its owner file lists with the reason, and shows it.
-  assert.match(levels[3].error, /Missing owner file "\/levels\/map00004.own"/);
+  assert.match(levels[3].error, /Missing owner file "map00004.own"/);
   assert.match(core.show("map00004.slb", -1, false).error, /Missing owner file/);
   assert.equal(core.show("map00003.slb", -1, false).compressed, true);
   assert.match(core.picture("map00003.slb", -1, false, 1, 0).error, /compressed/);
@@ -132,7 +132,7 @@ test("read-out: the slab under a pixel in English words, nothing outside the map
 test("the single-byte languages decode as the desktop does, every byte", () => {
   const file = process.env.GG_WEB_DECODINGS;
   if (!file) return;
-  const desktop = JSON.parse(fs.readFileSync(file, "utf8"));
+  const desktop = JSON.parse(fs.readFileSync(file, "utf8")).units;
   // The double-byte pages go through TextDecoder, whose tables in node's ICU differ from the
   // browser's: those are held to the desktop's in the browser test.
   for (const language of ["0", "5", "6", "11"])

@@ -337,6 +337,13 @@ class PageTest(unittest.TestCase):
         before = things.is_selected()
         listbox.send_keys("t")
         self.assertNotEqual(things.is_selected(), before)
+        # Ctrl+wheel (and a touchpad's pinch, which browsers report as one) zooms a step.
+        zoom = self.driver.execute_script(
+            "const box = document.getElementById('map-box'), r = box.getBoundingClientRect();"
+            "box.dispatchEvent(new WheelEvent('wheel', {deltaY: -100, ctrlKey: true, clientX: r.left + 20,"
+            "  clientY: r.top + 20, bubbles: true, cancelable: true}));"
+            "return document.getElementById('zoom').value")
+        self.assertEqual(zoom, "2")
 
     def test_overview_draws_thumbnails_as_the_exporter_fits(self):
         self.open_demo()
@@ -479,24 +486,32 @@ class PageTest(unittest.TestCase):
     def test_decoding_equals_the_desktops(self):
         with open(DECODINGS, encoding="utf-8") as f:
             desktop = json.load(f)
+        languages = list(desktop["units"])
         got = self.driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
+            const [languages, sequences, done] = arguments;
             GloomglassCore().then(core => {
               const inputs = [];
               for (let b = 0; b < 256; b++) inputs.push([b]);
               for (let l = 0x81; l <= 0xfe; l++) for (let t = 0x40; t <= 0xfe; t++) inputs.push([l, t]);
-              const out = {};
-              for (const language of arguments[0])
-                out[language] = inputs.map(b => core.decodeName(new Uint8Array(b), Number(language)));
-              done(out);
-            });""", list(desktop))
+              const units = {}, texts = {};
+              for (const language of languages) {
+                units[language] = inputs.map(b => core.decodeName(new Uint8Array(b), Number(language)));
+                texts[language] = sequences.map(b => core.decodeName(new Uint8Array(b), Number(language)));
+              }
+              done({units, texts});
+            });""", languages, desktop["sequences"])
         inputs = [bytes([b]) for b in range(256)] + [bytes([l, t]) for l in range(0x81, 0xff) for t in range(0x40, 0xff)]
-        for language, expected in desktop.items():
+        for language in languages:
+            expected = desktop["units"][language]
             # Every byte and pair the desktop reads as a character: what the game's fonts can show.
             shown = [i for i, text in enumerate(expected) if len(text) == 1 and text != "\ufffd"]
             self.assertGreater(len(shown), 250, language)
-            wrong = [inputs[i].hex() for i in shown if got[language][i] != expected[i]]
-            self.assertEqual(wrong[:10], [], "language %s: %d differ" % (language, len(wrong)))
+            wrong = [inputs[i].hex() for i, text in enumerate(expected) if got["units"][language][i] != text]
+            self.assertEqual(wrong[:10], [], "language %s: %d bytes or pairs differ" % (language, len(wrong)))
+            # Strings of good and bad bytes decode alike too, U+FFFD for U+FFFD.
+            wrong = [bytes(b).hex() for b, want, have in
+                     zip(desktop["sequences"], desktop["texts"][language], got["texts"][language]) if want != have]
+            self.assertEqual(wrong[:10], [], "language %s: %d strings differ" % (language, len(wrong)))
 
     def test_zz_nothing_was_requested_from_the_network(self):
         # Runs last: every page load and script of the other tests is in the log.

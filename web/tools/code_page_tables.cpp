@@ -1,5 +1,6 @@
-// Writes the page's tables of the single-byte code pages as C++ source, read from the desktop's
-// side of the decoding seam (glibc's iconv), so that both sides decode alike by construction.
+// Writes the page's tables of the code pages as C++ source, read from the desktop's side of the
+// decoding seam (glibc's iconv): the single-byte pages whole, and which bytes and pairs each
+// double-byte page defines, so that both sides decode alike by construction.
 #include "code_pages.h"
 
 #include <cstdio>
@@ -19,6 +20,18 @@ void PrintTable(const char* name, gg::CodePage page) {
     std::printf("};\n");
 }
 
+// What each double-byte page defines, as the desktop's iconv says: the bits of the single bytes
+// and of the pairs, as hexadecimal strings for std::bitset.
+void PrintDefined(const char* name, gg::CodePage page) {
+    const gg::DoubleByteDefined& defined = gg::DefinedBy(page);
+    std::printf("constexpr const char* %sSingle = \"%s\";\n", name, defined.Single.to_string().c_str());
+    std::printf("constexpr const char* %sPair =\n", name);
+    const std::string pairs = defined.Pair.to_string();
+    for (std::size_t i = 0; i < pairs.size(); i += 120)
+        std::printf("    \"%s\"\n", pairs.substr(i, 120).c_str());
+    std::printf("    ;\n");
+}
+
 } // namespace
 
 int main() {
@@ -26,5 +39,8 @@ int main() {
     PrintTable("Cp850Table", gg::CodePage::Cp850);
     PrintTable("Cp852Table", gg::CodePage::Cp852);
     PrintTable("Cp865Table", gg::CodePage::Cp865);
+    PrintDefined("Cp932", gg::CodePage::Cp932);
+    PrintDefined("Cp936", gg::CodePage::Cp936);
+    PrintDefined("Cp949", gg::CodePage::Cp949);
     return 0;
 }
