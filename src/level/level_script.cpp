@@ -725,6 +725,11 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
                   std::string(cmd.Name) + " needs one player, not ALL_PLAYERS (line dropped)");
             return false;
         }
+        // The original COMPUTER_PLAYER takes no hero player.
+        if (owner && *owner == 4 && !extended_ && cmd.Kind == Id::ComputerPlayer) {
+            Error(line, "unknown-name", "COMPUTER_PLAYER of version 0 takes no PLAYER_GOOD (line dropped)");
+            return false;
+        }
         if (owner && (role == 'p' || role == 'k')) CheckKeeper(line, *owner);
         break;
     }
