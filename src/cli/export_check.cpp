@@ -3,6 +3,7 @@
 #include "encodings.h"
 #include "jobs.h"
 #include "level_script_json.h"
+#include "text_util.h"
 
 #include <QJsonDocument>
 #include <algorithm>
@@ -76,11 +77,25 @@ int CheckLevels(const LevelList& list, const Options& options, std::ostream& out
         }
     });
 
-    // A level without a script is a fault only where the other levels of its folder have one.
+    // A level without a script is a fault only where the other levels of its folder have one:
+    // those checked here, or the level scripts the folder holds.
     std::set<fs::path> foldersWithScripts;
-    for (std::size_t i = 0; i < total; ++i)
+    for (std::size_t i = 0; i < total; ++i) {
+        const fs::path folder = list.Levels[i].parent_path();
         if (!checked[i].Script.File.empty() || !checked[i].Script.LuaFile.empty())
-            foldersWithScripts.insert(list.Levels[i].parent_path());
+            foldersWithScripts.insert(folder);
+    }
+    std::set<fs::path> listed;
+    for (const fs::path& level : list.Levels) {
+        const fs::path folder = level.parent_path();
+        if (foldersWithScripts.count(folder) || !listed.insert(folder).second) continue;
+        for (const std::string& name :
+             ListFilesWithExtension(folder.empty() ? fs::path(".") : folder, ".txt"))
+            if (GetLevelNumber(name) && name.size() > 3 && EqualsNoCase(name.substr(0, 3), "map")) {
+                foldersWithScripts.insert(folder);
+                break;
+            }
+    }
 
     struct Printed {
         std::string File;

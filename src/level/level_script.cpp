@@ -5,6 +5,7 @@
 #include "text_util.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <unordered_map>
 
@@ -27,11 +28,25 @@ struct Token {
     std::string_view Text; // words upper-cased, strings without their quotes, operators as written
 };
 
+// Byte classes of the tokenizer: blanks (space, tab, CR, VT, FF and every byte from 0x80),
+// letters and digits, and the further bytes of a word.
+enum : std::uint8_t { Blank = 1, Alnum = 2, WordByte = 4 };
+constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c >= 0x80;
+        classes[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>((blank ? Blank : 0) | (alnum ? Alnum : 0) |
+                                      (alnum || c == '_' || c == '[' || c == ']' ? WordByte : 0));
+    }
+    return classes;
+}();
 bool IsBlankByte(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c >= 0x80;
+    return ByteClasses[c] & Blank;
 }
 bool IsAlnum(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    return ByteClasses[c] & Alnum;
 }
 bool IsDigit(unsigned char c) {
     return c >= '0' && c <= '9';
@@ -55,8 +70,7 @@ public:
         const unsigned char c = Byte(pos_);
         if (IsAlnum(c)) {
             std::size_t start = pos_;
-            while (pos_ < s_.size() &&
-                   (IsAlnum(Byte(pos_)) || s_[pos_] == '_' || s_[pos_] == '[' || s_[pos_] == ']'))
+            while (pos_ < s_.size() && (ByteClasses[Byte(pos_)] & WordByte))
                 ++pos_;
             t.Text = std::string_view(upper_).substr(start, pos_ - start);
             if (t.Text == "REM"sv) {
@@ -375,14 +389,19 @@ template <typename OnLine> void Reader::ForEachLine(std::string_view text, bool 
         closeKnown = true;
         return closeFound;
     };
+    // The next LF and CR at or after a position, each found again only once passed.
+    std::size_t nextLf = 0, nextCr = 0;
+    bool lfKnown = false, crKnown = !cutAtCr;
     auto lineEnd = [&](std::size_t from) {
-        if (!cutAtCr) {
-            std::size_t e = text.find('\n', from);
-            return e == std::string_view::npos ? text.size() : e;
+        if (!lfKnown || nextLf < from) {
+            nextLf = std::min(text.find('\n', from), text.size());
+            lfKnown = true;
         }
-        while (from < text.size() && text[from] != '\n' && text[from] != '\r')
-            ++from;
-        return from;
+        if (!crKnown || nextCr < from) {
+            nextCr = std::min(text.find('\r', from), text.size());
+            crKnown = true;
+        }
+        return cutAtCr ? std::min(nextLf, nextCr) : nextLf;
     };
     while (pos < text.size()) {
         std::size_t end = lineEnd(pos);
@@ -704,6 +723,11 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
         if (owner && role == 'p' && *owner == script::AllPlayers) {
             Error(line, "unknown-name",
                   std::string(cmd.Name) + " needs one player, not ALL_PLAYERS (line dropped)");
+            return false;
+        }
+        // The original COMPUTER_PLAYER takes no hero player.
+        if (owner && *owner == 4 && !extended_ && cmd.Kind == Id::ComputerPlayer) {
+            Error(line, "unknown-name", "COMPUTER_PLAYER of version 0 takes no PLAYER_GOOD (line dropped)");
             return false;
         }
         if (owner && (role == 'p' || role == 'k')) CheckKeeper(line, *owner);
@@ -1252,23 +1276,17 @@ ScriptResult Reader::Run(std::string_view text) {
     Preload(text);
     // A CR with text after it on its line joins that text to the line for the game's main pass
     // (bare-CR line ends): said once, at the first.
-    {
-        int line = 1;
-        bool afterCr = false;
-        for (const char ch : text) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (c == '\n') {
-                ++line;
-                afterCr = false;
-            } else if (c == '\r') {
-                afterCr = true;
-            } else if (afterCr && !IsBlankByte(c)) {
-                Error(line, "cr-line-ends",
-                      "lines end in a bare CR: the game reads them as one line, and only its first command "
-                      "runs");
-                break;
-            }
+    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
+        std::size_t k = cr + 1;
+        while (k < text.size() && text[k] != '\n' && IsBlankByte(static_cast<unsigned char>(text[k])))
+            ++k;
+        if (k < text.size() && text[k] != '\n') {
+            const auto before = text.substr(0, cr);
+            Error(1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')), "cr-line-ends",
+                  "lines end in a bare CR: the game reads them as one line, and only its first command runs");
+            break;
         }
+        cr = k - 1; // the blanks after it are passed
     }
     ForEachLine(text, false,
                 [&](int line, std::string_view content, bool comment) { Line(line, content, comment); });

@@ -78,6 +78,9 @@ TEST(CliCheck, FaultsSortedByFileThenLineAndTheExitStatus) {
 
     // Warnings alone pass; a folder where no level has a script says so without a fault.
     EXPECT_EQ(Export({"--check", (pack / "map00001.slb").string()}).status, 0);
+    // The folder's other scripts count when the level is checked alone.
+    EXPECT_NE(Export({"--check", (pack / "map00003.slb").string()}).out.find("[no-script]"),
+              std::string::npos);
     TempDir bare;
     ScriptLevel(bare.Path(), "map00001", "");
     ExportRun none = Export({"--check", bare.Path().string()});

@@ -96,6 +96,7 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
           {10, "unknown-name"},
           {11, "unknown-name"},
           {12, "unknown-name"}}},
+        {"version 0 has no computer heroes", "COMPUTER_PLAYER(PLAYER_GOOD, 0)\n", {{1, "unknown-name"}}},
         {"missing action point",
          v1 + "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, 9, 1, 1, 0)\nRESET_ACTION_POINT(4)\n"
               "KILL_CREATURE(PLAYER0, IMP, AT_ACTION_POINT[7], 1)\n",
