@@ -589,6 +589,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>Groupes&#xa0;: %1 (héros&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>AP %1</source>
+        <translation>PA %1</translation>
+    </message>
+    <message>
+        <source>Gate %1</source>
+        <translation>Portail %1</translation>
+    </message>
+    <message>
         <source>Dungeon Keeper level</source>
         <translation>Niveau de Dungeon Keeper</translation>
     </message>
@@ -643,6 +655,26 @@
     <message>
         <source>There are no levels (.slb files) in &quot;%1&quot;.</source>
         <translation>Il n’y a aucun niveau (fichier .slb) dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Open Archive</source>
+        <translation>Ouvrir une archive</translation>
+    </message>
+    <message>
+        <source>Not all of %1 could be read:</source>
+        <translation>%1 n’a pas pu être lue en entier :</translation>
+    </message>
+    <message>
+        <source>%1 holds no level files.</source>
+        <translation>%1 ne contient aucun fichier de niveau.</translation>
+    </message>
+    <message>
+        <source>Level folders in %1:</source>
+        <translation>Dossiers de niveaux dans %1 :</translation>
     </message>
     <message>
         <source>The level &quot;%1&quot; was deleted or moved away.</source>
@@ -743,7 +775,73 @@
     </message>
 </context>
 <context>
+    <name>ScriptPanel</name>
+    <message>
+        <source>Script</source>
+        <translation>Script du niveau</translation>
+    </message>
+    <message>
+        <source>This level has no script.</source>
+        <translation>Ce niveau n&apos;a pas de script.</translation>
+    </message>
+    <message>
+        <source>Only a Lua script, which is not read.</source>
+        <translation>Seulement un script Lua, qui n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>Groupes&#xa0;: %1 (héros&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Arrivals: %1</source>
+        <translation>Arrivées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2</source>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Its Lua script is not read.</source>
+        <translation>Son script Lua n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3 [%4]</source>
+        <translation>Ligne %1&#xa0;: %2&#xa0;: %3 [%4]</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLevel</name>
+    <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>quand %1 atteint le point d&apos;action %2</translation>
+    </message>
+    <message>
+        <source>%1 arrives (line %2)</source>
+        <translation>%1 arrive (ligne %2)</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <translation>au début</translation>
+    </message>
+</context>
+<context>
     <name>ThumbnailModel</name>
+    <message>
+        <source>Script errors: %1</source>
+        <translation>Erreurs de script&#xa0;: %1</translation>
+    </message>
     <message>
         <source>Compressed</source>
         <translation>Compressé</translation>
@@ -758,10 +856,6 @@
     <message>
         <source>Gloomglass</source>
         <translation>Gloomglass</translation>
-    </message>
-    <message>
-        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
-        <translation>Les cartes des donjons dans votre navigateur. Rien ne quitte votre ordinateur.</translation>
     </message>
     <message>
         <source>Open Levels…</source>
@@ -990,6 +1084,10 @@
 </context>
 <context>
     <name>WindowActions</name>
+    <message>
+        <source>Script</source>
+        <translation>Script du niveau</translation>
+    </message>
     <message>
         <source>Tool Bar</source>
         <translation>Barre d&apos;outils</translation>
@@ -1249,6 +1347,10 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open Archive…</source>
+        <translation>Ouvrir une archive…</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>

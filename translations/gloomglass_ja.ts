@@ -590,6 +590,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>パーティー：%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>AP %1</source>
+        <translation>AP %1</translation>
+    </message>
+    <message>
+        <source>Gate %1</source>
+        <translation>ゲート %1</translation>
+    </message>
+    <message>
         <source>Dungeon Keeper level</source>
         <translation>Dungeon Keeper のレベル</translation>
     </message>
@@ -644,6 +656,26 @@
     <message>
         <source>There are no levels (.slb files) in &quot;%1&quot;.</source>
         <translation>「%1」にはレベル (.slb ファイル) がありません。</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>Open Archive</source>
+        <translation>アーカイブを開く</translation>
+    </message>
+    <message>
+        <source>Not all of %1 could be read:</source>
+        <translation>%1 の一部を読み込めませんでした:</translation>
+    </message>
+    <message>
+        <source>%1 holds no level files.</source>
+        <translation>%1 にはレベルファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Level folders in %1:</source>
+        <translation>%1 のレベルフォルダー:</translation>
     </message>
     <message>
         <source>The level &quot;%1&quot; was deleted or moved away.</source>
@@ -744,7 +776,73 @@
     </message>
 </context>
 <context>
+    <name>ScriptPanel</name>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>This level has no script.</source>
+        <translation>このレベルにはスクリプトがありません。</translation>
+    </message>
+    <message>
+        <source>Only a Lua script, which is not read.</source>
+        <translation>Lua スクリプトのみで、読み込まれません。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>パーティー：%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>Arrivals: %1</source>
+        <translation>到着：%1</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2</source>
+        <translation>エラー：%1、警告：%2</translation>
+    </message>
+    <message>
+        <source>Its Lua script is not read.</source>
+        <translation>Lua スクリプトは読み込まれません。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3 [%4]</source>
+        <translation>%1 行目：%2：%3 [%4]</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLevel</name>
+    <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>%1 がアクションポイント %2 に到達したとき</translation>
+    </message>
+    <message>
+        <source>%1 arrives (line %2)</source>
+        <translation>%1 が到着（%2 行目）</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <translation>開始時</translation>
+    </message>
+</context>
+<context>
     <name>ThumbnailModel</name>
+    <message>
+        <source>Script errors: %1</source>
+        <translation>スクリプトのエラー：%1</translation>
+    </message>
     <message>
         <source>Compressed</source>
         <translation>圧縮</translation>
@@ -759,10 +857,6 @@
     <message>
         <source>Gloomglass</source>
         <translation>Gloomglass</translation>
-    </message>
-    <message>
-        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
-        <translation>ブラウザーでダンジョンの地図を。何もコンピューターの外に出ません。</translation>
     </message>
     <message>
         <source>Open Levels…</source>
@@ -991,6 +1085,10 @@
 </context>
 <context>
     <name>WindowActions</name>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
     <message>
         <source>Tool Bar</source>
         <translation>ツールバー</translation>
@@ -1250,6 +1348,10 @@
     <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Open Archive…</source>
+        <translation>アーカイブを開く…</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>

@@ -18,12 +18,21 @@ constexpr int QuietMilliseconds = 300;
 
 FolderWatcher::FolderWatcher(QObject* parent)
     : QObject(parent), watcher_(new QFileSystemWatcher(this)), filesQuiet_(new QTimer(this)),
-      folderQuiet_(new QTimer(this)), namesQuiet_(new QTimer(this)) {
-    for (QTimer* timer : {filesQuiet_, folderQuiet_, namesQuiet_}) {
+      folderQuiet_(new QTimer(this)), namesQuiet_(new QTimer(this)), archiveQuiet_(new QTimer(this)) {
+    for (QTimer* timer : {filesQuiet_, folderQuiet_, namesQuiet_, archiveQuiet_}) {
         timer->setSingleShot(true);
         timer->setInterval(QuietMilliseconds);
     }
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &FolderWatcher::FileChanged);
+    connect(archiveQuiet_, &QTimer::timeout, this, [this] {
+        // Replaced by renaming: the new file is waited for as a level's is.
+        if (!QFileInfo(archive_).isFile()) {
+            if (++missingRetries_ <= MissingRetries) archiveQuiet_->start();
+            return;
+        }
+        missingRetries_ = 0;
+        emit ArchiveChanged();
+    });
     connect(watcher_, &QFileSystemWatcher::directoryChanged, folderQuiet_, qOverload<>(&QTimer::start));
     connect(filesQuiet_, &QTimer::timeout, this, &FolderWatcher::FilesSettled);
     connect(folderQuiet_, &QTimer::timeout, this, &FolderWatcher::FolderSettled);
@@ -61,8 +70,15 @@ void FolderWatcher::Watch(const QString& levelFile, const QString& folder, const
         nameFiles_ = NameFiles(folder);
         wanted << folder << nameFiles_ << moreFiles;
     }
+    if (!archive_.isEmpty() && QFileInfo(archive_).isFile()) wanted << archive_;
     wanted.removeDuplicates();
     if (!wanted.isEmpty()) watcher_->addPaths(wanted);
+}
+
+void FolderWatcher::SetArchive(const QString& archiveFile) {
+    if (!archive_.isEmpty()) watcher_->removePath(archive_);
+    archive_ = archiveFile;
+    if (!archive_.isEmpty() && QFileInfo(archive_).isFile()) watcher_->addPath(archive_);
 }
 
 void FolderWatcher::FilesSettled() {
@@ -82,6 +98,10 @@ void FolderWatcher::FilesSettled() {
 }
 
 void FolderWatcher::FileChanged(const QString& file) {
+    if (file == archive_) {
+        archiveQuiet_->start();
+        return;
+    }
     // A .lif beside a level names it and the others alike.
     if (nameFiles_.contains(file)) namesQuiet_->start();
     if (!nameFiles_.contains(file) || (!levelFile_.isEmpty() && LevelFiles(levelFile_).contains(file)))

@@ -23,6 +23,9 @@ public:
     // Watches `levelFile` with its companions, `folder` with its name files and `moreFiles`;
     // empty ones are left out.
     void Watch(const QString& levelFile, const QString& folder, const QStringList& moreFiles = {});
+    // The archive the level folder is read from (empty: none): its file is watched too, as the
+    // level's own files cannot be.
+    void SetArchive(const QString& archiveFile);
 
 signals:
     // The level on screen, or a level of the folder, changed and is back in place.
@@ -33,6 +36,8 @@ signals:
     void LevelFileGone();
     // A file that names the folder's levels or pack changed.
     void NameFilesChanged();
+    // The archive file changed (it may have been replaced by another).
+    void ArchiveChanged();
 
 private:
     void FilesSettled();
@@ -44,6 +49,8 @@ private:
     QTimer* folderQuiet_;
     QTimer* namesQuiet_;
     QStringList nameFiles_;
+    QTimer* archiveQuiet_;
     QString levelFile_;
+    QString archive_;
     int missingRetries_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "keyboard_shortcuts_dialog.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
+#include "script_panel.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -45,8 +46,9 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
     connect(&watcher_, &FolderWatcher::LevelFileGone, this, &MainWindow::LevelFileGone);
     connect(&watcher_, &FolderWatcher::NameFilesChanged, this, &MainWindow::ReadChangedNames);
+    connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
     for (Option option : {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames,
-                          Option::ShowThings, Option::InGameOrder, Option::FitToWindow,
+                          Option::ShowThings, Option::ShowScript, Option::InGameOrder, Option::FitToWindow,
                           Option::BatchOverwrite, Option::BatchFormat, Option::SaveAtActualSize,
                           Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
         ShowOption(option);
@@ -72,6 +74,10 @@ void MainWindow::ShowOption(Option option) {
         break;
     case Option::ShowThings:
         Action("showThingsAction")->setChecked(o.showThings);
+        break;
+    case Option::ShowScript:
+        Action("scriptPanelAction")->setChecked(o.showScript);
+        scriptPanel_->setVisible(o.showScript);
         break;
     case Option::InGameOrder:
         actions_->CheckInGroup("sortLevels", o.inGameOrder ? 1 : 0);
@@ -107,6 +113,8 @@ void MainWindow::ShowOption(Option option) {
     case Option::StartBarClosedFor:
     case Option::LastLevel:
     case Option::LastFolder:
+    case Option::ArchiveLimit:
+    case Option::ArchiveFolders:
         break; // no check mark shows them
     }
 }
@@ -145,7 +153,7 @@ void MainWindow::StartUp() {
     }
     for (Option option : {Option::NameLanguage, Option::FastPaint, Option::BatchFormat,
                           Option::BatchOverwrite, Option::SaveAtActualSize, Option::FlashNeutralRooms,
-                          Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
+                          Option::ShowThings, Option::ShowScript, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
@@ -198,7 +206,12 @@ void MainWindow::ShowFlashing(bool on) {
 
 void MainWindow::ShowThings(bool on) {
     options_.Set(Option::ShowThings, on);
+    ShowMapLabels();
     RedrawEverywhere();
+}
+
+void MainWindow::ShowScriptPanel(bool on) {
+    options_.Set(Option::ShowScript, on);
 }
 
 void MainWindow::ChoosePlayer(QAction* item) {
@@ -252,15 +265,23 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::OpenLevelFile() {
     const FlashPause pause = PauseFlashing();
-    const QString filter = tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB])");
+    // A pack's archive may be opened here too.
+    const QString filter =
+        tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB]);;") + ArchiveFilter();
     const QString file = desktop_.GetOpenFileName(this, tr("Open"), openDialogDir_, filter);
-    if (!file.isEmpty()) LoadLevel(file, true);
+    if (file.isEmpty()) return;
+    if (IsArchive(file))
+        OpenArchiveFile(file);
+    else
+        LoadLevel(file, true);
 }
 
 void MainWindow::OpenDropped(const QStringList& paths) {
     for (const QString& dropped : paths) {
         const QFileInfo info(dropped);
-        if (info.isFile()) {
+        if (IsArchive(dropped)) {
+            if (OpenArchiveFile(dropped)) return;
+        } else if (info.isFile()) {
             if (LoadLevel(dropped, true)) return;
         } else if (info.isDir()) {
             const QString dir = QDir::cleanPath(info.absoluteFilePath());
@@ -306,6 +327,10 @@ void MainWindow::OpenStartLevel() {
     for (const QString& argument : arguments_) {
         const QFileInfo info(argument);
         named = named || info.exists();
+        if (info.isFile() && IsArchive(argument)) {
+            if (OpenArchiveFile(argument)) return;
+            continue;
+        }
         if (info.isFile() && LoadLevel(argument, true)) {
             openDialogDir_ = info.absolutePath();
             return;

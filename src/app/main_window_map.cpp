@@ -163,6 +163,7 @@ std::optional<MainWindow::SlabReadout> MainWindow::ReadOutAt(int x, int y) const
                    .arg(readout->SlabY) +
                SlabKindText(readout->Kind) + QStringLiteral(", ") + CoreText(gg::PlayerName(readout->Owner));
     out.Things = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
+    out.Things += shown_.ArrivalsOnSlab(readout->SlabX, readout->SlabY);
     return out;
 }
 

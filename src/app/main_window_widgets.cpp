@@ -7,6 +7,7 @@
 #include "map_canvas.h"
 #include "map_scroll_area.h"
 #include "pinned_readout_panel.h"
+#include "script_panel.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -182,6 +183,11 @@ void MainWindow::CreateWidgets() {
     bar->addWidget(levelPathLabel_, 1);
     bar->addWidget(mapSizeLabel_);
 
+    scriptPanel_ = new ScriptPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, scriptPanel_);
+    scriptPanel_->hide();
+    connect(scriptPanel_, &ScriptPanel::LineChosen, this, &MainWindow::ShowScriptLine);
+
     RetranslateUi();
 }
 
@@ -198,6 +204,7 @@ void MainWindow::ConnectActions() {
     };
     on("openAction", &MainWindow::OpenLevelFile);
     on("openFolderAction", &MainWindow::OpenFolder);
+    on("openArchiveAction", &MainWindow::OpenArchive);
     on("saveAction", &MainWindow::SaveMap);
     on("saveAllAction", &MainWindow::SaveAllMaps);
     on("saveSelectedAction", &MainWindow::SaveSelectedMaps);
@@ -213,6 +220,7 @@ void MainWindow::ConnectActions() {
     connect(Action("quitAction"), &QAction::triggered, this, &QWidget::close);
     toggles("fitToWindowAction", &MainWindow::FitToWindow);
     toggles("packOverviewAction", &MainWindow::ShowPackOverview);
+    toggles("scriptPanelAction", &MainWindow::ShowScriptPanel);
     toggles("autoDetectNameLanguageAction", &MainWindow::AutoDetectNameLanguage);
     toggles("flashNeutralRoomsAction", &MainWindow::ShowFlashing);
     toggles("showThingsAction", &MainWindow::ShowThings);
@@ -277,6 +285,7 @@ void MainWindow::RetranslateUi() {
     if (packOverview_) packOverview_->RetranslateUi();
     pinnedReadout_->RetranslateUi();
     emptyMapHint_->RetranslateUi();
+    scriptPanel_->RetranslateUi();
     startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     startBarButton_->setText(tr("Set Game Directory…"));
     startBarClose_->setToolTip(tr("Close"));

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "archive_reader.h"
+
+#include <QMap>
+
 struct Options {
     static constexpr int MaxZoom = 16;
 
@@ -17,6 +21,7 @@ struct Options {
     bool fastPaint = true;
     bool showFileNames = false;
     bool showThings = false;
+    bool showScript = false;       // the Script panel beside the map
     bool inGameOrder = false;      // the level list in the game's order, else by file name
     bool fitToWindow = true;       // absent from the settings file: on
     bool batchOverwrite = false;   // batch saves replace existing pictures without asking
@@ -35,6 +40,10 @@ struct Options {
     QString startBarClosedFor; // the game folder whose missing configuration the user has been told of
     QString lastLevel;         // on screen when the window was closed: shown again at the next start
     QString lastFolder;
+    // Archives: the most their files may hold uncompressed, and the level folder last opened in
+    // each archive that holds several (archive file -> folder inside).
+    std::uint64_t archiveLimit = gg::DefaultArchiveLimit;
+    QMap<QString, QString> archiveFolders;
 };
 
 enum class Option {
@@ -42,6 +51,7 @@ enum class Option {
     FastPaint,
     ShowFileNames,
     ShowThings,
+    ShowScript,
     InGameOrder,
     FitToWindow,
     BatchOverwrite,
@@ -60,6 +70,8 @@ enum class Option {
     StartBarClosedFor,
     LastLevel,
     LastFolder,
+    ArchiveLimit,
+    ArchiveFolders,
 };
 
 class OptionsStore : public QObject {

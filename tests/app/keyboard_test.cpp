@@ -79,9 +79,15 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.Start();
         int commands = 0;
+        QMap<QKeySequence, QString> owners; // no two commands share a key
         for (QAction* action : w.findChildren<QAction*>()) {
             if (!action->objectName().endsWith(QLatin1String("Action"))) continue;
             ++commands;
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(key.toString() + ": " + owners.value(key) + ", " + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
             bool inMenu = false;
             for (QObject* holder : action->associatedObjects())
                 inMenu = inMenu || (qobject_cast<QMenu*>(holder) && holder->objectName() != "levelListMenu");
@@ -132,7 +138,7 @@ private slots:
 
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl++")));
         QCOMPARE(w.Zoom(), 2);
-        PressKeys(w, QKeySequence(QStringLiteral("Ctrl+T")));
+        PressKeys(w, QKeySequence(QStringLiteral("Ctrl+H")));
         QVERIFY(w.CurrentOptions().showThings);
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+Shift+2")));
         QCOMPARE(w.CurrentOptions().playerFilter, 1);
