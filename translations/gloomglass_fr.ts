@@ -680,6 +680,10 @@
         <source>The level &quot;%1&quot; was deleted or moved away.</source>
         <translation>Le niveau « %1 » a été supprimé ou déplacé.</translation>
     </message>
+    <message>
+        <source>Zoom %1x</source>
+        <translation>Zoom %1x</translation>
+    </message>
 </context>
 <context>
     <name>MapSaving</name>

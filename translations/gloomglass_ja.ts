@@ -681,6 +681,10 @@
         <source>The level &quot;%1&quot; was deleted or moved away.</source>
         <translation>レベル「%1」は削除されたか移動されました。</translation>
     </message>
+    <message>
+        <source>Zoom %1x</source>
+        <translation>拡大 %1x</translation>
+    </message>
 </context>
 <context>
     <name>MapSaving</name>

@@ -139,6 +139,7 @@ void MainWindow::StartUp() {
     SwitchLanguage(HasLangOption(arguments_) ? QString() : o.interfaceLanguage);
     ShowOption(Option::FitToWindow);
     mapCanvas_->SetZoom(o.zoom);
+    ShowZoom();
     // A restored geometry is the user's: levels loaded later keep it.
     if (!o.windowGeometry.isEmpty() && restoreGeometry(o.windowGeometry)) userSized_ = true;
 

@@ -232,6 +232,7 @@ private:
     void RefreshPinnedReadout();
     MapSnapshot MapNow();
     void ApplyZoom(int zoom);
+    void ShowZoom();
     void StoreZoom();
     void FitZoom();
     // Sizes the window to the map, unless the window's size is the user's.
@@ -265,6 +266,7 @@ private:
     QListView* levelListView_ = nullptr;
     ElidedLabel* levelPathLabel_ = nullptr;
     QLabel* mapSizeLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr; // the zoom on screen, "Zoom 3x"
     QTimer* flashTimer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;                 // made at its first use
     KeyboardShortcutsDialog* shortcutsDialog_ = nullptr; // made at its first use

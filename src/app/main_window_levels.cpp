@@ -139,6 +139,7 @@ bool MainWindow::FillLevelNames(const QString& earlierError) {
 void MainWindow::ShowLevelName(const QString& name) {
     levelNameShown_ = name;
     levelNameLabel_->setText(name);
+    ShowTitle();
     // The label shrinks a long name's font, the tooltip shows it whole.
     levelNameLabel_->setToolTip(PlainToolTip(name));
     FitLevelNameFont();

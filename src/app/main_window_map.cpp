@@ -223,9 +223,14 @@ int MainWindow::Zoom() const {
     return mapCanvas_->Zoom();
 }
 
+void MainWindow::ShowZoom() {
+    zoomLabel_->setText(tr("Zoom %1x").arg(Zoom()));
+}
+
 void MainWindow::ApplyZoom(int zoom) {
     if (zoom == mapCanvas_->Zoom()) return;
     mapCanvas_->SetZoom(zoom);
+    ShowZoom();
     mapScrollArea_->updateGeometry();
     SizeWindowToMap();
 }

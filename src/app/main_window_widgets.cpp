@@ -180,7 +180,10 @@ void MainWindow::CreateWidgets() {
     // 50 pixels as designed, or more when the font needs it for the largest size, "170 x 170".
     mapSizeLabel_->setFixedWidth(
         std::max(50, mapSizeLabel_->fontMetrics().horizontalAdvance(QStringLiteral("170 x 170")) + 6));
+    zoomLabel_ = new QLabel(bar);
+    zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
     bar->addWidget(levelPathLabel_, 1);
+    bar->addWidget(zoomLabel_);
     bar->addWidget(mapSizeLabel_);
 
     scriptPanel_ = new ScriptPanel(this);
@@ -285,6 +288,7 @@ void MainWindow::RetranslateUi() {
     if (packOverview_) packOverview_->RetranslateUi();
     pinnedReadout_->RetranslateUi();
     emptyMapHint_->RetranslateUi();
+    ShowZoom();
     scriptPanel_->RetranslateUi();
     startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     startBarButton_->setText(tr("Set Game Directory…"));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -138,6 +139,10 @@ private slots:
 
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl++")));
         QCOMPARE(w.Zoom(), 2);
+        // The status line tells the zoom, the title the level and its folder.
+        QCOMPARE(Label(w, "zoomLabel")->text(), QStringLiteral("Zoom 2x"));
+        QCOMPARE(w.windowTitle(),
+                 "Unknown name — " + QFileInfo(f.LevelFolder()).fileName() + " — Gloomglass");
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+H")));
         QVERIFY(w.CurrentOptions().showThings);
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+Shift+2")));
