@@ -30,6 +30,7 @@ QChar Mnemonic(const QString& text) {
 
 gg::test::LevelSpec Earth(int size) {
     gg::test::LevelSpec layout;
+    layout.LofExtra = "NAME_TEXT = Level " + std::to_string(size) + "\n";
     layout.Width = layout.Height = size;
     layout.Kind = [](int, int) { return std::uint8_t{2}; };
     layout.Owner = [](int, int) { return std::uint8_t{1}; };
@@ -141,8 +142,7 @@ private slots:
         QCOMPARE(w.Zoom(), 2);
         // The status line tells the zoom, the title the level and its folder.
         QCOMPARE(Label(w, "zoomLabel")->text(), QStringLiteral("Zoom 2x"));
-        QCOMPARE(w.windowTitle(),
-                 "Unknown name — " + QFileInfo(f.LevelFolder()).fileName() + " — Gloomglass");
+        QCOMPARE(w.windowTitle(), "Level 40 — " + QFileInfo(f.LevelFolder()).fileName() + " — Gloomglass");
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+H")));
         QVERIFY(w.CurrentOptions().showThings);
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+Shift+2")));
