@@ -684,6 +684,10 @@
         <source>Zoom %1x</source>
         <translation>Zoom %1x</translation>
     </message>
+    <message>
+        <source>Seen by %1</source>
+        <translation>Vu par %1</translation>
+    </message>
 </context>
 <context>
     <name>MapSaving</name>
@@ -776,6 +780,13 @@
     <message>
         <source>Unpin the slab (Esc)</source>
         <translation>Détacher la dalle (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFilterBox</name>
+    <message>
+        <source>Player filter</source>
+        <translation>Filtre de joueur</translation>
     </message>
 </context>
 <context>

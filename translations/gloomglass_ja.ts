@@ -685,6 +685,10 @@
         <source>Zoom %1x</source>
         <translation>拡大 %1x</translation>
     </message>
+    <message>
+        <source>Seen by %1</source>
+        <translation>%1 の視点</translation>
+    </message>
 </context>
 <context>
     <name>MapSaving</name>
@@ -777,6 +781,13 @@
     <message>
         <source>Unpin the slab (Esc)</source>
         <translation>スラブの固定を解除 (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFilterBox</name>
+    <message>
+        <source>Player filter</source>
+        <translation>プレイヤーの絞り込み</translation>
     </message>
 </context>
 <context>

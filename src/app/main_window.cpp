@@ -12,6 +12,7 @@
 #include "map_canvas.h"
 #include "map_scroll_area.h"
 #include "script_panel.h"
+#include "slab_kinds.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -97,6 +98,7 @@ void MainWindow::ShowOption(Option option) {
     case Option::SaveFormat:
     case Option::PlayerFilter:
         actions_->CheckInGroup("player", o.playerFilter);
+        ShowPlayerFilter();
         break;
     case Option::NameLanguage:
         actions_->CheckInGroup("nameLanguage", o.nameLanguage);
@@ -213,6 +215,15 @@ void MainWindow::ShowThings(bool on) {
 
 void MainWindow::ShowScriptPanel(bool on) {
     options_.Set(Option::ShowScript, on);
+}
+
+void MainWindow::ShowPlayerFilter() {
+    const int player = options_.Current().playerFilter;
+    filterLabel_->setVisible(player >= 0);
+    if (player >= 0)
+        filterLabel_->setText(tr("Seen by %1")
+                                  .arg(QCoreApplication::translate(
+                                      "CoreTexts", gg::PlayerName(static_cast<std::uint8_t>(player)))));
 }
 
 void MainWindow::ChoosePlayer(QAction* item) {

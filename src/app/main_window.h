@@ -31,6 +31,7 @@ class KeyboardShortcutsDialog;
 class MapCanvas;
 class MapScrollArea;
 class PinnedReadoutPanel;
+class PlayerFilterBox;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -233,6 +234,7 @@ private:
     MapSnapshot MapNow();
     void ApplyZoom(int zoom);
     void ShowZoom();
+    void ShowPlayerFilter();
     void StoreZoom();
     void FitZoom();
     // Sizes the window to the map, unless the window's size is the user's.
@@ -267,6 +269,8 @@ private:
     ElidedLabel* levelPathLabel_ = nullptr;
     QLabel* mapSizeLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr; // the zoom on screen, "Zoom 3x"
+    PlayerFilterBox* playerFilterBox_ = nullptr;
+    QLabel* filterLabel_ = nullptr; // in the status line while one player's view is shown
     QTimer* flashTimer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;                 // made at its first use
     KeyboardShortcutsDialog* shortcutsDialog_ = nullptr; // made at its first use

@@ -7,6 +7,7 @@
 #include "map_canvas.h"
 #include "map_scroll_area.h"
 #include "pinned_readout_panel.h"
+#include "player_filter_box.h"
 #include "script_panel.h"
 #include "window_actions.h"
 
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -166,6 +168,11 @@ void MainWindow::CreateWidgets() {
     lists->setContentsMargins(0, 0, 0, 0);
     lists->addWidget(levelListView_);
 
+    // The player filter on the tool bar, after its buttons.
+    playerFilterBox_ = new PlayerFilterBox(*actions_->Group("player"), this);
+    actions_->ToolBar()->addSeparator();
+    actions_->ToolBar()->addWidget(playerFilterBox_);
+
     pinnedReadout_ = new PinnedReadoutPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, pinnedReadout_);
     pinnedReadout_->hide();
@@ -180,9 +187,13 @@ void MainWindow::CreateWidgets() {
     // 50 pixels as designed, or more when the font needs it for the largest size, "170 x 170".
     mapSizeLabel_->setFixedWidth(
         std::max(50, mapSizeLabel_->fontMetrics().horizontalAdvance(QStringLiteral("170 x 170")) + 6));
+    filterLabel_ = new QLabel(bar);
+    filterLabel_->setObjectName(QStringLiteral("filterLabel"));
+    filterLabel_->hide();
     zoomLabel_ = new QLabel(bar);
     zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
     bar->addWidget(levelPathLabel_, 1);
+    bar->addWidget(filterLabel_);
     bar->addWidget(zoomLabel_);
     bar->addWidget(mapSizeLabel_);
 
@@ -288,6 +299,8 @@ void MainWindow::RetranslateUi() {
     if (packOverview_) packOverview_->RetranslateUi();
     pinnedReadout_->RetranslateUi();
     emptyMapHint_->RetranslateUi();
+    playerFilterBox_->Refresh();
+    ShowPlayerFilter();
     ShowZoom();
     scriptPanel_->RetranslateUi();
     startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));

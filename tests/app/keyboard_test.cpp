@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
@@ -148,8 +149,21 @@ private slots:
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+Shift+2")));
         QCOMPARE(w.CurrentOptions().playerFilter, 1);
         QVERIFY(ActionOf(w, "bluePlayerAction")->isChecked());
+        // The filter shows on the tool bar, in its colour, and in the status line.
+        auto* box = Part<QComboBox>(w, "playerFilterBox");
+        QCOMPARE(box->currentText(), QStringLiteral("Blue"));
+        QVERIFY(!box->itemIcon(box->currentIndex()).isNull());
+        QCOMPARE(Label(w, "filterLabel")->text(), QStringLiteral("Seen by Blue"));
+        QVERIFY(Label(w, "filterLabel")->isVisible());
+        // Chosen there, it is the menu's filter.
+        box->setCurrentIndex(box->findText(QStringLiteral("Green")));
+        emit box->activated(box->currentIndex());
+        QCOMPARE(w.CurrentOptions().playerFilter, 2);
+        QVERIFY(ActionOf(w, "greenPlayerAction")->isChecked());
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+Shift+0")));
         QCOMPARE(w.CurrentOptions().playerFilter, -1);
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!Label(w, "filterLabel")->isVisible());
 
         f.Desktop.SaveAnswers << Text(out / "c.png");
         PressKeys(w, QKeySequence(QStringLiteral("Ctrl+S")));
