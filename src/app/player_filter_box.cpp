@@ -1,12 +1,12 @@
 #include "player_filter_box.h"
 
 #include "slab_kinds.h"
+#include "window_actions.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace {
@@ -54,9 +54,7 @@ void PlayerFilterBox::Refresh() {
     const QSignalBlocker quiet(this);
     const QList<QAction*> actions = players_.actions();
     for (int i = 0; i < actions.size(); ++i) {
-        setItemText(i, QString(actions[i]->text())
-                           .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
-                           .remove(QLatin1Char('&')));
+        setItemText(i, WindowActions::Caption(actions[i]->text()));
         if (actions[i]->isChecked()) setCurrentIndex(i);
     }
     setToolTip(tr("Player filter"));

@@ -361,16 +361,17 @@ QAction* WindowActions::Action(const char* name) const {
     return action;
 }
 
+QString WindowActions::Caption(const QString& text) {
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)$")));
+    return plain.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
 QString WindowActions::MenuPath(QAction* action) const {
     QStringList path;
     for (QMenu* menu : menusOf_.value(action))
-        if (menu != levelListMenu_)
-            path << menu->title()
-                        .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
-                        .remove(QLatin1Char('&'));
-    path << QString(action->text())
-                .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
-                .remove(QLatin1Char('&'));
+        if (menu != levelListMenu_) path << Caption(menu->title());
+    path << Caption(action->text());
     return path.join(QStringLiteral(" \u203A "));
 }
 

@@ -33,6 +33,8 @@ public:
     // Every action in the table's order, and where each is found: "File › Save".
     const QList<QAction*>& Actions() const { return ordered_; }
     QString MenuPath(QAction* action) const;
+    // A menu text as read, without its mnemonic: "&File" and "ファイル(&F)" read "File", "ファイル".
+    static QString Caption(const QString& text);
 
     // Every text and hint in the current interface language.
     void Retranslate();

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "pinned_readout_panel.h"
+#include "window_actions.h"
 
 #include <QRegularExpression>
 
@@ -273,8 +274,5 @@ QString PinnedReadout(const MainWindow& window) {
 }
 
 QString Caption(const QString& text) {
-    QString out = text;
-    out.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)$")));
-    out.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-    return out;
+    return WindowActions::Caption(text);
 }
