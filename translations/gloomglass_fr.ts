@@ -626,6 +626,26 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Open Archive</source>
+        <translation>Ouvrir une archive</translation>
+    </message>
+    <message>
+        <source>Not all of %1 could be read:</source>
+        <translation>%1 n’a pas pu être lue en entier :</translation>
+    </message>
+    <message>
+        <source>%1 holds no level files.</source>
+        <translation>%1 ne contient aucun fichier de niveau.</translation>
+    </message>
+    <message>
+        <source>Level folders in %1:</source>
+        <translation>Dossiers de niveaux dans %1 :</translation>
+    </message>
 </context>
 <context>
     <name>MapSaving</name>
@@ -954,6 +974,10 @@
         <source>Save Selected Maps</source>
         <translation>Enregistrer les cartes sélectionnées</translation>
     </message>
+    <message>
+        <source>Open Archive…</source>
+        <translation>Ouvrir une archive…</translation>
+    </message>
 </context>
 <context>
     <name>gallery</name>
@@ -1047,10 +1071,6 @@
     <message>
         <source>Gloomglass</source>
         <translation>Gloomglass</translation>
-    </message>
-    <message>
-        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
-        <translation>Les cartes des donjons dans votre navigateur. Rien ne quitte votre ordinateur.</translation>
     </message>
     <message>
         <source>Open Levels…</source>

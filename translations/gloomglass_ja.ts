@@ -627,6 +627,26 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Archives</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>Open Archive</source>
+        <translation>アーカイブを開く</translation>
+    </message>
+    <message>
+        <source>Not all of %1 could be read:</source>
+        <translation>%1 の一部を読み込めませんでした:</translation>
+    </message>
+    <message>
+        <source>%1 holds no level files.</source>
+        <translation>%1 にはレベルファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Level folders in %1:</source>
+        <translation>%1 のレベルフォルダー:</translation>
+    </message>
 </context>
 <context>
     <name>MapSaving</name>
@@ -955,6 +975,10 @@
         <source>Save Selected Maps</source>
         <translation>選択したマップを保存</translation>
     </message>
+    <message>
+        <source>Open Archive…</source>
+        <translation>アーカイブを開く…</translation>
+    </message>
 </context>
 <context>
     <name>gallery</name>
@@ -1048,10 +1072,6 @@
     <message>
         <source>Gloomglass</source>
         <translation>Gloomglass</translation>
-    </message>
-    <message>
-        <source>Dungeon maps in your browser. Nothing leaves your computer.</source>
-        <translation>ブラウザーでダンジョンの地図を。何もコンピューターの外に出ません。</translation>
     </message>
     <message>
         <source>Open Levels…</source>

@@ -39,6 +39,7 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
+    connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
     for (Option option :
          {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
           Option::ShowScript, Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite,
@@ -98,6 +99,8 @@ void MainWindow::ShowOption(Option option) {
     case Option::LevelLanguage:
     case Option::InterfaceLanguage:
     case Option::WindowGeometry:
+    case Option::ArchiveLimit:
+    case Option::ArchiveFolders:
         break; // no check mark shows them
     }
 }
@@ -142,6 +145,10 @@ void MainWindow::StartUp() {
 
     for (const QString& argument : arguments_) {
         if (!QFileInfo(argument).isFile()) continue;
+        if (IsArchive(argument)) {
+            if (OpenArchiveFile(argument)) break;
+            continue;
+        }
         if (LoadLevel(argument, true)) {
             openDialogDir_ = QFileInfo(argument).absolutePath();
             break;
@@ -244,15 +251,23 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::OpenLevelFile() {
     const FlashPause pause = PauseFlashing();
-    const QString filter = tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB])");
+    // A pack's archive may be opened here too.
+    const QString filter =
+        tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB]);;") + ArchiveFilter();
     const QString file = desktop_.GetOpenFileName(this, tr("Open"), openDialogDir_, filter);
-    if (!file.isEmpty()) LoadLevel(file, true);
+    if (file.isEmpty()) return;
+    if (IsArchive(file))
+        OpenArchiveFile(file);
+    else
+        LoadLevel(file, true);
 }
 
 void MainWindow::OpenDropped(const QStringList& paths) {
     for (const QString& dropped : paths) {
         const QFileInfo info(dropped);
-        if (info.isFile()) {
+        if (IsArchive(dropped)) {
+            if (OpenArchiveFile(dropped)) return;
+        } else if (info.isFile()) {
             if (LoadLevel(dropped, true)) return;
         } else if (info.isDir()) {
             const QString dir = QDir::cleanPath(info.absoluteFilePath());

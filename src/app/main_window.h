@@ -69,9 +69,13 @@ public:
     bool LoadLevel(const QString& fileName, bool select);
     // Lists the levels of `dir`, with their names and the pack name.
     void OpenLevelFolder(const QString& dir);
-    // Files and folders dropped on the window: the first level that loads, or the first other
-    // folder with levels.
+    // Files and folders dropped on the window: the first level or archive that opens, or the
+    // first other folder with levels.
     void OpenDropped(const QStringList& paths);
+    // Reads the archive into memory and lists the levels of a level folder inside it: the only
+    // one, or the one the user picks (offered first: the one picked last time). False when it
+    // holds no level or the user cancels; what could not be read is reported.
+    bool OpenArchiveFile(const QString& file);
     // Reads the level names again in the name language.
     void ReadLevelNamesAgain();
     // Switches the interface language: the check mark follows the language found, the setting
@@ -91,6 +95,7 @@ private slots:
     // Commands.
     void OpenLevelFile();
     void OpenFolder();
+    void OpenArchive();
     void SetGameDirectory();
     void SetGameDirectoryFromStartBar();
     void SaveMap();
@@ -132,6 +137,7 @@ private slots:
     // Files changed on disk: the level on screen and the folder's list are read again.
     void ReloadChangedLevel();
     void RelistChangedFolder();
+    void ReloadChangedArchive();
     void OpenOverviewRow(int row);
 
 private:
@@ -170,6 +176,15 @@ private:
     void UpdateOverview();
     PackOverview& Overview(); // made on first use
     ThumbnailModel::Drawing OverviewDrawing() const;
+
+    // Archives (main_window_archives.cpp).
+    static bool IsArchive(const QString& file);
+    static QString ArchiveFilter(); // for the open dialogs
+    // A path as the window shows it: inside an archive "pack.zip › levels/map00001.slb".
+    QString ShownPath(const QString& path) const;
+    void ShowTitle();
+    // Leaves the archive open when `dir` lies outside it.
+    void CloseArchiveOutside(const QString& dir);
 
     // The map (main_window_map.cpp).
     void ReDraw();
@@ -218,6 +233,7 @@ private:
     QTimer* flashTimer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr; // made at its first use
 
+    QString archiveFile_; // the archive the level folder lies in, mounted at its own path
     QString openDialogDir_;
     QString saveAllDialogDir_;
     QString levelNameShown_;

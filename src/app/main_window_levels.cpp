@@ -52,7 +52,7 @@ bool MainWindow::LoadLevel(const QString& fileName, bool select) {
     // Show step.
     const Generation::Ticket load = levelLoads_.Start();
     ShowFacts();
-    levelPathLabel_->SetFullText(path);
+    levelPathLabel_->SetFullText(ShownPath(path));
     UpdateCommandStates();
     const QString folder = QFileInfo(path).absolutePath();
     if (folder != levels_.Folder()) ChangeDirectory(folder);
@@ -96,11 +96,13 @@ void MainWindow::OpenRowWithDesktop() {
 
 void MainWindow::ChangeDirectory(const QString& dir) {
     const Generation::Ticket change = folderChanges_.Start();
+    CloseArchiveOutside(dir);
     const Options& o = options_.Current();
     if (dir != levels_.Folder()) levels_.SetLevels(dir, LevelList::ListLevels(dir, o.inGameOrder));
     QString packError;
     ShowPackName(LevelList::PackNameOf(dir, o.gameDir, o.nameLanguage, &packError));
     WatchLevelFiles();
+    ShowTitle();
     FillLevelNames(packError);
     // Unless a folder dropped while the names were read took over.
     if (!folderChanges_.Overtaken(change)) saveAllDialogDir_ = dir;

@@ -195,6 +195,7 @@ void MainWindow::ConnectActions() {
     };
     on("openAction", &MainWindow::OpenLevelFile);
     on("openFolderAction", &MainWindow::OpenFolder);
+    on("openArchiveAction", &MainWindow::OpenArchive);
     on("saveAction", &MainWindow::SaveMap);
     on("saveAllAction", &MainWindow::SaveAllMaps);
     on("saveSelectedAction", &MainWindow::SaveSelectedMaps);

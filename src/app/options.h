@@ -10,6 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "archive_reader.h"
+
+#include <QMap>
+
 struct Options {
     bool flashNeutralRooms = true;
     bool fastPaint = true;
@@ -29,6 +33,10 @@ struct Options {
     bool autoDetectNameLanguage = false;            // the last detection found the game's language
     QString interfaceLanguage; // the code asked for; empty: the command line's or the system's
     QByteArray windowGeometry; // a size of the user's own
+    // Archives: the most their files may hold uncompressed, and the level folder last opened in
+    // each archive that holds several (archive file -> folder inside).
+    std::uint64_t archiveLimit = gg::DefaultArchiveLimit;
+    QMap<QString, QString> archiveFolders;
 };
 
 enum class Option {
@@ -50,6 +58,8 @@ enum class Option {
     AutoDetectNameLanguage,
     InterfaceLanguage,
     WindowGeometry,
+    ArchiveLimit,
+    ArchiveFolders,
 };
 
 class OptionsStore : public QObject {

@@ -54,6 +54,7 @@ const std::vector<Entry>& Table() {
         {Kind::Item, "openAction", QT_TRANSLATE_NOOP("WindowActions", "Open"), "Ctrl+O", false, nullptr,
          NoData, nullptr, Icon::Open, "openButton", true},
         {Kind::Item, "openFolderAction", QT_TRANSLATE_NOOP("WindowActions", "Open Folder…"), "Ctrl+Shift+O"},
+        {Kind::Item, "openArchiveAction", QT_TRANSLATE_NOOP("WindowActions", "Open Archive…")},
         {Kind::Item, "saveAction", QT_TRANSLATE_NOOP("WindowActions", "Save"), "Ctrl+S", false, nullptr,
          NoData, nullptr, Icon::Save, "saveButton"},
         {Kind::Item, "saveAllAction", QT_TRANSLATE_NOOP("WindowActions", "Save All"), nullptr, false, nullptr,

@@ -26,6 +26,7 @@ std::unique_ptr<QObject> MakeThingsTest();
 std::unique_ptr<QObject> MakeScriptPanelTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 std::unique_ptr<QObject> MakePlainTextTest();
+std::unique_ptr<QObject> MakeArchiveTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     tests.push_back(MakeScriptPanelTest());
     tests.push_back(MakeGameContentTest());
     tests.push_back(MakePlainTextTest());
+    tests.push_back(MakeArchiveTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

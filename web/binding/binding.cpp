@@ -70,9 +70,9 @@ val Strings(const std::vector<std::string>& strings) {
 // What the page keeps between calls: names of things per level folder, and the level on screen.
 struct PageState {
     std::unique_ptr<ThingNamesCache> NameCache;
-    std::unique_ptr<ScriptNamesCache> ScriptCache; // points into NameCache's names: made with it
     // Each level folder listed once, for the lookups without regard to case of its levels' files.
     std::map<fs::path, std::unique_ptr<FolderIndex>> Indexes;
+    std::unique_ptr<ScriptNamesCache> ScriptCache; // points into NameCache's names: made with it
     LevelData Shown;
     const ThingNames* ShownNames = nullptr;
     bool HasShown = false;
@@ -147,8 +147,8 @@ void GameFolderChanged() {
     PageState& state = State();
     state.ScriptCache.reset(); // before the names it points to
     state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
-    state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
     state.Indexes.clear();
+    state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
     state.HasShown = false;
     state.ShownNames = nullptr;
 }

@@ -45,6 +45,8 @@ function applyTexts() {
   renderList();
   renderFacts();
   renderNote();
+  if (state.said) say(state.said.messages, state.said.kind);
+  if (!$("overview").hidden) renderOverview();
 }
 
 function setLanguage(language) {
@@ -58,6 +60,8 @@ function setLanguage(language) {
 }
 
 function say(messages, kind = "") {
+  // Kept as texts' keys, so that they change language with the page.
+  state.said = { messages, kind };
   const box = $("messages");
   box.replaceChildren(...messages.map((m) => {
     const p = document.createElement("p");

@@ -3,7 +3,6 @@
 // slab kinds, the words for things) are looked up in the catalogues by their English text.
 var PageTexts = {
   title: QT_TRANSLATE_NOOP("WebPage", "Gloomglass"),
-  tagline: QT_TRANSLATE_NOOP("WebPage", "Dungeon maps in your browser. Nothing leaves your computer."),
   openFiles: QT_TRANSLATE_NOOP("WebPage", "Open Levels…"),
   openFolder: QT_TRANSLATE_NOOP("WebPage", "Open Folder…"),
   gameFolder: QT_TRANSLATE_NOOP("WebPage", "Game Folder…"),

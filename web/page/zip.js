@@ -12,6 +12,7 @@ export class ZipError extends Error {
 }
 
 const utf8 = new TextDecoder("utf-8");
+const MaxEntryBytes = 512 * 2 ** 20;
 
 function crcTable() {
   const table = new Uint32Array(256);
@@ -114,6 +115,8 @@ export function inflateEntry(bytes, entry) {
   const end = start + entry.compressedSize;
   if (end > bytes.length) throw new ZipError("damagedEntry", entry.name);
   const compressed = bytes.subarray(start, end);
+  // No entry is larger than a whole folder may be.
+  if (entry.size > MaxEntryBytes) throw new ZipError("tooLarge", entry.name);
   let data;
   if (entry.method === 0) {
     if (entry.compressedSize !== entry.size) throw new ZipError("damagedEntry", entry.name);

@@ -38,6 +38,39 @@ test("damaged archives are refused with the reason", () => {
     assert.throws(() => inflateEntry(archive, { ...entry, ...change }), ZipError, JSON.stringify(change));
 });
 
+test("the zip reader is total: damaged archives throw ZipError or read, nothing else", () => {
+  const files = level("map00001", 12, 9, { name: "Fuzzed" });
+  const seeds = [zip(files), zip(files, 0), zip([{ name: "a", data: new Uint8Array(0) }])];
+  // A fixed generator, so that a failure repeats.
+  let state = 1;
+  const next = (n) => {
+    state = (state * 1103515245 + 12345) >>> 0;
+    return (state >>> 8) % n;
+  };
+  let read = 0;
+  for (let round = 0; round < 3000; round++) {
+    const bytes = seeds[round % seeds.length].slice();
+    for (let k = 1 + next(8); k > 0; k--) {
+      const at = next(bytes.length);
+      bytes[at] = next(4) === 0 ? 0xff : next(256);
+    }
+    const cut = next(5) === 0 ? bytes.subarray(0, next(bytes.length)) : bytes;
+    try {
+      for (const entry of readDirectory(cut)) {
+        try {
+          inflateEntry(cut, entry);
+          read++;
+        } catch (e) {
+          if (!(e instanceof ZipError)) throw e;
+        }
+      }
+    } catch (e) {
+      if (!(e instanceof ZipError)) throw new Error(`round ${round}: ${e.stack}`);
+    }
+  }
+  assert.ok(read > 0);
+});
+
 test("intake: archives unpack into the folder, names that are not plain are left out", async () => {
   const files = level("map00001", 10, 10, { name: "Zipped" });
   const archive = zip([...files.map((f) => ({ name: "pack/" + f.name, data: f.data })), { name: "../up.slb", data: new Uint8Array(2) }, { name: "pack/empty/", data: new Uint8Array(0) }]);

@@ -31,7 +31,8 @@ from selenium.webdriver.support.ui import Select
 
 PAGE = EXPORTER = DEMO = DECODINGS = None
 CATALOGUES = []
-PLAYERS = {"all": -1, "red": 0, "white": 4, "neutral": 5}
+PLAYERS = {"all": -1, "red": 0, "blue": 1, "green": 2, "yellow": 3, "white": 4, "neutral": 5, "purple": 6,
+           "black": 7, "orange": 8}
 
 
 def decode_png(data):
@@ -57,10 +58,16 @@ def decode_png(data):
     bpp = max(1, channels * depth // 8)
     stride = (width * channels * depth + 7) // 8
     rows, previous, at = [], bytearray(stride), 0
+    low, high = int.from_bytes(b"\x7f" * stride, "big"), int.from_bytes(b"\x80" * stride, "big")
     for _ in range(height):
         kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
         at += 1 + stride
-        for i in range(stride):
+        if kind == 2:
+            # Bytewise sums without carries between bytes, all at once.
+            a, b = int.from_bytes(line, "big"), int.from_bytes(previous, "big")
+            line = bytearray((((a & low) + (b & low)) ^ ((a ^ b) & high)).to_bytes(stride, "big"))
+            kind = 0
+        for i in range(stride if kind else 0):
             a = line[i - bpp] if i >= bpp else 0
             b = previous[i]
             c = previous[i - bpp] if i >= bpp else 0
@@ -78,6 +85,14 @@ def decode_png(data):
         previous = line
     if colour == 2:
         return width, height, b"".join(rows)
+    if depth == 8:
+        # Each channel through a table, then interleaved.
+        pixels = b"".join(rows)
+        out = bytearray(3 * len(pixels))
+        for channel in range(3):
+            table = bytes(palette[3 * i + channel] if 3 * i + channel < len(palette) else 0 for i in range(256))
+            out[channel::3] = pixels.translate(table)
+        return width, height, bytes(out)
     out = bytearray()
     per_byte = 8 // depth
     for row in rows:
@@ -315,6 +330,9 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
             facts = self.driver.find_element(By.ID, "facts").text
             self.assertTrue(facts.startswith(texts["Size: %1 x %2"].split("%1")[0]), facts)
+            # What was said before the switch is said again in the new language.
+            self.assertEqual(self.driver.find_element(By.ID, "messages").text,
+                             texts["%1 files opened."].replace("%1", str(len(demo_files()))))
         select.select_by_value("en")
         self.assertEqual(self.driver.find_element(By.ID, "open-files").text, "Open Levels…")
 
@@ -348,6 +366,7 @@ class PageTest(unittest.TestCase):
     def test_overview_draws_thumbnails_as_the_exporter_fits(self):
         self.open_demo()
         self.driver.find_element(By.ID, "overview-toggle").click()
+        self.assertFalse(self.driver.find_element(By.ID, "viewer").is_displayed())
         deadline = time.time() + 60
         while len(self.driver.find_elements(By.CSS_SELECTOR, "#overview-grid canvas")) < 4:
             self.assertLess(time.time(), deadline, "thumbnails were not drawn")
@@ -472,7 +491,8 @@ class PageTest(unittest.TestCase):
             self.driver.execute_script("gloomglass.show(arguments[0])", level["file"])
             note = self.driver.find_element(By.ID, "map-note").text
             drawn = self.driver.find_element(By.ID, "map").is_displayed()
-            self.assertTrue(drawn or note, level["file"])
+            # A map, or the reason there is none.
+            self.assertNotEqual(drawn, bool(note), level["file"])
             listed = export("--list", os.path.join(folder, level["file"].split("/")[-1]))
             expected_size = listed.stdout.split("\t")[1] if listed.stdout else "error"
             if expected_size == "error":
