@@ -41,8 +41,14 @@ zcat "$root/usr/share/man/man1/gloomglass-export.1.gz" | grep -qF -- '\-\-output
 mkdir -p "$root/mime/packages"
 cp "$share/mime/packages/$app_id.xml" "$root/mime/packages/"
 update-mime-database "$root/mime"
-type=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$share/applications/$app_id.desktop")
+types=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$share/applications/$app_id.desktop")
+type=${types%%;*}
 grep -qx "$type:\*\.slb" "$root/mime/globs" || fail "*.slb is not $type in $(cat "$root/mime/globs")"
+# Archives are offered to the window, and no default for them is installed.
+for archive in application/zip application/x-7z-compressed; do
+  [[ ";$types;" == *";$archive;"* ]] || fail "the desktop entry does not take $archive"
+done
+[ -z "$(find "$root" -name mimeapps.list)" ] || fail "the package sets default programs"
 
 # The installed programs run from the unpacked root with the system's libraries and Qt plugins.
 out=$("$root/usr/bin/gloomglass-export" --version)

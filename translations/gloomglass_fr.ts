@@ -563,6 +563,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>Groupes&#xa0;: %1 (héros&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>AP %1</source>
+        <translation>PA %1</translation>
+    </message>
+    <message>
+        <source>Gate %1</source>
+        <translation>Portail %1</translation>
+    </message>
+    <message>
         <source>Dungeon Keeper level</source>
         <translation>Niveau de Dungeon Keeper</translation>
     </message>
@@ -613,6 +625,26 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Open Archive</source>
+        <translation>Ouvrir une archive</translation>
+    </message>
+    <message>
+        <source>Not all of %1 could be read:</source>
+        <translation>%1 n’a pas pu être lue en entier :</translation>
+    </message>
+    <message>
+        <source>%1 holds no level files.</source>
+        <translation>%1 ne contient aucun fichier de niveau.</translation>
+    </message>
+    <message>
+        <source>Level folders in %1:</source>
+        <translation>Dossiers de niveaux dans %1 :</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,10 @@
 <context>
     <name>ThumbnailModel</name>
     <message>
+        <source>Script errors: %1</source>
+        <translation>Erreurs de script&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Compressed</source>
         <translation>Compressé</translation>
     </message>
@@ -690,6 +726,10 @@
 </context>
 <context>
     <name>WindowActions</name>
+    <message>
+        <source>Script</source>
+        <translation>Script du niveau</translation>
+    </message>
     <message>
         <source>Tool Bar</source>
         <translation>Barre d&apos;outils</translation>
@@ -933,6 +973,10 @@
     <message>
         <source>Save Selected Maps</source>
         <translation>Enregistrer les cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Open Archive…</source>
+        <translation>Ouvrir une archive…</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1295,68 @@
     <message>
         <source>Levels are read on this computer and never sent anywhere.</source>
         <translation>Les niveaux sont lus sur cet ordinateur et ne sont envoyés nulle part.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLevel</name>
+    <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>quand %1 atteint le point d&apos;action %2</translation>
+    </message>
+    <message>
+        <source>%1 arrives (line %2)</source>
+        <translation>%1 arrive (ligne %2)</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <translation>au début</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPanel</name>
+    <message>
+        <source>Script</source>
+        <translation>Script du niveau</translation>
+    </message>
+    <message>
+        <source>This level has no script.</source>
+        <translation>Ce niveau n&apos;a pas de script.</translation>
+    </message>
+    <message>
+        <source>Only a Lua script, which is not read.</source>
+        <translation>Seulement un script Lua, qui n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>Groupes&#xa0;: %1 (héros&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Arrivals: %1</source>
+        <translation>Arrivées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2</source>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Its Lua script is not read.</source>
+        <translation>Son script Lua n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3 [%4]</source>
+        <translation>Ligne %1&#xa0;: %2&#xa0;: %3 [%4]</translation>
     </message>
 </context>
 </TS>

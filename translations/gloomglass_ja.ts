@@ -564,6 +564,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>パーティー：%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>AP %1</source>
+        <translation>AP %1</translation>
+    </message>
+    <message>
+        <source>Gate %1</source>
+        <translation>ゲート %1</translation>
+    </message>
+    <message>
         <source>Dungeon Keeper level</source>
         <translation>Dungeon Keeper のレベル</translation>
     </message>
@@ -614,6 +626,26 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>Open Archive</source>
+        <translation>アーカイブを開く</translation>
+    </message>
+    <message>
+        <source>Not all of %1 could be read:</source>
+        <translation>%1 の一部を読み込めませんでした:</translation>
+    </message>
+    <message>
+        <source>%1 holds no level files.</source>
+        <translation>%1 にはレベルファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Level folders in %1:</source>
+        <translation>%1 のレベルフォルダー:</translation>
     </message>
 </context>
 <context>
@@ -681,6 +713,10 @@
 <context>
     <name>ThumbnailModel</name>
     <message>
+        <source>Script errors: %1</source>
+        <translation>スクリプトのエラー：%1</translation>
+    </message>
+    <message>
         <source>Compressed</source>
         <translation>圧縮</translation>
     </message>
@@ -691,6 +727,10 @@
 </context>
 <context>
     <name>WindowActions</name>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
     <message>
         <source>Tool Bar</source>
         <translation>ツールバー</translation>
@@ -934,6 +974,10 @@
     <message>
         <source>Save Selected Maps</source>
         <translation>選択したマップを保存</translation>
+    </message>
+    <message>
+        <source>Open Archive…</source>
+        <translation>アーカイブを開く…</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1296,68 @@
     <message>
         <source>Levels are read on this computer and never sent anywhere.</source>
         <translation>レベルはこのコンピューターで読み込まれ、どこにも送られません。</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLevel</name>
+    <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>%1 がアクションポイント %2 に到達したとき</translation>
+    </message>
+    <message>
+        <source>%1 arrives (line %2)</source>
+        <translation>%1 が到着（%2 行目）</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <translation>開始時</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPanel</name>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>This level has no script.</source>
+        <translation>このレベルにはスクリプトがありません。</translation>
+    </message>
+    <message>
+        <source>Only a Lua script, which is not read.</source>
+        <translation>Lua スクリプトのみで、読み込まれません。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>パーティー：%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>Arrivals: %1</source>
+        <translation>到着：%1</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2</source>
+        <translation>エラー：%1、警告：%2</translation>
+    </message>
+    <message>
+        <source>Its Lua script is not read.</source>
+        <translation>Lua スクリプトは読み込まれません。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3 [%4]</source>
+        <translation>%1 行目：%2：%3 [%4]</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -25,6 +26,13 @@ QString QtDesktop::GetSaveFileName(QWidget* parent, const QString& caption, cons
 
 QString QtDesktop::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {
     return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+}
+
+QString QtDesktop::ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                              const QStringList& items, int current) {
+    bool ok = false;
+    const QString item = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+    return ok ? item : QString();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Everything the main window asks of the desktop: file and folder dialogs, message boxes and
 // opening a file with its associated program. The GUI tests replace it with scripted answers.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,6 +18,9 @@ public:
                                     const QString& filter, QString* selectedFilter) = 0;
     // The chosen existing folder, or empty when cancelled.
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
+    // One of `items` (a list to pick from, `current` selected), or empty when cancelled.
+    virtual QString ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                               const QStringList& items, int current) = 0;
     // A Yes/No question; true for Yes.
     virtual bool Question(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void Information(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -34,6 +38,8 @@ public:
     QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter, QString* selectedFilter) override;
     QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
+    QString ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                       int current) override;
     bool Question(QWidget* parent, const QString& title, const QString& text) override;
     void Information(QWidget* parent, const QString& title, const QString& text) override;
     void Warning(QWidget* parent, const QString& title, const QString& text) override;

@@ -17,12 +17,22 @@ constexpr int QuietMilliseconds = 300;
 
 FolderWatcher::FolderWatcher(QObject* parent)
     : QObject(parent), watcher_(new QFileSystemWatcher(this)), filesQuiet_(new QTimer(this)),
-      folderQuiet_(new QTimer(this)) {
-    for (QTimer* timer : {filesQuiet_, folderQuiet_}) {
+      folderQuiet_(new QTimer(this)), archiveQuiet_(new QTimer(this)) {
+    for (QTimer* timer : {filesQuiet_, folderQuiet_, archiveQuiet_}) {
         timer->setSingleShot(true);
         timer->setInterval(QuietMilliseconds);
     }
-    connect(watcher_, &QFileSystemWatcher::fileChanged, filesQuiet_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this,
+            [this](const QString& file) { (file == archive_ ? archiveQuiet_ : filesQuiet_)->start(); });
+    connect(archiveQuiet_, &QTimer::timeout, this, [this] {
+        // Replaced by renaming: the new file is waited for as a level's is.
+        if (!QFileInfo(archive_).isFile()) {
+            if (++missingRetries_ <= MissingRetries) archiveQuiet_->start();
+            return;
+        }
+        missingRetries_ = 0;
+        emit ArchiveChanged();
+    });
     connect(watcher_, &QFileSystemWatcher::directoryChanged, folderQuiet_, qOverload<>(&QTimer::start));
     connect(filesQuiet_, &QTimer::timeout, this, &FolderWatcher::FilesSettled);
     connect(folderQuiet_, &QTimer::timeout, this, &FolderWatcher::FolderSettled);
@@ -44,8 +54,15 @@ void FolderWatcher::Watch(const QString& levelFile, const QString& folder, const
     QStringList wanted;
     if (!levelFile.isEmpty() && QFileInfo(levelFile).isFile()) wanted = LevelFiles(levelFile);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) wanted << folder << moreFiles;
+    if (!archive_.isEmpty() && QFileInfo(archive_).isFile()) wanted << archive_;
     wanted.removeDuplicates();
     if (!wanted.isEmpty()) watcher_->addPaths(wanted);
+}
+
+void FolderWatcher::SetArchive(const QString& archiveFile) {
+    if (!archive_.isEmpty()) watcher_->removePath(archive_);
+    archive_ = archiveFile;
+    if (!archive_.isEmpty() && QFileInfo(archive_).isFile()) watcher_->addPath(archive_);
 }
 
 void FolderWatcher::FilesSettled() {

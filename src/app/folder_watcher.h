@@ -19,12 +19,17 @@ public:
 
     // Watches `levelFile` with its companions, `folder` and `moreFiles`; empty ones are left out.
     void Watch(const QString& levelFile, const QString& folder, const QStringList& moreFiles = {});
+    // The archive the level folder is read from (empty: none): its file is watched too, as the
+    // level's own files cannot be.
+    void SetArchive(const QString& archiveFile);
 
 signals:
     // The level on screen, or a level of the folder, changed and is back in place.
     void LevelFilesChanged();
     // The folder's listing changed.
     void FolderChanged();
+    // The archive file changed (it may have been replaced by another).
+    void ArchiveChanged();
 
 private:
     void FilesSettled();
@@ -33,6 +38,8 @@ private:
     QFileSystemWatcher* watcher_;
     QTimer* filesQuiet_;
     QTimer* folderQuiet_;
+    QTimer* archiveQuiet_;
     QString levelFile_;
+    QString archive_;
     int missingRetries_ = 0;
 };

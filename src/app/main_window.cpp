@@ -7,6 +7,7 @@
 #include "gallery_export.h"
 #include "interface_language.h"
 #include "map_canvas.h"
+#include "script_panel.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -38,10 +39,11 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
+    connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
     for (Option option :
          {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
-          Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite, Option::BatchFormat,
-          Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
+          Option::ShowScript, Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite,
+          Option::BatchFormat, Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
         ShowOption(option);
 }
 
@@ -65,6 +67,10 @@ void MainWindow::ShowOption(Option option) {
         break;
     case Option::ShowThings:
         Action("showThingsAction")->setChecked(o.showThings);
+        break;
+    case Option::ShowScript:
+        Action("scriptPanelAction")->setChecked(o.showScript);
+        scriptPanel_->setVisible(o.showScript);
         break;
     case Option::InGameOrder:
         actions_->CheckInGroup("sortLevels", o.inGameOrder ? 1 : 0);
@@ -93,6 +99,8 @@ void MainWindow::ShowOption(Option option) {
     case Option::LevelLanguage:
     case Option::InterfaceLanguage:
     case Option::WindowGeometry:
+    case Option::ArchiveLimit:
+    case Option::ArchiveFolders:
         break; // no check mark shows them
     }
 }
@@ -129,14 +137,18 @@ void MainWindow::StartUp() {
         // A language the user chose while the names were read stands.
         if (!languageChoices_.Overtaken(choices)) options_.Set(Option::AutoDetectNameLanguage, detected);
     }
-    for (Option option :
-         {Option::NameLanguage, Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite,
-          Option::FlashNeutralRooms, Option::ShowThings, Option::InGameOrder, Option::ShowFileNames})
+    for (Option option : {Option::NameLanguage, Option::FastPaint, Option::BatchFormat,
+                          Option::BatchOverwrite, Option::FlashNeutralRooms, Option::ShowThings,
+                          Option::ShowScript, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
     for (const QString& argument : arguments_) {
         if (!QFileInfo(argument).isFile()) continue;
+        if (IsArchive(argument)) {
+            if (OpenArchiveFile(argument)) break;
+            continue;
+        }
         if (LoadLevel(argument, true)) {
             openDialogDir_ = QFileInfo(argument).absolutePath();
             break;
@@ -189,7 +201,12 @@ void MainWindow::ShowFlashing(bool on) {
 
 void MainWindow::ShowThings(bool on) {
     options_.Set(Option::ShowThings, on);
+    ShowMapLabels();
     RedrawEverywhere();
+}
+
+void MainWindow::ShowScriptPanel(bool on) {
+    options_.Set(Option::ShowScript, on);
 }
 
 void MainWindow::ChoosePlayer(QAction* item) {
@@ -234,15 +251,23 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::OpenLevelFile() {
     const FlashPause pause = PauseFlashing();
-    const QString filter = tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB])");
+    // A pack's archive may be opened here too.
+    const QString filter =
+        tr("Dungeon Keeper level") + QStringLiteral(" (*.[sS][lL][bB]);;") + ArchiveFilter();
     const QString file = desktop_.GetOpenFileName(this, tr("Open"), openDialogDir_, filter);
-    if (!file.isEmpty()) LoadLevel(file, true);
+    if (file.isEmpty()) return;
+    if (IsArchive(file))
+        OpenArchiveFile(file);
+    else
+        LoadLevel(file, true);
 }
 
 void MainWindow::OpenDropped(const QStringList& paths) {
     for (const QString& dropped : paths) {
         const QFileInfo info(dropped);
-        if (info.isFile()) {
+        if (IsArchive(dropped)) {
+            if (OpenArchiveFile(dropped)) return;
+        } else if (info.isFile()) {
             if (LoadLevel(dropped, true)) return;
         } else if (info.isDir()) {
             const QString dir = QDir::cleanPath(info.absoluteFilePath());

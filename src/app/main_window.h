@@ -33,6 +33,7 @@ class QListView;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class ScriptPanel;
 class WindowActions;
 
 class MainWindow : public QMainWindow {
@@ -68,9 +69,13 @@ public:
     bool LoadLevel(const QString& fileName, bool select);
     // Lists the levels of `dir`, with their names and the pack name.
     void OpenLevelFolder(const QString& dir);
-    // Files and folders dropped on the window: the first level that loads, or the first other
-    // folder with levels.
+    // Files and folders dropped on the window: the first level or archive that opens, or the
+    // first other folder with levels.
     void OpenDropped(const QStringList& paths);
+    // Reads the archive into memory and lists the levels of a level folder inside it: the only
+    // one, or the one the user picks (offered first: the one picked last time). False when it
+    // holds no level or the user cancels; what could not be read is reported.
+    bool OpenArchiveFile(const QString& file);
     // Reads the level names again in the name language.
     void ReadLevelNamesAgain();
     // Switches the interface language: the check mark follows the language found, the setting
@@ -90,6 +95,7 @@ private slots:
     // Commands.
     void OpenLevelFile();
     void OpenFolder();
+    void OpenArchive();
     void SetGameDirectory();
     void SetGameDirectoryFromStartBar();
     void SaveMap();
@@ -109,6 +115,9 @@ private slots:
     // Options whose change redraws or rearranges what is shown.
     void ShowFlashing(bool on);
     void ShowThings(bool on);
+    void ShowScriptPanel(bool on);
+    // A line of the script was chosen in its panel: what arrives there is marked on the map.
+    void ShowScriptLine(int line);
     void ShowFileNames(bool on);
     void SortLevels(bool inGameOrder);
     void ChoosePlayer(QAction* item);
@@ -128,6 +137,7 @@ private slots:
     // Files changed on disk: the level on screen and the folder's list are read again.
     void ReloadChangedLevel();
     void RelistChangedFolder();
+    void ReloadChangedArchive();
     void OpenOverviewRow(int row);
 
 private:
@@ -153,6 +163,9 @@ private:
     void ShowLevelName(const QString& name);
     void ShowPackName(const QString& name);
     void ShowFacts();
+    // The script's panel, and the numbers of action points and hero gates over the map.
+    void ShowScript();
+    void ShowMapLabels();
     void RefreshLists();
     bool ReloadLevel(bool reportErrors);
     void WatchLevelFiles();
@@ -163,6 +176,15 @@ private:
     void UpdateOverview();
     PackOverview& Overview(); // made on first use
     ThumbnailModel::Drawing OverviewDrawing() const;
+
+    // Archives (main_window_archives.cpp).
+    static bool IsArchive(const QString& file);
+    static QString ArchiveFilter(); // for the open dialogs
+    // A path as the window shows it: inside an archive "pack.zip › levels/map00001.slb".
+    QString ShownPath(const QString& path) const;
+    void ShowTitle();
+    // Leaves the archive open when `dir` lies outside it.
+    void CloseArchiveOutside(const QString& dir);
 
     // The map (main_window_map.cpp).
     void ReDraw();
@@ -203,6 +225,7 @@ private:
     PackOverview* packOverview_ = nullptr; // in the map's place while on; made when first shown
     QLabel* slabReadout_ = nullptr;
     QLabel* factsLabel_ = nullptr;
+    ScriptPanel* scriptPanel_ = nullptr;
     QFrame* listPanel_ = nullptr;
     QListView* levelListView_ = nullptr;
     ElidedLabel* levelPathLabel_ = nullptr;
@@ -210,6 +233,7 @@ private:
     QTimer* flashTimer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr; // made at its first use
 
+    QString archiveFile_; // the archive the level folder lies in, mounted at its own path
     QString openDialogDir_;
     QString saveAllDialogDir_;
     QString levelNameShown_;

@@ -6,9 +6,11 @@
 #include "encodings.h"
 #include "facts_text.h"
 #include "main_window.h"
+#include "map_canvas.h"
 #include "map_scroll_area.h"
 #include "name_language.h"
 #include "plain_text.h"
+#include "script_panel.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -50,7 +52,7 @@ bool MainWindow::LoadLevel(const QString& fileName, bool select) {
     // Show step.
     const Generation::Ticket load = levelLoads_.Start();
     ShowFacts();
-    levelPathLabel_->SetFullText(path);
+    levelPathLabel_->SetFullText(ShownPath(path));
     UpdateCommandStates();
     const QString folder = QFileInfo(path).absolutePath();
     if (folder != levels_.Folder()) ChangeDirectory(folder);
@@ -94,11 +96,13 @@ void MainWindow::OpenRowWithDesktop() {
 
 void MainWindow::ChangeDirectory(const QString& dir) {
     const Generation::Ticket change = folderChanges_.Start();
+    CloseArchiveOutside(dir);
     const Options& o = options_.Current();
     if (dir != levels_.Folder()) levels_.SetLevels(dir, LevelList::ListLevels(dir, o.inGameOrder));
     QString packError;
     ShowPackName(LevelList::PackNameOf(dir, o.gameDir, o.nameLanguage, &packError));
     WatchLevelFiles();
+    ShowTitle();
     FillLevelNames(packError);
     // Unless a folder dropped while the names were read took over.
     if (!folderChanges_.Overtaken(change)) saveAllDialogDir_ = dir;
@@ -142,7 +146,14 @@ void MainWindow::ShowPackName(const QString& name) {
 
 void MainWindow::ShowFacts() {
     const bool shown = shown_.Drawable();
-    factsLabel_->setText(shown ? FormatFacts(shown_.Facts(), FactsLayout::Line) : QString());
+    QString line = shown ? FormatFacts(shown_.Facts(), FactsLayout::Line) : QString();
+    if (shown && !shown_.Script().Result.Facts.Parties.empty()) {
+        const gg::ScriptFacts& script = shown_.Script().Result.Facts;
+        line += (line.isEmpty() ? QString() : QStringLiteral(" \u00b7 ")) +
+                tr("Parties: %1 (heroes: %2)").arg(script.Parties.size()).arg(script.Heroes());
+    }
+    factsLabel_->setText(line);
+    ShowScript();
     factsLabel_->setToolTip(shown ? PlainToolTip(FormatFacts(shown_.Facts(), FactsLayout::Tooltip))
                                   : QString());
 }
@@ -382,4 +393,41 @@ void MainWindow::OpenOverviewRow(int row) {
     // The list may already show it selected: the map view shows it in any case.
     const QScopedValueRollback<bool> reloading(reloading_, true);
     LoadLevel(file, true);
+}
+
+void MainWindow::ShowScript() {
+    scriptPanel_->ShowScript(shown_.Script(), shown_.ScriptText());
+    mapCanvas_->SetMarker(std::nullopt);
+    ShowMapLabels();
+}
+
+void MainWindow::ShowMapLabels() {
+    QList<MapCanvas::Label> labels;
+    if (options_.Current().showThings && shown_.Drawable()) {
+        const gg::LevelModel& m = shown_.Model();
+        for (const gg::ActionPoint& p : m.ActionPoints)
+            labels.append({QPoint(static_cast<int>(p.SubtileX), static_cast<int>(p.SubtileY)),
+                           tr("AP %1").arg(p.Number)});
+        for (const gg::Thing& t : m.Things)
+            if (t.HeroGate && t.Gate)
+                labels.append({QPoint(static_cast<int>(t.SubtileX), static_cast<int>(t.SubtileY)),
+                               tr("Gate %1").arg(*t.Gate)});
+    }
+    mapCanvas_->SetLabels(labels);
+}
+
+void MainWindow::ShowScriptLine(int line) {
+    std::optional<QPoint> place;
+    for (const gg::ScriptArrival& a : shown_.Script().Result.Facts.Arrivals) {
+        if (a.Line != line) continue;
+        place = shown_.PlaceOf(a.Location);
+        for (const gg::ScriptLocation& c : a.Location.Candidates)
+            if (!place) place = shown_.PlaceOf(c);
+        break;
+    }
+    mapCanvas_->SetMarker(place);
+    if (place) {
+        const int zoom = mapCanvas_->Zoom();
+        mapScrollArea_->ensureVisible(place->x() * zoom, place->y() * zoom, 60, 60);
+    }
 }

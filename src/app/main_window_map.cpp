@@ -163,6 +163,7 @@ void MainWindow::ShowReadout(int x, int y) {
                    CoreText(gg::PlayerName(readout->Owner));
     // The things on the slab follow; the label shows the first few, a click shows them all.
     readoutThings_ = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
+    readoutThings_ += shown_.ArrivalsOnSlab(readout->SlabX, readout->SlabY);
     constexpr int Shown = 3;
     readoutText_ = readoutSlab_;
     if (!readoutThings_.isEmpty()) {

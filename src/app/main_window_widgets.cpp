@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
+#include "script_panel.h"
 #include "window_actions.h"
 
 #include <QAction>
@@ -173,6 +174,11 @@ void MainWindow::CreateWidgets() {
     bar->addWidget(levelPathLabel_, 1);
     bar->addWidget(mapSizeLabel_);
 
+    scriptPanel_ = new ScriptPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, scriptPanel_);
+    scriptPanel_->hide();
+    connect(scriptPanel_, &ScriptPanel::LineChosen, this, &MainWindow::ShowScriptLine);
+
     RetranslateUi();
 }
 
@@ -189,6 +195,7 @@ void MainWindow::ConnectActions() {
     };
     on("openAction", &MainWindow::OpenLevelFile);
     on("openFolderAction", &MainWindow::OpenFolder);
+    on("openArchiveAction", &MainWindow::OpenArchive);
     on("saveAction", &MainWindow::SaveMap);
     on("saveAllAction", &MainWindow::SaveAllMaps);
     on("saveSelectedAction", &MainWindow::SaveSelectedMaps);
@@ -202,6 +209,7 @@ void MainWindow::ConnectActions() {
     on("aboutAction", &MainWindow::ShowAbout);
     toggles("fitToWindowAction", &MainWindow::FitToWindow);
     toggles("packOverviewAction", &MainWindow::ShowPackOverview);
+    toggles("scriptPanelAction", &MainWindow::ShowScriptPanel);
     toggles("autoDetectNameLanguageAction", &MainWindow::AutoDetectNameLanguage);
     toggles("flashNeutralRoomsAction", &MainWindow::ShowFlashing);
     toggles("showThingsAction", &MainWindow::ShowThings);
@@ -255,6 +263,7 @@ void MainWindow::ConnectActions() {
 void MainWindow::RetranslateUi() {
     actions_->Retranslate();
     if (packOverview_) packOverview_->RetranslateUi();
+    scriptPanel_->RetranslateUi();
     startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     startBarButton_->setText(tr("Set Game Directory…"));
     startBarClose_->setToolTip(tr("Close"));

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -56,10 +57,45 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
                         part.Data() + (y - y0) * part.BytesPerLine());
         painter.drawImage(QPoint(x0 * zoom_, y0 * zoom_), ImageOf(part.Scaled(zoom_)));
     }
+    if (zoom_ >= 2 && !labels_.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(std::max(9, 3 * zoom_));
+        font.setBold(true);
+        painter.setFont(font);
+        for (const Label& label : labels_) {
+            const QPoint at((label.Subtile.x() + 2) * zoom_, (label.Subtile.y() - 1) * zoom_);
+            const QRect box = painter.fontMetrics().boundingRect(label.Text).translated(at);
+            if (!box.intersects(event->rect())) continue;
+            painter.fillRect(box.adjusted(-1, 0, 1, 0), QColor(0, 0, 0, 160));
+            painter.setPen(Qt::white);
+            painter.drawText(at, label.Text);
+        }
+    }
+    if (marker_) {
+        const QPoint centre((marker_->x() * 2 + 1) * zoom_ / 2, (marker_->y() * 2 + 1) * zoom_ / 2);
+        const int radius = 4 * zoom_ + 3;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        for (const auto& [colour, width] :
+             {std::pair{QColor(Qt::black), 4}, std::pair{QColor(Qt::yellow), 2}}) {
+            painter.setPen(QPen(colour, width));
+            painter.drawEllipse(centre, radius, radius);
+        }
+    }
     // A canvas larger than its picture (only for a moment, while sizes change) shows black there.
     QRegion rest = QRegion(event->rect()) - QRegion(pictureRect);
     for (const QRect& r : rest)
         painter.fillRect(r, Qt::black);
+}
+
+void MapCanvas::SetLabels(QList<Label> labels) {
+    labels_ = std::move(labels);
+    update();
+}
+
+void MapCanvas::SetMarker(std::optional<QPoint> subtile) {
+    marker_ = subtile;
+    update();
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent* event) {

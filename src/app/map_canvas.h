@@ -4,7 +4,11 @@
 // pointer moves (in picture pixels), leaving and clicks back.
 #include "surface.h"
 
+#include <QList>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 class MapCanvas : public QWidget {
     Q_OBJECT
@@ -20,6 +24,17 @@ public:
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
     QSize sizeHint() const override { return size(); }
+
+    // Texts drawn over the map on screen only (not into the picture), each beside its subtile:
+    // the numbers of action points and hero gates. Shown from zoom 2 up.
+    struct Label {
+        QPoint Subtile;
+        QString Text;
+    };
+    void SetLabels(QList<Label> labels);
+    // A ring around one subtile, on screen only; none when empty.
+    void SetMarker(std::optional<QPoint> subtile);
+    const std::optional<QPoint>& Marker() const { return marker_; }
 
 signals:
     // Before the picture is shown, so that a pending redraw can be done first.
@@ -40,4 +55,6 @@ private:
     bool pressed_ = false;
     QSize mapSize_;
     int zoom_ = 1;
+    QList<Label> labels_;
+    std::optional<QPoint> marker_;
 };

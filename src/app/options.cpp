@@ -14,6 +14,7 @@ constexpr char RotateColoursKey[] = "RotateColours";
 constexpr char FastPaintKey[] = "FastPaint";
 constexpr char ShowFilenamesKey[] = "ShowFilenames";
 constexpr char ShowThingsKey[] = "ShowThings";
+constexpr char ShowScriptKey[] = "ShowScriptPanel";
 constexpr char SortLevelsKey[] = "SortLevels";
 constexpr char FitToWindowKey[] = "FitToWindow";
 constexpr char BatchOverwriteKey[] = "BatchOverwrite";
@@ -24,6 +25,10 @@ constexpr char GameDirKey[] = "GameDir";
 constexpr char LevelLanguageKey[] = "LevelLanguage";
 constexpr char LanguageKey[] = "Language";
 constexpr char WindowGeometryKey[] = "WindowGeometry";
+constexpr char ArchiveLimitKey[] = "ArchiveLimit";
+constexpr char ArchiveFoldersKey[] = "ArchiveFolders";
+// Folders remembered for this many archives at most.
+constexpr qsizetype MostArchiveFolders = 64;
 
 constexpr char InGameOrderValue[] = "InGameOrder";
 constexpr char ByFileNameValue[] = "ByFileName";
@@ -32,6 +37,22 @@ constexpr std::array ZoomSteps{1, 2, 3, 4, 6, 8};
 
 QString Flag(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Archive and folder pairs as one value: base64 of the UTF-8 texts, each ended by a zero byte.
+QString FoldersValue(const QMap<QString, QString>& folders) {
+    QByteArray bytes;
+    for (auto it = folders.begin(); it != folders.end(); ++it)
+        bytes += it.key().toUtf8() + '\0' + it.value().toUtf8() + '\0';
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QMap<QString, QString> FoldersFromValue(const QString& value) {
+    const QList<QByteArray> parts = QByteArray::fromBase64(value.toLatin1()).split('\0');
+    QMap<QString, QString> folders;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        folders.insert(QString::fromUtf8(parts[i]), QString::fromUtf8(parts[i + 1]));
+    return folders;
 }
 
 } // namespace
@@ -51,6 +72,7 @@ QString OptionsStore::Load(const QString& currentFolder) {
     o.fastPaint = file_.ReadBool(FastPaintKey, o.fastPaint);
     o.showFileNames = file_.ReadBool(ShowFilenamesKey, o.showFileNames);
     o.showThings = file_.ReadBool(ShowThingsKey, o.showThings);
+    o.showScript = file_.ReadBool(ShowScriptKey, o.showScript);
     o.inGameOrder = file_.ReadString(SortLevelsKey, ByFileNameValue) == QLatin1String(InGameOrderValue);
     o.fitToWindow = file_.ReadBool(FitToWindowKey, o.fitToWindow);
     o.batchOverwrite = file_.ReadBool(BatchOverwriteKey, o.batchOverwrite);
@@ -68,6 +90,10 @@ QString OptionsStore::Load(const QString& currentFolder) {
     if (const auto n = gg::LanguageFromCode(o.levelLanguage.toStdString())) o.nameLanguage = *n;
     o.interfaceLanguage = file_.ReadString(LanguageKey, QString());
     o.windowGeometry = QByteArray::fromBase64(file_.ReadString(WindowGeometryKey, QString()).toLatin1());
+    // A size as the exporter's --archive-limit takes it ("512M", "2G"); another value leaves 1 GiB.
+    if (const auto limit = gg::ParseSize(file_.ReadString(ArchiveLimitKey, QString()).toStdString()))
+        o.archiveLimit = *limit;
+    o.archiveFolders = FoldersFromValue(file_.ReadString(ArchiveFoldersKey, QString()));
     options_ = o;
     return error;
 }
@@ -90,6 +116,10 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::ShowThings:
         o.showThings = value.toBool();
         Write(ShowThingsKey, Flag(o.showThings));
+        break;
+    case Option::ShowScript:
+        o.showScript = value.toBool();
+        Write(ShowScriptKey, Flag(o.showScript));
         break;
     case Option::InGameOrder:
         o.inGameOrder = value.toBool();
@@ -141,6 +171,21 @@ void OptionsStore::Set(Option option, const QVariant& value) {
         o.windowGeometry = value.toByteArray();
         Write(WindowGeometryKey, QString::fromLatin1(o.windowGeometry.toBase64()));
         break;
+    case Option::ArchiveLimit:
+        o.archiveLimit = value.toULongLong() > 0 ? value.toULongLong() : gg::DefaultArchiveLimit;
+        Write(ArchiveLimitKey, QString::number(o.archiveLimit));
+        break;
+    case Option::ArchiveFolders: {
+        // One archive and its folder: "archive\nfolder".
+        const QStringList pair = value.toString().split(QLatin1Char('\n'));
+        if (pair.size() != 2) break;
+        o.archiveFolders.remove(pair[0]);
+        while (o.archiveFolders.size() >= MostArchiveFolders)
+            o.archiveFolders.erase(o.archiveFolders.begin());
+        o.archiveFolders.insert(pair[0], pair[1]);
+        Write(ArchiveFoldersKey, FoldersValue(o.archiveFolders));
+        break;
+    }
     }
     emit Changed(option);
 }

@@ -10,11 +10,16 @@
 #include <QString>
 #include <QVariant>
 
+#include "archive_reader.h"
+
+#include <QMap>
+
 struct Options {
     bool flashNeutralRooms = true;
     bool fastPaint = true;
     bool showFileNames = false;
     bool showThings = false;
+    bool showScript = false;  // the Script panel beside the map
     bool inGameOrder = false; // the level list in the game's order, else by file name
     bool fitToWindow = false;
     bool batchOverwrite = true; // batch saves replace existing pictures without asking
@@ -28,6 +33,10 @@ struct Options {
     bool autoDetectNameLanguage = false;            // the last detection found the game's language
     QString interfaceLanguage; // the code asked for; empty: the command line's or the system's
     QByteArray windowGeometry; // a size of the user's own
+    // Archives: the most their files may hold uncompressed, and the level folder last opened in
+    // each archive that holds several (archive file -> folder inside).
+    std::uint64_t archiveLimit = gg::DefaultArchiveLimit;
+    QMap<QString, QString> archiveFolders;
 };
 
 enum class Option {
@@ -35,6 +44,7 @@ enum class Option {
     FastPaint,
     ShowFileNames,
     ShowThings,
+    ShowScript,
     InGameOrder,
     FitToWindow,
     BatchOverwrite,
@@ -48,6 +58,8 @@ enum class Option {
     AutoDetectNameLanguage,
     InterfaceLanguage,
     WindowGeometry,
+    ArchiveLimit,
+    ArchiveFolders,
 };
 
 class OptionsStore : public QObject {

@@ -3,6 +3,7 @@
 #include "app_paths.h"
 #include "fit.h"
 #include "level_files.h"
+#include "level_script.h"
 #include "picture_writers.h"
 #include "plain_text.h"
 #include "thing_names.h"
@@ -104,9 +105,29 @@ private:
     std::unique_ptr<gg::FolderIndex> index_;
 };
 
+namespace {
+
+// The errors of a level's script, checked against its things and action points (without them
+// when they cannot be read: the picture is there all the same).
+int ScriptErrors(const gg::fs::path& slb, const gg::ThingNames& names, gg::ScriptNamesCache& scriptNames,
+                 const gg::FolderIndex* index) {
+    auto level = std::make_unique<gg::LevelData>();
+    gg::ScriptMap map;
+    try {
+        if (gg::ReadLevelThings(slb, *level, names, index))
+            map = gg::ScriptMap::FromLevel(level->Things, level->ActionPoints, names);
+    } catch (const std::exception&) {
+        map = {};
+    }
+    return gg::ReadLevelScript(slb, map, scriptNames.For(slb, names, index).Names, index).Result.Errors();
+}
+
+} // namespace
+
 struct ThumbnailModel::Drawn {
     Outcome Result = Outcome::Unreadable;
     QImage Image;
+    int ScriptErrors = 0;
     int Width = 0, Height = 0; // in slabs
     QDateTime Stamp;
 };
@@ -114,6 +135,7 @@ struct ThumbnailModel::Drawn {
 ThumbnailModel::ThumbnailModel(QObject* parent)
     : QAbstractListModel(parent),
       thingNames_(std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir))),
+      scriptNames_(std::make_shared<gg::ScriptNamesCache>(ToPath(drawing_.GameDir))),
       pool_(new QThreadPool(this)) {
     cache_.setMaxCost(CacheBytes);
     // One core stays free for the window.
@@ -160,8 +182,10 @@ void ThumbnailModel::SetThumbnailSize(int size) {
 
 void ThumbnailModel::SetDrawing(const Drawing& drawing) {
     if (drawing == drawing_) return;
-    if (drawing.GameDir != drawing_.GameDir)
+    if (drawing.GameDir != drawing_.GameDir) {
         thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing.GameDir));
+        scriptNames_ = std::make_shared<gg::ScriptNamesCache>(ToPath(drawing.GameDir));
+    }
     drawing_ = drawing;
     Invalidate();
     if (!levels_.empty()) emit dataChanged(index(0), index(static_cast<int>(levels_.size()) - 1));
@@ -197,6 +221,7 @@ void ThumbnailModel::Changed(unsigned generation, const std::vector<int>& rows) 
     if (generation != generation_ || rows.empty()) return;
     // Their own thing-name files may have changed with them: they are read afresh.
     thingNames_ = std::make_shared<gg::ThingNamesCache>(ToPath(drawing_.GameDir));
+    scriptNames_ = std::make_shared<gg::ScriptNamesCache>(ToPath(drawing_.GameDir));
     for (int row : rows) {
         if (row >= rowCount()) continue;
         Level& level = levels_[static_cast<std::size_t>(row)];
@@ -244,7 +269,8 @@ void ThumbnailModel::Draw(int row) const {
     const int size = size_;
     const Drawing drawing = drawing_;
     const unsigned generation = generation_;
-    pool_->start([self, file, size, drawing, thingNames = thingNames_, listing = listing_, generation, row] {
+    pool_->start([self, file, size, drawing, thingNames = thingNames_, scriptNames = scriptNames_,
+                  listing = listing_, generation, row] {
         Drawn drawn;
         const gg::FolderIndex* index = listing->Index();
         drawn.Stamp = Stamp(file, index);
@@ -267,6 +293,8 @@ void ThumbnailModel::Draw(int row) const {
                 drawn.Width = read->MapWidth;
                 drawn.Height = read->MapHeight;
                 drawn.Image = gg::ToQImage(picture);
+                drawn.ScriptErrors =
+                    ScriptErrors(slb, thingNames->For(slb, index).Names, *scriptNames, index);
             }
         } catch (const std::exception&) {
             drawn.Result = Outcome::Unreadable;
@@ -286,6 +314,8 @@ void ThumbnailModel::Finished(unsigned generation, int row, const Drawn& drawn) 
     switch (drawn.Result) {
     case Outcome::Drawn:
         level.Note = QStringLiteral("%1 x %2").arg(drawn.Width).arg(drawn.Height);
+        if (drawn.ScriptErrors > 0)
+            level.Note += QLatin1Char('\n') + tr("Script errors: %1").arg(drawn.ScriptErrors);
         cache_.insert(level.File, new QImage(drawn.Image), static_cast<qsizetype>(drawn.Image.sizeInBytes()));
         break;
     case Outcome::Compressed:

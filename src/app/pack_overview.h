@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace gg {
+class ScriptNamesCache;
 class ThingNamesCache;
-}
+} // namespace gg
 
 class QLineEdit;
 class QListView;
@@ -78,8 +79,10 @@ private:
     int size_ = 128;
     Drawing drawing_;
     std::shared_ptr<gg::ThingNamesCache> thingNames_; // for drawing_.GameDir, shared with the workers
-    std::shared_ptr<Listing> listing_;                // the level folder's files, listed once
-    unsigned generation_ = 0; // results of an older folder, size or filter are dropped
+    // The names scripts are checked against; made afresh with thingNames_, whose names it points to.
+    std::shared_ptr<gg::ScriptNamesCache> scriptNames_;
+    std::shared_ptr<Listing> listing_; // the level folder's files, listed once
+    unsigned generation_ = 0;          // results of an older folder, size or filter are dropped
     QThreadPool* pool_;
 };
 

@@ -7,6 +7,9 @@
 namespace {
 
 gg::IniDocument ReadDocument(const gg::fs::path& path) {
+    // The settings file is the user's own: one kept as a link (a dotfile manager's) is followed,
+    // unlike the links of a level pack.
+    gg::FollowLinksHere followLinks;
     std::error_code ec;
     if (!gg::fs::exists(path, ec)) return {};
     return gg::IniDocument(gg::ReadWholeText(path));
@@ -72,6 +75,7 @@ void SettingsFile::WriteString(const char* key, const QString& value) {
         std::error_code ec;
         gg::fs::create_directories(userPath_.parent_path(), ec);
     }
+    gg::FollowLinksHere followLinks;
     gg::WriteFileAtomically(user ? userPath_ : programPath_, text.data(), text.size());
 }
 

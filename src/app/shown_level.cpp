@@ -5,6 +5,7 @@
 #include "files.h"
 #include "level_files.h"
 #include "painter.h"
+#include "slab_kinds.h"
 #include "terrain.h"
 #include "thing_text.h"
 
@@ -49,6 +50,8 @@ std::optional<QString> ShownLevel::Load(const QString& path, const QString& game
     }
     path_ = path;
 
+    script_ = {};
+    scriptText_.clear();
     if (model_.Compressed) {
         marks_.clear();
         facts_ = {};
@@ -67,6 +70,19 @@ std::optional<QString> ShownLevel::Load(const QString& path, const QString& game
             }
         } catch (const gg::FileError&) {
             // The map size came from the same file a moment ago; without its details the facts stand.
+        }
+        std::vector<std::string> unreadable; // such a file leaves its names as built in
+        const gg::ScriptNames scriptNames =
+            gg::LoadScriptNames(ToPath(gameDir), ToPath(path), thingNames_, unreadable);
+        script_ = gg::ReadLevelScript(
+            ToPath(path), gg::ScriptMap::FromLevel(m.Things, m.ActionPoints, thingNames_), scriptNames);
+        if (!script_.File.empty() && script_.Error.empty()) {
+            try {
+                const std::string text = gg::ReadWholeText(script_.File);
+                scriptText_ = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            } catch (const gg::FileError&) {
+                // Read a moment ago; the findings stand without the text.
+            }
         }
     }
     emit Changed();
@@ -87,4 +103,50 @@ QStringList ShownLevel::ThingsOnSlab(int sx, int sy) const {
 
 void ShownLevel::NextFlash() {
     model_.FlashCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(model_.FlashCounter) + 1u);
+}
+
+std::optional<QPoint> ShownLevel::PlaceOf(const gg::ScriptLocation& location) const {
+    using K = gg::ScriptLocation::Kind;
+    if (location.Type == K::ActionPoint) {
+        for (const gg::ActionPoint& p : model_.ActionPoints)
+            if (p.Number == location.Number)
+                return QPoint(static_cast<int>(p.SubtileX), static_cast<int>(p.SubtileY));
+    } else if (location.Type == K::HeroGate) {
+        for (const gg::Thing& t : model_.Things)
+            if (t.HeroGate && t.Gate && *t.Gate == location.Number)
+                return QPoint(static_cast<int>(t.SubtileX), static_cast<int>(t.SubtileY));
+    }
+    return std::nullopt;
+}
+
+QStringList ShownLevel::ArrivalsOnSlab(int sx, int sy) const {
+    QStringList entries;
+    auto on = [&](const gg::ScriptLocation& location) {
+        const auto place = PlaceOf(location);
+        return place && place->x() / 3 == sx && place->y() / 3 == sy;
+    };
+    for (const gg::ScriptArrival& a : script_.Result.Facts.Arrivals) {
+        bool here = on(a.Location);
+        for (const gg::ScriptLocation& c : a.Location.Candidates)
+            here = here || on(c);
+        if (!here) continue;
+        QString what = Words(a.Party.empty() ? a.Creature : a.Party);
+        if (a.Count && *a.Count != 1) what += QStringLiteral(" \u00d7%1").arg(*a.Count);
+        QString entry =
+            QCoreApplication::translate("ShownLevel", "%1 arrives (line %2)").arg(what).arg(a.Line);
+        QStringList when;
+        for (const gg::ScriptCondition& condition : a.When)
+            when << (condition.ActionPoint
+                         ? QCoreApplication::translate("ShownLevel", "when %1 reaches action point %2")
+                               .arg(QCoreApplication::translate(
+                                   "CoreTexts", gg::PlayerName(static_cast<std::uint8_t>(*condition.Player))))
+                               .arg(*condition.ActionPoint)
+                         : Words(condition.Text));
+        if (!when.isEmpty())
+            entry += QStringLiteral(" ") + when.join(QStringLiteral(", "));
+        else
+            entry += QStringLiteral(" ") + QCoreApplication::translate("ShownLevel", "at the start");
+        entries << entry;
+    }
+    return entries;
 }

@@ -4,10 +4,12 @@
 // here and nowhere else.
 #include "level_facts.h"
 #include "level_model.h"
+#include "level_script.h"
 #include "painter.h"
 #include "thing_marks.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,6 +40,16 @@ public:
     const gg::LevelFacts& Facts() const { return facts_; }
     // The entries of the things on slab (sx, sy), in the window's words.
     QStringList ThingsOnSlab(int sx, int sy) const;
+    // The level's script (mapNNNNN.txt), read against the map; none for a compressed level.
+    const gg::LevelScript& Script() const { return script_; }
+    // The script's text as read, for showing its lines.
+    const QString& ScriptText() const { return scriptText_; }
+    // What arrives at the action points and hero gates on slab (sx, sy): one entry each, with
+    // the script's line and the conditions it waits for.
+    QStringList ArrivalsOnSlab(int sx, int sy) const;
+    // Where an arrival's location lies on the map (a subtile), when it is an action point or a
+    // hero gate the map has.
+    std::optional<QPoint> PlaceOf(const gg::ScriptLocation& location) const;
 
     // The flashing's phase; wraps instead of overflowing after a very long run.
     std::int32_t FlashCounter() const { return model_.FlashCounter; }
@@ -52,4 +64,6 @@ private:
     gg::ThingNames thingNames_ = gg::ThingNames::BuiltIn();
     std::vector<gg::ThingMark> marks_;
     gg::LevelFacts facts_;
+    gg::LevelScript script_;
+    QString scriptText_;
 };

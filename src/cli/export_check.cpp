@@ -2,10 +2,10 @@
 
 #include "encodings.h"
 #include "jobs.h"
-#include "script_tables.h"
+#include "level_script_json.h"
+#include "text_util.h"
 
-#include <QJsonArray>
-#include <QStringDecoder>
+#include <QJsonDocument>
 #include <algorithm>
 #include <atomic>
 #include <ostream>
@@ -14,58 +14,6 @@
 namespace gg::cli {
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Quoted script text: UTF-8 when it is, else the game's single-byte code page.
-QString ScriptText(const std::string& s) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-    return utf8.hasError() ? Text(DKToUTF8(s, 0)) : text;
-}
-
-QJsonValue Number(const std::optional<std::int64_t>& n) {
-    return n ? QJsonValue(static_cast<qint64>(*n)) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue Location(const ScriptLocation& loc) {
-    using K = ScriptLocation::Kind;
-    switch (loc.Type) {
-    case K::ActionPoint:
-        return QJsonObject{{"action_point", static_cast<qint64>(loc.Number)}};
-    case K::HeroGate:
-        return QJsonObject{{"hero_gate", static_cast<qint64>(loc.Number)}};
-    case K::Player:
-        return QJsonObject{{"player", static_cast<qint64>(loc.Number)}};
-    case K::Event:
-        return QJsonObject{{"event", Text(loc.Word)}};
-    case K::Drawn: {
-        QJsonArray candidates;
-        for (const ScriptLocation& c : loc.Candidates)
-            candidates.append(Location(c));
-        return QJsonObject{{"draw_from", candidates}};
-    }
-    case K::None:
-        break;
-    }
-    return QJsonValue(QJsonValue::Null);
-}
-
-QJsonArray Strings(const std::vector<std::string>& list) {
-    QJsonArray a;
-    for (const std::string& s : list)
-        a.append(Text(s));
-    return a;
-}
-
-template <typename T> QJsonObject PerPlayer(const std::map<int, T>& values) {
-    QJsonObject o;
-    for (const auto& [owner, value] : values)
-        o[QString::number(owner)] = QJsonValue(static_cast<qint64>(value));
-    return o;
-}
 
 const char* Severity(ScriptSeverity s) {
     return s == ScriptSeverity::Error ? "error" : "warning";
@@ -101,79 +49,9 @@ CheckedLevel CheckLevel(const fs::path& slbFile, ThingNamesCache& thingNames, Sc
 }
 
 QJsonObject ScriptJson(const LevelScript& script) {
-    const ScriptFacts& f = script.Result.Facts;
-    QJsonObject o;
-    o["file"] = script.File.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(Text(script.File.string()));
-    o["lua"] = !script.LuaFile.empty();
-    if (!script.Error.empty()) o["error"] = Text(script.Error);
-    o["version"] = f.Version;
-    QJsonArray findings;
-    for (const ScriptFinding& finding : script.Result.Findings)
-        findings.append(QJsonObject{{"line", finding.Line},
-                                    {"severity", Severity(finding.Severity)},
-                                    {"kind", Text(finding.Kind)},
-                                    {"message", Text(finding.Message)}});
-    o["findings"] = findings;
-    QJsonArray parties;
-    for (const ScriptParty& p : f.Parties) {
-        QJsonArray members;
-        for (const ScriptMember& m : p.Members)
-            members.append(QJsonObject{{"creature", Text(m.Creature)},
-                                       {"level", Number(m.Level)},
-                                       {"gold", Number(m.Gold)},
-                                       {"objective", Text(m.Objective)}});
-        parties.append(QJsonObject{{"name", Text(p.Name)}, {"members", members}});
-    }
-    o["parties"] = parties;
-    QJsonArray arrivals;
-    for (const ScriptArrival& a : f.Arrivals) {
-        QJsonObject arrival{{"line", a.Line},
-                            {"player", a.Player ? QJsonValue(*a.Player) : QJsonValue(QJsonValue::Null)},
-                            {"count", Number(a.Count)},
-                            {"location", Location(a.Location)},
-                            {"when", Strings(a.When)}};
-        if (!a.Party.empty())
-            arrival["party"] = Text(a.Party);
-        else
-            arrival["creature"] = Text(a.Creature);
-        if (a.Repeats) arrival["repeats"] = true;
-        arrivals.append(arrival);
-    }
-    o["arrivals"] = arrivals;
-    o["start_money"] = PerPlayer(f.StartMoney);
-    o["max_creatures"] = PerPlayer(f.MaxCreatures);
-    QJsonObject computers;
-    for (const auto& [owner, model] : f.ComputerPlayers)
-        computers[QString::number(owner)] = Text(model);
-    o["computer_players"] = computers;
-    QJsonObject pool;
-    for (const auto& [creature, count] : f.Pool)
-        pool[Text(creature)] = static_cast<qint64>(count);
-    o["pool"] = pool;
-    QJsonObject available;
-    for (const auto& [owner, a] : f.Available)
-        available[QString::number(owner)] = QJsonObject{{"creatures", Strings(a.Creatures)},
-                                                        {"rooms", Strings(a.Rooms)},
-                                                        {"powers", Strings(a.Powers)},
-                                                        {"traps", Strings(a.Traps)},
-                                                        {"doors", Strings(a.Doors)}};
-    o["available"] = available;
-    auto conditions = [](const std::vector<std::vector<std::string>>& list) {
-        QJsonArray a;
-        for (const auto& when : list)
-            a.append(Strings(when));
-        return a;
-    };
-    o["win"] = conditions(f.Win);
-    o["lose"] = conditions(f.Lose);
-    QJsonArray objectives;
-    for (const ScriptObjective& obj : f.Objectives) {
-        QJsonObject j{{"line", obj.Line}, {"command", Text(obj.Command)}, {"number", Number(obj.Number)}};
-        if (!obj.Text.empty()) j["text"] = ScriptText(obj.Text);
-        objectives.append(j);
-    }
-    o["objectives"] = objectives;
-    return o;
+    const QuotedTextDecoder decode = [](std::string_view s) { return DKToUTF8(s, 0); };
+    const std::string text = gg::ScriptJson(script, decode);
+    return QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size()))).object();
 }
 
 std::string FindingLine(const fs::path& file, const ScriptFinding& finding) {
@@ -199,11 +77,25 @@ int CheckLevels(const LevelList& list, const Options& options, std::ostream& out
         }
     });
 
-    // A level without a script is a fault only where the other levels of its folder have one.
+    // A level without a script is a fault only where the other levels of its folder have one:
+    // those checked here, or the level scripts the folder holds.
     std::set<fs::path> foldersWithScripts;
-    for (std::size_t i = 0; i < total; ++i)
+    for (std::size_t i = 0; i < total; ++i) {
+        const fs::path folder = list.Levels[i].parent_path();
         if (!checked[i].Script.File.empty() || !checked[i].Script.LuaFile.empty())
-            foldersWithScripts.insert(list.Levels[i].parent_path());
+            foldersWithScripts.insert(folder);
+    }
+    std::set<fs::path> listed;
+    for (const fs::path& level : list.Levels) {
+        const fs::path folder = level.parent_path();
+        if (foldersWithScripts.count(folder) || !listed.insert(folder).second) continue;
+        for (const std::string& name :
+             ListFilesWithExtension(folder.empty() ? fs::path(".") : folder, ".txt"))
+            if (GetLevelNumber(name) && name.size() > 3 && EqualsNoCase(name.substr(0, 3), "map")) {
+                foldersWithScripts.insert(folder);
+                break;
+            }
+    }
 
     struct Printed {
         std::string File;

@@ -11,8 +11,10 @@ namespace gg::cli {
 
 std::string UsageText() {
     return "Usage: gloomglass-export [OPTIONS] INPUT...\n"
-           "Writes a picture of the map of every level given. INPUT is a .slb level file or a\n"
-           "folder, whose .slb files are all exported.\n"
+           "Writes a picture of the map of every level given. INPUT is a .slb level file, a\n"
+           "folder, whose .slb files are all exported, or an archive (zip, 7z, rar, tar, tar.gz,\n"
+           "tar.bz2, tar.xz, tar.zst), read in memory and never unpacked, which stands for every\n"
+           "folder inside it that holds .slb files.\n"
            "\n"
            "Options:\n"
            "  -o, --output DIR     folder for the pictures (created when missing; default: .)\n"
@@ -27,7 +29,7 @@ std::string UsageText() {
            "      --background RRGGBB\n"
            "                       colour around a fitted map, in hexadecimal (default: 000001)\n"
            "  -j, --jobs N         levels exported at the same time (default: one per processor)\n"
-           "      --game-dir DIR   the game folder, for level names (default: .)\n"
+           "      --game-dir DIR   the game folder, for level names (default: .); may be an archive\n"
            "      --name-language CODE\n"
            "                       language of level names: ENG, FRE, GER, ITA, SPA, SWE, POL, DUT,\n"
            "                       JPN, CHI, CHT, RUS, CZE, KOR, UKR, POR, LAT, or AUTO to take it from\n"
@@ -59,6 +61,11 @@ std::string UsageText() {
            "      --follow-links   read files that are links to files outside their folder, and\n"
            "                       write pictures through links, pipes and devices; without it\n"
            "                       such files are refused with an error naming them\n"
+           "      --archive-limit SIZE\n"
+           "                       the most an archive's files may hold uncompressed, in bytes or\n"
+           "                       with K, M or G (powers of 1024; default: 1G); files past it are\n"
+           "                       skipped and reported. Only an archive's level, name and\n"
+           "                       configuration files are read, from its first 100000 entries\n"
            "  -q, --quiet          no progress line\n"
            "  -h, --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -68,6 +75,10 @@ std::string UsageText() {
            "first keeps the name and later ones get \" (2)\", \" (3)\"... before the extension; each\n"
            "of these is reported as \"LEVEL: written as PICTURE\".\n"
            "\n"
+           "Archives from strangers are read with care: entries named outside the archive's\n"
+           "folder, links, devices and encrypted entries are skipped, each reported as\n"
+           "\"ARCHIVE: ENTRY: why\"; a damaged archive gives what could be read before the damage.\n"
+           "\n"
            "Each trouble with a level that still gives its picture (a short or oversized file, a\n"
            "thing off the map) is reported as \"LEVEL: warning: ...\"; --info lists them as\n"
            "\"warnings\". --list and the messages on stderr show the control characters of names,\n"
@@ -75,8 +86,9 @@ std::string UsageText() {
            "gives a path that is not valid UTF-8 an extra \"path_bytes\": its bytes in base64.\n"
            "\n"
            "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
-           "level failed (an unreadable name file, a folder without levels and, with --strict, a\n"
-           "warning included), 2 for a usage error. With --check: 1 when any script has an error or\n"
+           "level failed (an unreadable name file, a folder without levels, any part of an archive\n"
+           "that could not be read and, with --strict, a warning included), 2 for a usage error. With "
+           "--check: 1 when any script has an error or\n"
            "a level or script cannot be read, else 0.\n";
 }
 
@@ -196,6 +208,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (order != "name" && order != "game")
                 return {std::nullopt, "unknown order \"" + *v + "\" (name or game)"};
             options.GameOrder = order == "game";
+        } else if (arg == "--archive-limit") {
+            auto v = value();
+            if (!v) return missing();
+            auto size = ParseSize(*v);
+            if (!size) return {std::nullopt, "--archive-limit needs a size such as 512M or 2G"};
+            options.ArchiveLimit = *size;
         } else if (arg == "--scale") {
             auto v = value();
             if (!v) return missing();

@@ -1,5 +1,6 @@
 #pragma once
 // Command line of gloomglass-export.
+#include "archive_reader.h"
 #include "picture_writers.h"
 
 #include <optional>
@@ -32,6 +33,7 @@ struct Options {
     bool GameOrder = false;   // a folder's levels in the game's order instead of by file name
     bool Strict = false;      // a level read with warnings fails the run
     bool FollowLinks = false; // follow links out of their folder, and write through links
+    std::uint64_t ArchiveLimit = DefaultArchiveLimit; // uncompressed bytes kept of an archive
     bool Help = false;
     bool Version = false;
 };

@@ -1,5 +1,6 @@
 #include "export_run.h"
 
+#include "archive_inputs.h"
 #include "export_check.h"
 #include "export_info.h"
 #include "game_order.h"
@@ -17,27 +18,39 @@
 
 namespace gg::cli {
 
-LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err, bool gameOrder) {
+namespace {
+
+void CollectFolder(const fs::path& folder, LevelList& list, std::ostream& err, bool gameOrder) {
+    std::vector<std::string> names = ListFilesWithExtension(folder, ".slb");
+    if (names.empty()) {
+        err << "no level files in " << EscapeControl(folder.string()) << "\n";
+        ++list.Failed;
+    }
+    if (gameOrder) {
+        try {
+            names = InGameOrder(folder, names);
+        } catch (const FileError& e) {
+            err << EscapeControl(folder.string())
+                << ": the levels stay in file-name order: " << EscapeControl(e.what()) << "\n";
+            ++list.Failed;
+        }
+    }
+    for (const std::string& name : names)
+        list.Levels.push_back(folder / name);
+}
+
+} // namespace
+
+LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err, bool gameOrder,
+                        const ArchiveLimits& limits) {
     LevelList list;
     for (const std::string& input : inputs) {
         fs::path path(input);
-        if (IsDirectory(path)) {
-            std::vector<std::string> names = ListFilesWithExtension(path, ".slb");
-            if (names.empty()) {
-                err << "no level files in " << EscapeControl(input) << "\n";
-                ++list.Failed;
-            }
-            if (gameOrder) {
-                try {
-                    names = InGameOrder(path, names);
-                } catch (const FileError& e) {
-                    err << EscapeControl(input)
-                        << ": the levels stay in file-name order: " << EscapeControl(e.what()) << "\n";
-                    ++list.Failed;
-                }
-            }
-            for (const std::string& name : names)
-                list.Levels.push_back(path / name);
+        if (auto folders = ArchiveLevelFolders(path, limits, err, list.Failed)) {
+            for (const fs::path& folder : *folders)
+                CollectFolder(folder, list, err, gameOrder);
+        } else if (IsDirectory(path)) {
+            CollectFolder(path, list, err, gameOrder);
         } else if (IsRegularFile(path) && LowerExtension(path) == ".slb") {
             list.Levels.push_back(path);
         } else if (IsRegularFile(path)) {
@@ -122,8 +135,12 @@ int ListLevels(const LevelList& list, const Options& options, std::ostream& out,
 
 } // namespace
 
-int RunExport(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
-    LevelList list = CollectLevels(options.Inputs, err, options.GameOrder);
+int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool progress) {
+    int archiveFailures = 0;
+    Options options = given;
+    options.GameDir = ArchiveGameDir(given.GameDir, {given.ArchiveLimit}, err, archiveFailures);
+    LevelList list = CollectLevels(options.Inputs, err, options.GameOrder, {options.ArchiveLimit});
+    list.Failed += archiveFailures;
     if (options.List) return ListLevels(list, options, out, err);
     if (options.Info) return InfoLevels(list, options, out, err);
     if (options.Check) return CheckLevels(list, options, out, err);

@@ -1,4 +1,5 @@
 #pragma once
+#include "archive_reader.h"
 #include "export_options.h"
 
 #include <iosfwd>
@@ -15,7 +16,9 @@ struct LevelList {
     std::vector<fs::path> Levels;
     int Failed = 0;
 };
-LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err, bool gameOrder = false);
+// An archive stands for the level folders it holds (see archive_inputs.h), read within `limits`.
+LevelList CollectLevels(const std::vector<std::string>& inputs, std::ostream& err, bool gameOrder = false,
+                        const ArchiveLimits& limits = {});
 
 // The name language the options ask for: a code, or AUTO from keeperfx.cfg in the game folder
 // (English when that fails; an unreadable keeperfx.cfg is reported on `err` and counted in

@@ -1,5 +1,6 @@
 #include "gallery_run.h"
 
+#include "archive_inputs.h"
 #include "export_run.h"
 #include "gallery.h"
 
@@ -23,8 +24,12 @@ std::string InstallPageLanguage(InterfaceLanguage& language, const std::string& 
     return "en";
 }
 
-int RunGallery(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
-    LevelList list = CollectLevels(options.Inputs, err);
+int RunGallery(const Options& given, std::ostream& out, std::ostream& err, bool progress) {
+    int archiveFailures = 0;
+    Options options = given;
+    options.GameDir = ArchiveGameDir(given.GameDir, {given.ArchiveLimit}, err, archiveFailures);
+    LevelList list = CollectLevels(options.Inputs, err, false, {options.ArchiveLimit});
+    list.Failed += archiveFailures;
     GalleryOptions gallery;
     gallery.Folder = options.Gallery;
     gallery.Format = options.Format;

@@ -4,10 +4,14 @@
 #include "version.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <iostream>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    // Without TZ the C library looks at /etc/localtime again on every local-time conversion, as
+    // the archive reader makes one for each entry's time: naming the same zone once spares that.
+    if (!std::getenv("TZ")) ::setenv("TZ", ":/etc/localtime", 0);
     // Image format plugins (JPEG) are found through the application object.
     QCoreApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -19,9 +19,13 @@ std::string_view NameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The root as a key: lexically normal, without a trailing slash (but "/" itself).
-std::string RootKey(const fs::path& root) {
-    std::string key = root.lexically_normal().native();
+// A path as a key: absolute (callers mix relative and absolute paths to the same files),
+// lexically normal, without a trailing slash (but "/" itself).
+std::string RootKey(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = path.is_absolute() ? path : fs::absolute(path, ec);
+    if (ec) absolute = path;
+    std::string key = absolute.lexically_normal().native();
     while (key.size() > 1 && key.back() == '/')
         key.pop_back();
     return key;
@@ -36,14 +40,15 @@ std::shared_mutex mountsMutex;
 std::vector<Mount> mounts;
 // Most runs mount nothing: their file calls skip the table without taking the lock.
 std::atomic<std::size_t> mountCount{0};
+std::mutex sortMutex;
 
 } // namespace
 
+// Callers add each name once: the files and folders maps tell what is new.
 void MemoryFolder::AddEntry(const std::string& folder, std::string name, bool isFolder) {
-    auto& entries = folders_[folder];
-    auto at = std::lower_bound(entries.begin(), entries.end(), name,
-                               [](const Entry& e, const std::string& n) { return e.Name < n; });
-    if (at == entries.end() || at->Name != name) entries.insert(at, Entry{std::move(name), isFolder});
+    Listing& listing = folders_[folder];
+    if (!listing.Entries.empty() && !(listing.Entries.back().Name < name)) listing.Sorted = false;
+    listing.Entries.push_back(Entry{std::move(name), isFolder});
 }
 
 bool MemoryFolder::AddFolder(std::string_view path) {
@@ -55,7 +60,7 @@ bool MemoryFolder::AddFolder(std::string_view path) {
         missing.push_back(at);
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        folders_.emplace(std::string(*it), std::vector<Entry>());
+        folders_.emplace(std::string(*it), Listing());
         AddEntry(std::string(ParentOf(*it)), std::string(NameOf(*it)), true);
     }
     return true;
@@ -86,7 +91,16 @@ bool MemoryFolder::IsFolder(std::string_view path) const {
 
 const std::vector<MemoryFolder::Entry>* MemoryFolder::Entries(std::string_view path) const {
     auto it = folders_.find(path);
-    return it == folders_.end() ? nullptr : &it->second;
+    if (it == folders_.end()) return nullptr;
+    Listing& listing = it->second;
+    // Readers on several threads may ask at once; the tree is filled by then.
+    std::lock_guard lock(sortMutex);
+    if (!listing.Sorted) {
+        std::sort(listing.Entries.begin(), listing.Entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.Name < b.Name; });
+        listing.Sorted = true;
+    }
+    return &listing.Entries;
 }
 
 std::vector<std::string> MemoryFolder::Folders() const {

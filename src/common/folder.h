@@ -51,10 +51,16 @@ public:
     std::vector<std::string> Folders() const;
 
 private:
+    // A folder's entries are put in order when first asked for: filling a folder of many
+    // entries stays linear.
+    struct Listing {
+        std::vector<Entry> Entries;
+        bool Sorted = true;
+    };
     void AddEntry(const std::string& folder, std::string name, bool isFolder);
 
     std::map<std::string, Bytes, std::less<>> files_;
-    std::map<std::string, std::vector<Entry>, std::less<>> folders_{{std::string(), {}}};
+    mutable std::map<std::string, Listing, std::less<>> folders_{{std::string(), {}}};
     std::uint64_t totalBytes_ = 0;
     std::int64_t stamp_ = 0;
 };
@@ -65,8 +71,9 @@ private:
 // a NUL, or names nothing.
 std::optional<std::string> CleanEntryPath(std::string_view name);
 
-// Makes `folder` visible at `root` (lexically normalised; give an absolute path when callers
-// use absolute ones). Mounting again at the same root replaces the folder. Reading a mounted
+// Makes `folder` visible at `root`. Roots and the paths looked up are compared absolute and
+// lexically normalised, so a relative path reaches the mount too (against the current folder).
+// Mounting again at the same root replaces the folder. Reading a mounted
 // path never touches the disk; writing into one fails as on a read-only file system.
 void MountFolder(const fs::path& root, std::shared_ptr<const MemoryFolder> folder);
 void UnmountFolder(const fs::path& root);

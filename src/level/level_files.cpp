@@ -207,6 +207,31 @@ void ReadThingsAndActionPoints(const fs::path& slbFile, LevelData& out, const Fo
     WarnOutside(out, out.Warnings, out.HasTngFx ? out.TngFxFileName : tngFile, pointFile);
 }
 
+// The thing files of a level: the .tng records for the door colours (unless a .tngfx rules), and
+// with `names` its things and action points. False when the .tng is compressed.
+bool ReadThingFiles(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
+                    const ThingNames* names) {
+    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
+    out.HasTngFx = !tngFx.empty();
+    out.TngFxFileName = tngFx;
+    out.ThingList.clear();
+    out.Things.clear();
+    out.ActionPoints.clear();
+    // The .tngfx is the level's thing source; a .tng beside it is not used, so not read.
+    fs::path tng;
+    if (!out.HasTngFx) {
+        tng = FindFile(WithExtension(slbFile, ".tng"), index);
+        if (!tng.empty()) {
+            Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
+            if (IsRNC(things)) return false;
+            out.ThingList = LoadThings(things);
+            if (names) out.Things = ThingsFromTng(things, *names);
+        }
+    }
+    if (names) ReadThingsAndActionPoints(slbFile, out, index, *names, tng);
+    return true;
+}
+
 } // namespace
 
 ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex* index,
@@ -231,47 +256,13 @@ ReadOutcome ReadLevel(const fs::path& slbFile, LevelData& out, const FolderIndex
     WarnIfShort(slbFile, slb.size(), 2u * size.Width * size.Height, size, out.Warnings);
     WarnIfShort(ownFile, own.size(), (3u * size.Width + 1u) * (3u * size.Height + 1u), size, out.Warnings);
 
-    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
-    out.HasTngFx = !tngFx.empty();
-    out.TngFxFileName = tngFx;
-    out.ThingList.clear();
-    out.Things.clear();
-    out.ActionPoints.clear();
-    // The .tngfx is the level's thing source; a .tng beside it is not used, so not read.
-    fs::path tng;
-    if (!out.HasTngFx) {
-        tng = FindFile(WithExtension(slbFile, ".tng"), index);
-        if (!tng.empty()) {
-            Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
-            if (IsRNC(things)) return ReadOutcome::Compressed;
-            out.ThingList = LoadThings(things);
-            if (names) out.Things = ThingsFromTng(things, *names);
-        }
-    }
-    if (names) ReadThingsAndActionPoints(slbFile, out, index, *names, tng);
-    return ReadOutcome::Read;
+    return ReadThingFiles(slbFile, out, index, names) ? ReadOutcome::Read : ReadOutcome::Compressed;
 }
 
 bool ReadLevelThings(const fs::path& slbFile, LevelData& out, const ThingNames& names,
                      const FolderIndex* index) {
-    fs::path tngFx = FindFile(WithExtension(slbFile, ".tngfx"), index);
-    out.HasTngFx = !tngFx.empty();
-    out.TngFxFileName = tngFx;
-    out.ThingList.clear();
-    out.Things.clear();
-    out.ActionPoints.clear();
     out.Warnings.clear();
-    fs::path tng;
-    if (!out.HasTngFx) {
-        tng = FindFile(WithExtension(slbFile, ".tng"), index);
-        if (!tng.empty()) {
-            Bytes things = ReadCapped(tng, MaxTngBytes, LargestCount, out.Warnings);
-            if (IsRNC(things)) return false;
-            out.Things = ThingsFromTng(things, names);
-        }
-    }
-    ReadThingsAndActionPoints(slbFile, out, index, names, tng);
-    return true;
+    return ReadThingFiles(slbFile, out, index, &names);
 }
 
 } // namespace gg

@@ -5,6 +5,7 @@
 #include "text_util.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <unordered_map>
 
@@ -27,11 +28,25 @@ struct Token {
     std::string_view Text; // words upper-cased, strings without their quotes, operators as written
 };
 
+// Byte classes of the tokenizer: blanks (space, tab, CR, VT, FF and every byte from 0x80),
+// letters and digits, and the further bytes of a word.
+enum : std::uint8_t { Blank = 1, Alnum = 2, WordByte = 4 };
+constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c >= 0x80;
+        classes[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>((blank ? Blank : 0) | (alnum ? Alnum : 0) |
+                                      (alnum || c == '_' || c == '[' || c == ']' ? WordByte : 0));
+    }
+    return classes;
+}();
 bool IsBlankByte(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c >= 0x80;
+    return ByteClasses[c] & Blank;
 }
 bool IsAlnum(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    return ByteClasses[c] & Alnum;
 }
 bool IsDigit(unsigned char c) {
     return c >= '0' && c <= '9';
@@ -55,8 +70,7 @@ public:
         const unsigned char c = Byte(pos_);
         if (IsAlnum(c)) {
             std::size_t start = pos_;
-            while (pos_ < s_.size() &&
-                   (IsAlnum(Byte(pos_)) || s_[pos_] == '_' || s_[pos_] == '[' || s_[pos_] == ']'))
+            while (pos_ < s_.size() && (ByteClasses[Byte(pos_)] & WordByte))
                 ++pos_;
             t.Text = std::string_view(upper_).substr(start, pos_ - start);
             if (t.Text == "REM"sv) {
@@ -270,7 +284,7 @@ constexpr std::int64_t MaxStartMoney = 99'999'999;
 
 struct Block {
     int Line = 0;
-    std::string Condition;
+    ScriptCondition Condition;
 };
 
 class Reader {
@@ -313,7 +327,7 @@ private:
     ScriptLocation LocationOf(const Arg& a);
     std::optional<std::int64_t> NumberOf(const Arg& a) const;
     std::vector<int> PlayersOf(const Arg& a) const;
-    std::string Condition(const ParsedLine& p) const;
+    ScriptCondition Condition(const ParsedLine& p) const;
 
     const ScriptMap& map_;
     const ScriptNames& names_;
@@ -375,14 +389,19 @@ template <typename OnLine> void Reader::ForEachLine(std::string_view text, bool 
         closeKnown = true;
         return closeFound;
     };
+    // The next LF and CR at or after a position, each found again only once passed.
+    std::size_t nextLf = 0, nextCr = 0;
+    bool lfKnown = false, crKnown = !cutAtCr;
     auto lineEnd = [&](std::size_t from) {
-        if (!cutAtCr) {
-            std::size_t e = text.find('\n', from);
-            return e == std::string_view::npos ? text.size() : e;
+        if (!lfKnown || nextLf < from) {
+            nextLf = std::min(text.find('\n', from), text.size());
+            lfKnown = true;
         }
-        while (from < text.size() && text[from] != '\n' && text[from] != '\r')
-            ++from;
-        return from;
+        if (!crKnown || nextCr < from) {
+            nextCr = std::min(text.find('\r', from), text.size());
+            crKnown = true;
+        }
+        return cutAtCr ? std::min(nextLf, nextCr) : nextLf;
     };
     while (pos < text.size()) {
         std::size_t end = lineEnd(pos);
@@ -706,6 +725,11 @@ bool Reader::CheckCandidate(int line, const Command& cmd, std::size_t slot, cons
                   std::string(cmd.Name) + " needs one player, not ALL_PLAYERS (line dropped)");
             return false;
         }
+        // The original COMPUTER_PLAYER takes no hero player.
+        if (owner && *owner == 4 && !extended_ && cmd.Kind == Id::ComputerPlayer) {
+            Error(line, "unknown-name", "COMPUTER_PLAYER of version 0 takes no PLAYER_GOOD (line dropped)");
+            return false;
+        }
         if (owner && (role == 'p' || role == 'k')) CheckKeeper(line, *owner);
         break;
     }
@@ -960,14 +984,19 @@ ScriptLocation Reader::LocationOf(const Arg& a) {
     return loc;
 }
 
-std::string Reader::Condition(const ParsedLine& p) const {
+ScriptCondition Reader::Condition(const ParsedLine& p) const {
     const auto& a = p.Args;
     auto w = [&](std::size_t i) { return i < a.size() ? std::string(a[i].Spelled()) : std::string(); };
-    if (p.Cmd->Kind == Id::IfActionPoint) return "when " + w(1) + " reaches action point " + w(0);
+    if (p.Cmd->Kind == Id::IfActionPoint) {
+        ScriptCondition c{"when " + w(1) + " reaches action point " + w(0), {}, NumberOf(a[0])};
+        if (auto players = PlayersOf(a[1]); players.size() == 1) c.Player = players[0];
+        if (!c.Player) c.ActionPoint.reset();
+        return c;
+    }
     if (p.Cmd->Kind == Id::If && a.size() >= 4) {
         std::string s = "when " + w(0) + " " + w(1) + " " + w(2) + " " + w(3);
         if (a.size() >= 5) s += " " + w(4);
-        return s;
+        return {s, {}, {}};
     }
     std::string s = "when " + std::string(p.Cmd->Name) + "(";
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -977,7 +1006,7 @@ std::string Reader::Condition(const ParsedLine& p) const {
         else if (i + 1 < a.size())
             s += " ";
     }
-    return s + ")";
+    return {s + ")", {}, {}};
 }
 
 void Reader::Apply(int line, const ParsedLine& p) {
@@ -993,7 +1022,7 @@ void Reader::Apply(int line, const ParsedLine& p) {
         return Upper(a[i].Written);
     };
     auto when = [&] {
-        std::vector<std::string> w;
+        std::vector<ScriptCondition> w;
         for (const Block& b : blocks_)
             w.push_back(b.Condition);
         return w;
@@ -1078,7 +1107,10 @@ void Reader::Apply(int line, const ParsedLine& p) {
             Error(line, win ? "win-outside-block" : "lose-outside-block",
                   std::string(name) + " outside any IF block: the game is " + (win ? "won" : "lost") +
                       " at once");
-        (win ? f.Win : f.Lose).push_back(when());
+        std::vector<std::string> conditions;
+        for (const ScriptCondition& c : when())
+            conditions.push_back(c.Text);
+        (win ? f.Win : f.Lose).push_back(std::move(conditions));
     } else if (kind == Id::Objective) {
         ScriptObjective o;
         o.Line = line;
@@ -1242,16 +1274,19 @@ void Reader::Preload(std::string_view text) {
 
 ScriptResult Reader::Run(std::string_view text) {
     Preload(text);
-    // A CR that ends no LF line leaves one long line for the game's main pass.
+    // A CR with text after it on its line joins that text to the line for the game's main pass
+    // (bare-CR line ends): said once, at the first.
     for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
-        if (cr + 1 < text.size() && text[cr + 1] == '\n') continue;
-        if (cr + 1 == text.size()) break;
-        const int line =
-            1 +
-            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(cr), '\n'));
-        Error(line, "cr-line-ends",
-              "lines end in a bare CR: the game reads them as one line, and only its first command runs");
-        break;
+        std::size_t k = cr + 1;
+        while (k < text.size() && text[k] != '\n' && IsBlankByte(static_cast<unsigned char>(text[k])))
+            ++k;
+        if (k < text.size() && text[k] != '\n') {
+            const auto before = text.substr(0, cr);
+            Error(1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')), "cr-line-ends",
+                  "lines end in a bare CR: the game reads them as one line, and only its first command runs");
+            break;
+        }
+        cr = k - 1; // the blanks after it are passed
     }
     ForEachLine(text, false,
                 [&](int line, std::string_view content, bool comment) { Line(line, content, comment); });

@@ -75,6 +75,15 @@ struct ScriptParty {
     std::vector<ScriptMember> Members;
 };
 
+// The condition of an IF block, in the script's words ("when PLAYER0 reaches action point 3");
+// for IF_ACTION_POINT also the player and the point, for other words.
+struct ScriptCondition {
+    std::string Text;
+    std::optional<int> Player;
+    std::optional<std::int64_t> ActionPoint;
+    friend bool operator==(const ScriptCondition&, const ScriptCondition&) = default;
+};
+
 // A party, creature or tunneller that comes onto the map.
 struct ScriptArrival {
     int Line = 0;
@@ -83,8 +92,8 @@ struct ScriptArrival {
     std::string Creature; // set for single creatures and tunnellers
     std::optional<std::int64_t> Count;
     ScriptLocation Location;
-    std::vector<std::string> When; // the conditions of the blocks around it, outermost first
-    bool Repeats = false;          // NEXT_COMMAND_REUSABLE above it
+    std::vector<ScriptCondition> When; // the conditions of the blocks around it, outermost first
+    bool Repeats = false;              // NEXT_COMMAND_REUSABLE above it
 };
 
 struct ScriptAvailable {

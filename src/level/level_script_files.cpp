@@ -4,6 +4,8 @@
 #include "level_files.h"
 #include "terrain.h"
 
+#include <algorithm>
+
 namespace gg {
 
 namespace {
@@ -16,6 +18,33 @@ std::string ReadCapped(const fs::path& file, std::uintmax_t cap) {
         throw FileError(file,
                         file.string() + ": larger than " + std::to_string(cap >> 20) + " MiB; not read");
     return text;
+}
+
+// Numbered objectives and information take their text from the level's own strings,
+// mapNNNNN.eng.dat: NUL-separated, numbered from 0. A file that cannot be read leaves them bare.
+void AddMessageTexts(const fs::path& slbFile, ScriptFacts& facts, const FolderIndex* index) {
+    const bool numbered = std::any_of(facts.Objectives.begin(), facts.Objectives.end(),
+                                      [](const ScriptObjective& o) { return o.Text.empty() && o.Number; });
+    if (!numbered) return;
+    const fs::path dat = FindFile(WithExtension(slbFile, ".eng.dat"), index);
+    if (dat.empty()) return;
+    std::string strings;
+    try {
+        strings = ReadWholeText(dat);
+    } catch (const FileError&) {
+        return;
+    }
+    std::vector<std::string_view> entries;
+    for (std::size_t start = 0; start < strings.size();) {
+        std::size_t end = strings.find('\0', start);
+        if (end == std::string::npos) end = strings.size();
+        entries.push_back(std::string_view(strings).substr(start, end - start));
+        start = end + 1;
+    }
+    for (ScriptObjective& o : facts.Objectives)
+        if (o.Text.empty() && o.Number && *o.Number >= 0 &&
+            static_cast<std::size_t>(*o.Number) < entries.size())
+            o.Text = std::string(entries[static_cast<std::size_t>(*o.Number)]);
 }
 
 } // namespace
@@ -41,8 +70,10 @@ LevelScript ReadLevelScript(const fs::path& slbFile, const ScriptMap& map, const
             text.clear();
         }
     }
-    if (!script.File.empty() && script.Error.empty())
+    if (!script.File.empty() && script.Error.empty()) {
         script.Result = ReadScript(text, map, names, !script.LuaFile.empty());
+        AddMessageTexts(slbFile, script.Result.Facts, index);
+    }
     return script;
 }
 

@@ -1,5 +1,6 @@
 #include "terrain.h"
 
+#include "file_cache.h"
 #include "game_config.h"
 #include "ini.h"
 #include "pack_file.h"
@@ -7,7 +8,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace gg {
 
@@ -74,30 +74,10 @@ void Apply(TerrainKinds& kinds, const FileSlabs& file) {
     }
 }
 
-// A batch draws many levels with the same game files: each file is parsed again only when its
-// size or time changes.
-struct CachedFile {
-    FileStamp Stamp;
-    std::shared_ptr<const FileSlabs> Slabs;
-};
-std::mutex cacheMutex;
-std::map<std::string, CachedFile> cache;
-constexpr std::size_t MaxCached = 32;
-
+// A batch draws many levels with the same game files: each is parsed once while it is unchanged.
 std::shared_ptr<const FileSlabs> ReadTerrainFile(const fs::path& file) {
-    const std::optional<FileStamp> stamp = GetFileStamp(file);
-    if (stamp) {
-        std::lock_guard lock(cacheMutex);
-        auto it = cache.find(file.native());
-        if (it != cache.end() && it->second.Stamp == *stamp) return it->second.Slabs;
-    }
-    auto slabs = std::make_shared<const FileSlabs>(ParseTerrainCfg(ReadWholeText(file)));
-    if (stamp) {
-        std::lock_guard lock(cacheMutex);
-        if (cache.size() >= MaxCached) cache.clear();
-        cache[file.native()] = {*stamp, slabs};
-    }
-    return slabs;
+    static FileCache<FileSlabs> cache(32);
+    return cache.Get(file, [](const std::string& text) { return ParseTerrainCfg(text); });
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "slab_kinds.h"
 
+#include "file_cache.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace gg {
@@ -176,39 +177,23 @@ DoorLookup DoorLookup::FromTngFx(const std::vector<TngFxDoor>& doors) {
 
 namespace {
 
-// The door lookup of the .tngfx files drawn last. The file is read on every drawing, so what
-// is drawn is always its content at that moment; only parsing is skipped when the bytes are
-// the ones parsed before.
-struct CachedTngFx {
-    std::string content;
-    std::shared_ptr<const DoorLookup> lookup;
-};
-
-std::mutex cacheMutex;
-std::map<std::string, CachedTngFx> cache;
-constexpr std::size_t MaxCached = 8;
-
+// The door lookup of the .tngfx files drawn last, parsed again when a file changes.
 std::shared_ptr<const DoorLookup> TngFxLookup(const std::filesystem::path& file) {
-    std::string content;
+    static FileCache<DoorLookup> cache(8);
     try {
-        // The things reader's bound: the whole lines of the first MaxReadBytes.
-        bool more = false;
-        Bytes bytes = ReadFileUpTo(file, MaxReadBytes, &more);
-        if (more) bytes.erase(std::find(bytes.rbegin(), bytes.rend(), '\n').base(), bytes.end());
-        content.assign(bytes.begin(), bytes.end());
+        return cache.Get(
+            file,
+            [](const fs::path& f) {
+                // The things reader's bound: the whole lines of the first MaxReadBytes.
+                bool more = false;
+                Bytes bytes = ReadFileUpTo(f, MaxReadBytes, &more);
+                if (more) bytes.erase(std::find(bytes.rbegin(), bytes.rend(), '\n').base(), bytes.end());
+                return std::string(bytes.begin(), bytes.end());
+            },
+            [](const std::string& text) { return DoorLookup::FromTngFx(ParseTngFxDoors(text)); });
     } catch (const FileError&) {
         return std::make_shared<const DoorLookup>(); // gone or unreadable: no doors
     }
-    {
-        std::lock_guard lock(cacheMutex);
-        auto it = cache.find(file.native());
-        if (it != cache.end() && it->second.content == content) return it->second.lookup;
-    }
-    auto lookup = std::make_shared<const DoorLookup>(DoorLookup::FromTngFx(ParseTngFxDoors(content)));
-    std::lock_guard lock(cacheMutex);
-    if (cache.size() >= MaxCached) cache.clear();
-    cache[file.native()] = {std::move(content), lookup};
-    return lookup;
 }
 
 } // namespace

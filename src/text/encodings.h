@@ -21,4 +21,7 @@ std::string DKToKor(std::string_view bytes);
 // Code page 850 with 51 bytes given to Cyrillic letters (Russian, Ukrainian).
 std::string DKToRuss(std::string_view bytes);
 
+// Well-formed UTF-8: no stray or missing continuation bytes, overlong forms or surrogates.
+bool IsValidUTF8(std::string_view bytes);
+
 } // namespace gg

@@ -23,8 +23,10 @@ std::unique_ptr<QObject> MakeBadInputTest();
 std::unique_ptr<QObject> MakeComfortTest();
 std::unique_ptr<QObject> MakeOverviewTest();
 std::unique_ptr<QObject> MakeThingsTest();
+std::unique_ptr<QObject> MakeScriptPanelTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 std::unique_ptr<QObject> MakePlainTextTest();
+std::unique_ptr<QObject> MakeArchiveTest();
 
 int main(int argc, char** argv) {
     // The windows start in the system's interface language: make it one without a catalogue, so
@@ -50,8 +52,10 @@ int main(int argc, char** argv) {
     tests.push_back(MakeComfortTest());
     tests.push_back(MakeOverviewTest());
     tests.push_back(MakeThingsTest());
+    tests.push_back(MakeScriptPanelTest());
     tests.push_back(MakeGameContentTest());
     tests.push_back(MakePlainTextTest());
+    tests.push_back(MakeArchiveTest());
 
     std::vector<char*> args(argv, argv + argc);
     const char* only = nullptr;

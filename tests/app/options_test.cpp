@@ -112,6 +112,20 @@ private slots:
                         "ShowThings=1\n"));
         QCOMPARE(store.Current().playerFilter, 3);
     }
+
+    // A settings file kept elsewhere behind a link is read and written through it, and stays a link.
+    void aSettingsFileThatIsALinkIsFollowed() {
+        gg::test::TempDir program, elsewhere;
+        gg::test::WriteText(elsewhere / "kept.ini", "[Murkmaps]\nShowThings=1\n");
+        gg::fs::create_symlink(elsewhere / "kept.ini", program / "Murkmaps.ini");
+        OptionsStore store(Text(program.Path()), QString());
+        QCOMPARE(store.Load(QString()), QString());
+        QVERIFY(store.Current().showThings);
+        store.Set(Option::InGameOrder, true);
+        QVERIFY(gg::fs::is_symlink(program / "Murkmaps.ini"));
+        QCOMPARE(ReadText(elsewhere / "kept.ini"),
+                 std::string("[Murkmaps]\nShowThings=1\nSortLevels=InGameOrder\n"));
+    }
 };
 
 std::unique_ptr<QObject> MakeOptionsTest() {

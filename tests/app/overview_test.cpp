@@ -68,6 +68,7 @@ private slots:
         const QString small = f.Level("map00002", Level(20, 30, 16));
         WriteCompressed(f.Levels / "map00003.slb");
         gg::test::WriteText(f.Levels / "map00001.lif", "1, Wide Level");
+        gg::test::WriteText(f.Levels / "map00002.txt", "WIN_GAME\n"); // won at once: an error
         MainWindow& w = f.Start({small});
         PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_G));
         QVERIFY(OverviewOf(w)->isVisible() && !ScrollArea(w)->isVisible());
@@ -85,6 +86,11 @@ private slots:
         QCOMPARE(shown.copy(QRect(PackOverview::ThumbnailAt(cell, 128), QSize(128, 128))),
                  ExporterFit(wide, 128, out));
         QCOMPARE(Cells(w)->data(Cells(w)->index(0, 0)).toString(), QStringLiteral("Wide Level\n120 x 40"));
+        QVERIFY2(Cells(w)
+                     ->data(Cells(w)->index(1, 0))
+                     .toString()
+                     .endsWith(QStringLiteral("\n20 x 30\nScript errors: 1")),
+                 qPrintable(Cells(w)->data(Cells(w)->index(1, 0)).toString()));
         QVERIFY(Thumbnail(w, 2).isNull());
         QVERIFY(Cells(w)->data(Cells(w)->index(2, 0)).toString().endsWith(QStringLiteral("\nCompressed")));
         // The current cell is the level on screen.

@@ -9,7 +9,8 @@
 class ScriptedDesktop : public Desktop {
 public:
     struct Call {
-        QString Kind; // "open", "save", "folder", "question", "information", "warning", "error", "launch"
+        QString
+            Kind; // "open", "save", "folder", "item", "question", "information", "warning", "error", "launch"
         QString Title;
         QString Text; // message text, or the dialog's start folder, or the launched file
     };
@@ -20,6 +21,10 @@ public:
     // The file type chosen in each save dialog; none: the one selected when it opened.
     QStringList SaveFilterAnswers;
     QStringList FolderAnswers;
+    QStringList ItemAnswers;
+    // The items the last list offered, and the one it had selected.
+    QStringList Items;
+    int ItemSelected = -1;
     QList<bool> QuestionAnswers;
     // Runs while a dialog or message box would be open.
     std::function<void()> WhileOpen;
@@ -48,6 +53,12 @@ public:
     }
     QString GetExistingDirectory(QWidget*, const QString& caption, const QString& dir) override {
         return Answer("folder", caption, dir, FolderAnswers);
+    }
+    QString ChooseItem(QWidget*, const QString& title, const QString& label, const QStringList& items,
+                       int current) override {
+        Items = items;
+        ItemSelected = current;
+        return Answer("item", title, label, ItemAnswers);
     }
     bool Question(QWidget*, const QString& title, const QString& text) override {
         Record("question", title, text);

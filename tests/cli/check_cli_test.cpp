@@ -78,6 +78,9 @@ TEST(CliCheck, FaultsSortedByFileThenLineAndTheExitStatus) {
 
     // Warnings alone pass; a folder where no level has a script says so without a fault.
     EXPECT_EQ(Export({"--check", (pack / "map00001.slb").string()}).status, 0);
+    // The folder's other scripts count when the level is checked alone.
+    EXPECT_NE(Export({"--check", (pack / "map00003.slb").string()}).out.find("[no-script]"),
+              std::string::npos);
     TempDir bare;
     ScriptLevel(bare.Path(), "map00001", "");
     ExportRun none = Export({"--check", bare.Path().string()});
@@ -110,7 +113,7 @@ TEST(CliCheck, InfoGivesTheScriptsFactsAndFindings) {
     QStringList lines = QString::fromStdString(r.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
     const QJsonObject script = QJsonDocument::fromJson(lines[0].toUtf8()).object()["script"].toObject();
-    EXPECT_EQ(script["file"].toString().toStdString(), (in / "map00001.txt").string());
+    EXPECT_EQ(script["file"].toString(), "map00001.txt"); // beside the level of "path"
     EXPECT_EQ(script["lua"], QJsonValue(true));
     EXPECT_EQ(script["version"].toInt(), 1);
     EXPECT_TRUE(script["findings"].toArray().isEmpty());

@@ -1,3 +1,4 @@
+#include "file_cache.h"
 #include "files.h"
 #include "fixtures.h"
 #include "folder.h"
@@ -337,6 +338,81 @@ TEST(MemoryFolder, DeeperMountsWinAndRootsAreNormalised) {
     EXPECT_EQ(ReadWholeFile("/gg-mount-test/inner/a.txt"), Bytes{'o'});
     UnmountFolder("/gg-mount-test");
     EXPECT_FALSE(IsDirectory("/gg-mount-test"));
+}
+
+// The exporter shows an archive's levels under the path given, often a relative one.
+TEST(MemoryFolder, RelativePathsReachAMountedFolder) {
+    test::TempDir dir;
+    auto folder = std::make_shared<MemoryFolder>();
+    folder->AddFile("levels/map00001.slb", Bytes{7});
+    MountFolder(dir / "pack.zip", folder);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Path());
+    EXPECT_EQ(ReadWholeFile("pack.zip/levels/map00001.slb"), Bytes{7});
+    EXPECT_EQ(ReadWholeFile("./pack.zip/levels/../levels/map00001.slb"), Bytes{7});
+    EXPECT_EQ(ListFilesWithExtension("pack.zip/levels", ".slb"), std::vector<std::string>{"map00001.slb"});
+    fs::current_path(previous);
+    UnmountFolder(dir.Path() / "pack.zip");
+}
+
+// Filled in any order, a folder lists its entries in byte order.
+TEST(MemoryFolder, ManyEntriesAreListedInByteOrder) {
+    MemoryFolder folder;
+    for (int i = 20'000; i > 0; --i)
+        folder.AddFile("big/" + std::to_string(i) + ".lif", Bytes{});
+    folder.AddFile("big/10.lif", Bytes{1}); // again: replaced, not listed twice
+    const auto* entries = folder.Entries("big");
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->size(), 20'000u);
+    EXPECT_TRUE(std::is_sorted(entries->begin(), entries->end(),
+                               [](const auto& a, const auto& b) { return a.Name < b.Name; }));
+    EXPECT_EQ(entries->front().Name, "1.lif");
+}
+
+// A file is parsed again only when it changes: told by its stamp once it is older than file
+// times are fine, by its bytes while it is fresh. Files in a mounted folder take their stamp.
+TEST(FileCache, ParsesAgainOnlyWhenTheFileChanges) {
+    test::TempDir dir;
+    const fs::path file = dir / "terrain.cfg";
+    FileCache<std::string> cache(4);
+    int parses = 0;
+    auto get = [&](const fs::path& f) {
+        return *cache.Get(f, [&](const std::string& text) {
+            ++parses;
+            return text;
+        });
+    };
+    test::WriteText(file, "one");
+    EXPECT_EQ(get(file), "one");
+    EXPECT_EQ(get(file), "one");
+    EXPECT_EQ(parses, 1);
+    test::WriteText(file, "two"); // at once, same size: the stamp may not show it, the bytes do
+    EXPECT_EQ(get(file), "two");
+    EXPECT_EQ(parses, 2);
+
+    const auto old = fs::last_write_time(file) - std::chrono::seconds(60);
+    fs::last_write_time(file, old);
+    EXPECT_EQ(get(file), "two");
+    EXPECT_EQ(parses, 2) << "same bytes: not parsed again";
+    // Settled, a file is not even read again while its stamp stands...
+    test::WriteText(file, "six");
+    fs::last_write_time(file, old);
+    EXPECT_EQ(get(file), "two");
+    // ...and a new stamp is seen.
+    fs::last_write_time(file, old + std::chrono::seconds(1));
+    EXPECT_EQ(get(file), "six");
+    EXPECT_EQ(parses, 3);
+    fs::remove(file);
+    EXPECT_THROW(get(file), FileError);
+
+    auto folder = std::make_shared<MemoryFolder>();
+    folder->AddFile("fxdata/terrain.cfg", Bytes{'m'});
+    folder->SetStamp(1);
+    MountFolder(dir / "game.zip", folder);
+    EXPECT_EQ(get(dir / "game.zip/fxdata/terrain.cfg"), "m");
+    EXPECT_EQ(get(dir / "game.zip/fxdata/terrain.cfg"), "m");
+    EXPECT_EQ(parses, 4);
+    UnmountFolder(dir / "game.zip");
 }
 
 // An entry name of thousands of parts (an archive may hold one) is not added: its folders would

@@ -96,6 +96,7 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
           {10, "unknown-name"},
           {11, "unknown-name"},
           {12, "unknown-name"}}},
+        {"version 0 has no computer heroes", "COMPUTER_PLAYER(PLAYER_GOOD, 0)\n", {{1, "unknown-name"}}},
         {"missing action point",
          v1 + "ADD_CREATURE_TO_LEVEL(PLAYER_GOOD, KNIGHT, 9, 1, 1, 0)\nRESET_ACTION_POINT(4)\n"
               "KILL_CREATURE(PLAYER0, IMP, AT_ACTION_POINT[7], 1)\n",
@@ -140,6 +141,7 @@ TEST(LevelScript, EachFaultGivesExactlyItsFinding) {
          "REM made on an old machine\rSTART_MONEY(PLAYER0, 2)\r",
          {{1, "cr-line-ends"}},
          true},
+        {"a CR before the line end is a blank", "START_MONEY(PLAYER0, 2)\r\r\n\r", {}, true},
         {"blank line cancels the repeat",
          "IF(PLAYER0, MONEY > 1)\nNEXT_COMMAND_REUSABLE\n\nSET_FLAG(PLAYER0, FLAG0, 1)\nENDIF\n"
          "IF(PLAYER0, MONEY > 2)\nNEXT_COMMAND_REUSABLE\nREM why\nSET_FLAG(PLAYER0, FLAG0, 1)\nENDIF\n",
@@ -257,7 +259,8 @@ TEST(LevelScript, PartiesArrivalsAndWhatEachKeeperHas) {
     EXPECT_EQ(f.Arrivals[0].Count, 2);
     EXPECT_EQ(f.Arrivals[0].Location.Type, K::ActionPoint);
     EXPECT_EQ(f.Arrivals[0].Location.Number, 3);
-    EXPECT_EQ(f.Arrivals[0].When, std::vector<std::string>{"when PLAYER0 reaches action point 3"});
+    const ScriptCondition reached{"when PLAYER0 reaches action point 3", 0, std::int64_t{3}};
+    EXPECT_EQ(f.Arrivals[0].When, std::vector<ScriptCondition>{reached});
     EXPECT_EQ(f.Arrivals[1].Creature, "WIZARD");
     EXPECT_EQ(f.Arrivals[1].Count, 4); // count comes before the level
     EXPECT_EQ(f.Arrivals[1].Location.Type, K::HeroGate);
@@ -345,6 +348,15 @@ TEST(LevelScript, TheLevelsFilesAreFoundBesideIt) {
     EXPECT_EQ(s.File.filename(), "MAP00007.TXT");
     EXPECT_EQ(s.LuaFile.filename(), "map00007.lua");
     EXPECT_EQ(Show(Kinds(s.Result)), Show({{1, "win-outside-block"}}));
+
+    // Numbered messages take their text from the level's strings; quick ones keep their own.
+    test::WriteText(dir / "MAP00007.TXT",
+                    "DISPLAY_OBJECTIVE(1, ALL_PLAYERS)\nQUICK_INFORMATION(0, \"Mind the gap\")\n");
+    test::WriteText(dir / "map00007.eng.dat", std::string("zero\0Find the exit\0", 19));
+    const auto objectives = ReadLevelScript(slb, TestMap(), ScriptNames()).Result.Facts.Objectives;
+    ASSERT_EQ(objectives.size(), 2u);
+    EXPECT_EQ(objectives[0].Text, "Find the exit");
+    EXPECT_EQ(objectives[1].Text, "Mind the gap");
 
     // An empty script is none.
     test::WriteText(dir / "MAP00007.TXT", "");

@@ -6,6 +6,8 @@
 #include "level_facts.h"
 #include "level_names.h"
 #include "level_picture.h"
+#include "level_script.h"
+#include "level_script_json.h"
 #include "name_language.h"
 #include "png_writer.h"
 #include "slab_kinds.h"
@@ -70,6 +72,7 @@ struct PageState {
     std::unique_ptr<ThingNamesCache> NameCache;
     // Each level folder listed once, for the lookups without regard to case of its levels' files.
     std::map<fs::path, std::unique_ptr<FolderIndex>> Indexes;
+    std::unique_ptr<ScriptNamesCache> ScriptCache; // points into NameCache's names: made with it
     LevelData Shown;
     const ThingNames* ShownNames = nullptr;
     bool HasShown = false;
@@ -77,7 +80,10 @@ struct PageState {
 
 PageState& State() {
     static PageState state;
-    if (!state.NameCache) state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
+    if (!state.NameCache) {
+        state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
+        state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
+    }
     return state;
 }
 
@@ -139,8 +145,10 @@ namespace {
 void GameFolderChanged() {
     GameDir() = FindGameDir();
     PageState& state = State();
+    state.ScriptCache.reset(); // before the names it points to
     state.NameCache = std::make_unique<ThingNamesCache>(GameDir());
     state.Indexes.clear();
+    state.ScriptCache = std::make_unique<ScriptNamesCache>(GameDir());
     state.HasShown = false;
     state.ShownNames = nullptr;
 }
@@ -385,6 +393,14 @@ val Info(const std::string& file, int language) {
         const TextDecoder decode = [nameLanguage](std::string_view s) { return DKToUTF8(s, nameLanguage); };
         LevelFacts facts = ReadLevelFacts(path, entry.Names, decode, index);
         facts.Warnings.insert(facts.Warnings.begin(), entry.Warnings.begin(), entry.Warnings.end());
+        // The level's script, as the exporter reads it for --info.
+        const auto& scriptEntry = State().ScriptCache->For(path, entry.Names, index);
+        facts.Warnings.insert(facts.Warnings.end(), scriptEntry.Warnings.begin(), scriptEntry.Warnings.end());
+        ScriptMap map;
+        if (!facts.Compressed) map = ScriptMap::FromLevel(facts.Things, facts.ActionPoints, entry.Names);
+        const LevelScript script = ReadLevelScript(path, map, scriptEntry.Names, index);
+        o.set("script", val::global("JSON").call<val>(
+                            "parse", ScriptJson(script, [](std::string_view s) { return DKToUTF8(s, 0); })));
         o.set("name", GetLevelName(path, GameDir(), nameLanguage).Text);
         o.set("width", facts.Width);
         o.set("height", facts.Height);
