@@ -318,8 +318,6 @@ class PageTest(unittest.TestCase):
             got = self.driver.execute_script("return gloomglass.info(arguments[0])", level["file"])
             self.assertEqual(got.pop("path"), level["file"])
             expected.pop("path")
-            # The script's part is the exporter's alone for now (its JSON is written with Qt).
-            expected.pop("script", None)
             self.assertEqual(got, expected)
 
     def test_languages_follow_the_selector(self):
