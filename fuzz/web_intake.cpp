@@ -3,6 +3,8 @@
 #include "file_intake.h"
 #include "fuzz_input.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gg;
     static const fs::path root = "/fuzz-intake/levels";
@@ -10,7 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     web::FileIntake intake(root);
     const auto* first = reinterpret_cast<const std::uint8_t*>(pieces[1].data());
     const bool taken = intake.Add(pieces[0], first, pieces[1].size()).empty();
-    const std::optional<std::string> name = CleanEntryPath(pieces[0]);
+    std::optional<std::string> name = CleanEntryPath(pieces[0]);
+    // A plain name too deep for a folder in memory is refused as well.
+    if (name &&
+        static_cast<std::size_t>(std::count(name->begin(), name->end(), '/')) >= MemoryFolder::MaxDepth)
+        name.reset();
     if (taken != name.has_value()) __builtin_trap();
     // A second file whose name runs through the first, or is a folder of it, is refused.
     const bool second = intake.Add(pieces[2], first, 0).empty();
