@@ -476,6 +476,17 @@
     </message>
 </context>
 <context>
+    <name>EmptyMapHint</name>
+    <message>
+        <source>Open a folder of levels, or drop a level file or a folder here.</source>
+        <translation>Ouvrez un dossier de niveaux, ou déposez ici un fichier de niveau ou un dossier.</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>Ouvrir un dossier…</translation>
+    </message>
+</context>
+<context>
     <name>FactsText</name>
     <message>
         <source>none</source>
@@ -554,6 +565,21 @@
     </message>
 </context>
 <context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+</context>
+<context>
     <name>LevelList</name>
     <message>
         <source>Unknown name</source>
@@ -627,6 +653,10 @@
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>There are no levels (.slb files) in &quot;%1&quot;.</source>
+        <translation>Il n’y a aucun niveau (fichier .slb) dans « %1 ».</translation>
+    </message>
+    <message>
         <source>Archives</source>
         <translation>Archives</translation>
     </message>
@@ -645,6 +675,14 @@
     <message>
         <source>Level folders in %1:</source>
         <translation>Dossiers de niveaux dans %1 :</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; was deleted or moved away.</source>
+        <translation>Le niveau « %1 » a été supprimé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>Zoom %1x</source>
+        <translation>Zoom %1x</translation>
     </message>
 </context>
 <context>
@@ -694,8 +732,24 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>%1 written, %2 skipped as compressed, %3 failed.</source>
-        <translation>%1 enregistrées, %2 ignorées car compressées, %3 en échec.</translation>
+        <source>Pictures written to &quot;%1&quot;: %2.</source>
+        <translation>Images enregistrées dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Compressed levels skipped: %1.</source>
+        <translation>Niveaux compressés ignorés : %1.</translation>
+    </message>
+    <message>
+        <source>Existing pictures kept: %1.</source>
+        <translation>Images existantes conservées : %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1.</source>
+        <translation>Échecs : %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the end.</source>
+        <translation>Annulé avant la fin.</translation>
     </message>
 </context>
 <context>
@@ -707,6 +761,83 @@
     <message>
         <source>Thumbnail size</source>
         <translation>Taille des vignettes</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedReadoutPanel</name>
+    <message>
+        <source>Pinned Slab</source>
+        <translation>Dalle épinglée</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Détacher</translation>
+    </message>
+    <message>
+        <source>Unpin the slab (Esc)</source>
+        <translation>Détacher la dalle (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPanel</name>
+    <message>
+        <source>Script</source>
+        <translation>Script du niveau</translation>
+    </message>
+    <message>
+        <source>This level has no script.</source>
+        <translation>Ce niveau n&apos;a pas de script.</translation>
+    </message>
+    <message>
+        <source>Only a Lua script, which is not read.</source>
+        <translation>Seulement un script Lua, qui n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>Groupes&#xa0;: %1 (héros&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Arrivals: %1</source>
+        <translation>Arrivées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2</source>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Its Lua script is not read.</source>
+        <translation>Son script Lua n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3 [%4]</source>
+        <translation>Ligne %1&#xa0;: %2&#xa0;: %3 [%4]</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLevel</name>
+    <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>quand %1 atteint le point d&apos;action %2</translation>
+    </message>
+    <message>
+        <source>%1 arrives (line %2)</source>
+        <translation>%1 arrive (ligne %2)</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <translation>au début</translation>
     </message>
 </context>
 <context>
@@ -722,6 +853,237 @@
     <message>
         <source>Unreadable</source>
         <translation>Illisible</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Gloomglass</source>
+        <translation>Gloomglass</translation>
+    </message>
+    <message>
+        <source>Open Levels…</source>
+        <translation>Ouvrir des niveaux…</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>Ouvrir un dossier…</translation>
+    </message>
+    <message>
+        <source>Game Folder…</source>
+        <translation>Dossier du jeu…</translation>
+    </message>
+    <message>
+        <source>Game Archive…</source>
+        <translation>Archive du jeu…</translation>
+    </message>
+    <message>
+        <source>Drop level files, a folder or a .zip of a pack here, or open them with the buttons above.</source>
+        <translation>Déposez ici des fichiers de niveaux, un dossier ou le .zip d’un pack, ou ouvrez-les avec les boutons ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Name language</source>
+        <translation>Langue des noms</translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>By File Name</source>
+        <translation>Par nom de fichier</translation>
+    </message>
+    <message>
+        <source>In Game Order</source>
+        <translation>Dans l’ordre du jeu</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Show Things</source>
+        <translation>Afficher les objets</translation>
+    </message>
+    <message>
+        <source>Flash Neutral Rooms</source>
+        <translation>Faire clignoter les salles neutres</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Enregistrer en PNG</translation>
+    </message>
+    <message>
+        <source>Pack Overview</source>
+        <translation>Vue d’ensemble du pack</translation>
+    </message>
+    <message>
+        <source>Back to the Map</source>
+        <translation>Retour à la carte</translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation>Filtrer par nom</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Taille des vignettes</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>This level is compressed and cannot be shown.</source>
+        <translation>Ce niveau est compressé et ne peut pas être affiché.</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>Unknown name</source>
+        <translation>Nom inconnu</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>Taille : %1 x %2</translation>
+    </message>
+    <message>
+        <source>Keepers: %1</source>
+        <translation>Gardiens : %1</translation>
+    </message>
+    <message>
+        <source>Hero gates: %1</source>
+        <translation>Portails des héros : %1</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>Créatures : %1</translation>
+    </message>
+    <message>
+        <source>Special boxes: %1</source>
+        <translation>Boîtes spéciales : %1</translation>
+    </message>
+    <message>
+        <source>Gold slabs: %1, gem slabs: %2</source>
+        <translation>Dalles d’or : %1, dalles de gemmes : %2</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Auteur : %1</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Description : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>Genre : %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Things on this slab</source>
+        <translation>Objets sur cette dalle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No level files (.slb) were found in what was opened.</source>
+        <translation>Aucun fichier de niveau (.slb) dans ce qui a été ouvert.</translation>
+    </message>
+    <message>
+        <source>%1: not a zip archive, or a damaged one.</source>
+        <translation>%1 : pas une archive zip, ou une archive endommagée.</translation>
+    </message>
+    <message>
+        <source>%1: the archive is damaged at &quot;%2&quot;.</source>
+        <translation>%1 : l’archive est endommagée à « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: refused, it would unpack to more than 512 MiB.</source>
+        <translation>%1 : refusée, elle occuperait plus de 512 Mio une fois décompressée.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
+        <translation>%1 : « %2 » est ignoré, ce n’est pas un simple nom dans l’archive.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>
+        <translation>%1 : « %2 » est ignoré, il est chiffré.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, its compression is not supported.</source>
+        <translation>%1 : « %2 » est ignoré, sa compression n’est pas prise en charge.</translation>
+    </message>
+    <message>
+        <source>%1 files opened.</source>
+        <translation>%1 fichiers ouverts.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1 files.</source>
+        <translation>Dossier du jeu : %1 fichiers.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Levels are read on this computer and never sent anywhere.</source>
+        <translation>Les niveaux sont lus sur cet ordinateur et ne sont envoyés nulle part.</translation>
     </message>
 </context>
 <context>
@@ -975,8 +1337,28 @@
         <translation>Enregistrer les cartes sélectionnées</translation>
     </message>
     <message>
+        <source>Save and Copy at 1x</source>
+        <translation>Enregistrer et copier en 1x</translation>
+    </message>
+    <message>
+        <source>Unpin the Slab</source>
+        <translation>Détacher la dalle</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Open Archive…</source>
         <translation>Ouvrir une archive…</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
     </message>
 </context>
 <context>
@@ -1064,299 +1446,6 @@
     <message>
         <source>Description</source>
         <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>WebPage</name>
-    <message>
-        <source>Gloomglass</source>
-        <translation>Gloomglass</translation>
-    </message>
-    <message>
-        <source>Open Levels…</source>
-        <translation>Ouvrir des niveaux…</translation>
-    </message>
-    <message>
-        <source>Open Folder…</source>
-        <translation>Ouvrir un dossier…</translation>
-    </message>
-    <message>
-        <source>Game Folder…</source>
-        <translation>Dossier du jeu…</translation>
-    </message>
-    <message>
-        <source>Game Archive…</source>
-        <translation>Archive du jeu…</translation>
-    </message>
-    <message>
-        <source>Drop level files, a folder or a .zip of a pack here, or open them with the buttons above.</source>
-        <translation>Déposez ici des fichiers de niveaux, un dossier ou le .zip d’un pack, ou ouvrez-les avec les boutons ci-dessus.</translation>
-    </message>
-    <message>
-        <source>Levels</source>
-        <translation>Niveaux</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>Name language</source>
-        <translation>Langue des noms</translation>
-    </message>
-    <message>
-        <source>Auto Detect</source>
-        <translation>Détection automatique</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>Ordre</translation>
-    </message>
-    <message>
-        <source>By File Name</source>
-        <translation>Par nom de fichier</translation>
-    </message>
-    <message>
-        <source>In Game Order</source>
-        <translation>Dans l’ordre du jeu</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Joueur</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>Show Things</source>
-        <translation>Afficher les objets</translation>
-    </message>
-    <message>
-        <source>Flash Neutral Rooms</source>
-        <translation>Faire clignoter les salles neutres</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>Ajuster</translation>
-    </message>
-    <message>
-        <source>Save PNG</source>
-        <translation>Enregistrer en PNG</translation>
-    </message>
-    <message>
-        <source>Pack Overview</source>
-        <translation>Vue d’ensemble du pack</translation>
-    </message>
-    <message>
-        <source>Back to the Map</source>
-        <translation>Retour à la carte</translation>
-    </message>
-    <message>
-        <source>Filter by name</source>
-        <translation>Filtrer par nom</translation>
-    </message>
-    <message>
-        <source>Thumbnail size</source>
-        <translation>Taille des vignettes</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Compressé</translation>
-    </message>
-    <message>
-        <source>This level is compressed and cannot be shown.</source>
-        <translation>Ce niveau est compressé et ne peut pas être affiché.</translation>
-    </message>
-    <message>
-        <source>Unreadable</source>
-        <translation>Illisible</translation>
-    </message>
-    <message>
-        <source>Unknown name</source>
-        <translation>Nom inconnu</translation>
-    </message>
-    <message>
-        <source>Facts</source>
-        <translation>Informations</translation>
-    </message>
-    <message>
-        <source>Size: %1 x %2</source>
-        <translation>Taille : %1 x %2</translation>
-    </message>
-    <message>
-        <source>Keepers: %1</source>
-        <translation>Gardiens : %1</translation>
-    </message>
-    <message>
-        <source>Hero gates: %1</source>
-        <translation>Portails des héros : %1</translation>
-    </message>
-    <message>
-        <source>Creatures: %1</source>
-        <translation>Créatures : %1</translation>
-    </message>
-    <message>
-        <source>Special boxes: %1</source>
-        <translation>Boîtes spéciales : %1</translation>
-    </message>
-    <message>
-        <source>Gold slabs: %1, gem slabs: %2</source>
-        <translation>Dalles d’or : %1, dalles de gemmes : %2</translation>
-    </message>
-    <message>
-        <source>Author: %1</source>
-        <translation>Auteur : %1</translation>
-    </message>
-    <message>
-        <source>Description: %1</source>
-        <translation>Description : %1</translation>
-    </message>
-    <message>
-        <source>Date: %1</source>
-        <translation>Date : %1</translation>
-    </message>
-    <message>
-        <source>Kind: %1</source>
-        <translation>Genre : %1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>Avertissement : %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
-    </message>
-    <message>
-        <source>Things on this slab</source>
-        <translation>Objets sur cette dalle</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>No level files (.slb) were found in what was opened.</source>
-        <translation>Aucun fichier de niveau (.slb) dans ce qui a été ouvert.</translation>
-    </message>
-    <message>
-        <source>%1: not a zip archive, or a damaged one.</source>
-        <translation>%1 : pas une archive zip, ou une archive endommagée.</translation>
-    </message>
-    <message>
-        <source>%1: the archive is damaged at &quot;%2&quot;.</source>
-        <translation>%1 : l’archive est endommagée à « %2 ».</translation>
-    </message>
-    <message>
-        <source>%1: refused, it would unpack to more than 512 MiB.</source>
-        <translation>%1 : refusée, elle occuperait plus de 512 Mio une fois décompressée.</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
-        <translation>%1 : « %2 » est ignoré, ce n’est pas un simple nom dans l’archive.</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>
-        <translation>%1 : « %2 » est ignoré, il est chiffré.</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, its compression is not supported.</source>
-        <translation>%1 : « %2 » est ignoré, sa compression n’est pas prise en charge.</translation>
-    </message>
-    <message>
-        <source>%1 files opened.</source>
-        <translation>%1 fichiers ouverts.</translation>
-    </message>
-    <message>
-        <source>Game folder: %1 files.</source>
-        <translation>Dossier du jeu : %1 fichiers.</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>Lecture de %1…</translation>
-    </message>
-    <message>
-        <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
-    </message>
-    <message>
-        <source>Levels are read on this computer and never sent anywhere.</source>
-        <translation>Les niveaux sont lus sur cet ordinateur et ne sont envoyés nulle part.</translation>
-    </message>
-</context>
-<context>
-    <name>ShownLevel</name>
-    <message>
-        <source>when %1 reaches action point %2</source>
-        <translation>quand %1 atteint le point d&apos;action %2</translation>
-    </message>
-    <message>
-        <source>%1 arrives (line %2)</source>
-        <translation>%1 arrive (ligne %2)</translation>
-    </message>
-    <message>
-        <source>at the start</source>
-        <translation>au début</translation>
-    </message>
-</context>
-<context>
-    <name>ScriptPanel</name>
-    <message>
-        <source>Script</source>
-        <translation>Script du niveau</translation>
-    </message>
-    <message>
-        <source>This level has no script.</source>
-        <translation>Ce niveau n&apos;a pas de script.</translation>
-    </message>
-    <message>
-        <source>Only a Lua script, which is not read.</source>
-        <translation>Seulement un script Lua, qui n&apos;est pas lu.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Parties: %1 (heroes: %2)</source>
-        <translation>Groupes&#xa0;: %1 (héros&#xa0;: %2)</translation>
-    </message>
-    <message>
-        <source>Arrivals: %1</source>
-        <translation>Arrivées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Errors: %1, warnings: %2</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Its Lua script is not read.</source>
-        <translation>Son script Lua n&apos;est pas lu.</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>erreur</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>avertissement</translation>
-    </message>
-    <message>
-        <source>Line %1: %2: %3 [%4]</source>
-        <translation>Ligne %1&#xa0;: %2&#xa0;: %3 [%4]</translation>
     </message>
 </context>
 </TS>

@@ -477,6 +477,17 @@
     </message>
 </context>
 <context>
+    <name>EmptyMapHint</name>
+    <message>
+        <source>Open a folder of levels, or drop a level file or a folder here.</source>
+        <translation>レベルのフォルダーを開くか、レベルのファイルやフォルダーをここにドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>フォルダーを開く…</translation>
+    </message>
+</context>
+<context>
     <name>FactsText</name>
     <message>
         <source>none</source>
@@ -555,6 +566,21 @@
     </message>
 </context>
 <context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+</context>
+<context>
     <name>LevelList</name>
     <message>
         <source>Unknown name</source>
@@ -628,6 +654,10 @@
         <translation>閉じる</translation>
     </message>
     <message>
+        <source>There are no levels (.slb files) in &quot;%1&quot;.</source>
+        <translation>「%1」にはレベル (.slb ファイル) がありません。</translation>
+    </message>
+    <message>
         <source>Archives</source>
         <translation>アーカイブ</translation>
     </message>
@@ -646,6 +676,14 @@
     <message>
         <source>Level folders in %1:</source>
         <translation>%1 のレベルフォルダー:</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; was deleted or moved away.</source>
+        <translation>レベル「%1」は削除されたか移動されました。</translation>
+    </message>
+    <message>
+        <source>Zoom %1x</source>
+        <translation>拡大 %1x</translation>
     </message>
 </context>
 <context>
@@ -695,8 +733,24 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>%1 written, %2 skipped as compressed, %3 failed.</source>
-        <translation>%1 件を保存、%2 件を圧縮のためスキップ、%3 件が失敗しました。</translation>
+        <source>Pictures written to &quot;%1&quot;: %2.</source>
+        <translation>「%1」に保存した画像: %2。</translation>
+    </message>
+    <message>
+        <source>Compressed levels skipped: %1.</source>
+        <translation>スキップした圧縮レベル: %1。</translation>
+    </message>
+    <message>
+        <source>Existing pictures kept: %1.</source>
+        <translation>残した既存の画像: %1。</translation>
+    </message>
+    <message>
+        <source>Failed: %1.</source>
+        <translation>失敗: %1。</translation>
+    </message>
+    <message>
+        <source>Cancelled before the end.</source>
+        <translation>途中でキャンセルしました。</translation>
     </message>
 </context>
 <context>
@@ -708,6 +762,83 @@
     <message>
         <source>Thumbnail size</source>
         <translation>サムネイルの大きさ</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedReadoutPanel</name>
+    <message>
+        <source>Pinned Slab</source>
+        <translation>固定したスラブ</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>固定を解除</translation>
+    </message>
+    <message>
+        <source>Unpin the slab (Esc)</source>
+        <translation>スラブの固定を解除 (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPanel</name>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>This level has no script.</source>
+        <translation>このレベルにはスクリプトがありません。</translation>
+    </message>
+    <message>
+        <source>Only a Lua script, which is not read.</source>
+        <translation>Lua スクリプトのみで、読み込まれません。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Parties: %1 (heroes: %2)</source>
+        <translation>パーティー：%1（ヒーロー：%2）</translation>
+    </message>
+    <message>
+        <source>Arrivals: %1</source>
+        <translation>到着：%1</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2</source>
+        <translation>エラー：%1、警告：%2</translation>
+    </message>
+    <message>
+        <source>Its Lua script is not read.</source>
+        <translation>Lua スクリプトは読み込まれません。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3 [%4]</source>
+        <translation>%1 行目：%2：%3 [%4]</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLevel</name>
+    <message>
+        <source>when %1 reaches action point %2</source>
+        <translation>%1 がアクションポイント %2 に到達したとき</translation>
+    </message>
+    <message>
+        <source>%1 arrives (line %2)</source>
+        <translation>%1 が到着（%2 行目）</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <translation>開始時</translation>
     </message>
 </context>
 <context>
@@ -723,6 +854,237 @@
     <message>
         <source>Unreadable</source>
         <translation>読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Gloomglass</source>
+        <translation>Gloomglass</translation>
+    </message>
+    <message>
+        <source>Open Levels…</source>
+        <translation>レベルを開く…</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>フォルダーを開く…</translation>
+    </message>
+    <message>
+        <source>Game Folder…</source>
+        <translation>ゲームフォルダー…</translation>
+    </message>
+    <message>
+        <source>Game Archive…</source>
+        <translation>ゲームのアーカイブ…</translation>
+    </message>
+    <message>
+        <source>Drop level files, a folder or a .zip of a pack here, or open them with the buttons above.</source>
+        <translation>レベルのファイル、フォルダー、パックの .zip をここにドロップするか、上のボタンで開いてください。</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地図</translation>
+    </message>
+    <message>
+        <source>Name language</source>
+        <translation>名前の言語</translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>自動検出</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>By File Name</source>
+        <translation>ファイル名順</translation>
+    </message>
+    <message>
+        <source>In Game Order</source>
+        <translation>ゲーム内の順</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Show Things</source>
+        <translation>物を表示</translation>
+    </message>
+    <message>
+        <source>Flash Neutral Rooms</source>
+        <translation>中立の部屋を点滅</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>PNG で保存</translation>
+    </message>
+    <message>
+        <source>Pack Overview</source>
+        <translation>パック一覧</translation>
+    </message>
+    <message>
+        <source>Back to the Map</source>
+        <translation>地図に戻る</translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation>名前で絞り込む</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>サムネイルの大きさ</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>This level is compressed and cannot be shown.</source>
+        <translation>このレベルは圧縮されているため表示できません。</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>Unknown name</source>
+        <translation>名前不明</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>大きさ: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Keepers: %1</source>
+        <translation>キーパー: %1</translation>
+    </message>
+    <message>
+        <source>Hero gates: %1</source>
+        <translation>ヒーローゲート: %1</translation>
+    </message>
+    <message>
+        <source>Creatures: %1</source>
+        <translation>クリーチャー: %1</translation>
+    </message>
+    <message>
+        <source>Special boxes: %1</source>
+        <translation>特殊ボックス: %1</translation>
+    </message>
+    <message>
+        <source>Gold slabs: %1, gem slabs: %2</source>
+        <translation>金のスラブ: %1、宝石のスラブ: %2</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>作者: %1</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>説明: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日付: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>種類: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Things on this slab</source>
+        <translation>このスラブの物</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No level files (.slb) were found in what was opened.</source>
+        <translation>開いたものの中にレベルのファイル (.slb) はありませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: not a zip archive, or a damaged one.</source>
+        <translation>%1: zip アーカイブではないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>%1: the archive is damaged at &quot;%2&quot;.</source>
+        <translation>%1: アーカイブは「%2」で壊れています。</translation>
+    </message>
+    <message>
+        <source>%1: refused, it would unpack to more than 512 MiB.</source>
+        <translation>%1: 展開すると 512 MiB を超えるため拒否しました。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
+        <translation>%1: 「%2」はアーカイブ内の普通の名前ではないため除外しました。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>
+        <translation>%1: 「%2」は暗号化されているため除外しました。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was left out, its compression is not supported.</source>
+        <translation>%1: 「%2」は対応していない圧縮方式のため除外しました。</translation>
+    </message>
+    <message>
+        <source>%1 files opened.</source>
+        <translation>%1 個のファイルを開きました。</translation>
+    </message>
+    <message>
+        <source>Game folder: %1 files.</source>
+        <translation>ゲームフォルダー: %1 個のファイル。</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>Levels are read on this computer and never sent anywhere.</source>
+        <translation>レベルはこのコンピューターで読み込まれ、どこにも送られません。</translation>
     </message>
 </context>
 <context>
@@ -976,8 +1338,28 @@
         <translation>選択したマップを保存</translation>
     </message>
     <message>
+        <source>Save and Copy at 1x</source>
+        <translation>保存とコピーを等倍で</translation>
+    </message>
+    <message>
+        <source>Unpin the Slab</source>
+        <translation>スラブの固定を解除</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
         <source>Open Archive…</source>
         <translation>アーカイブを開く…</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
     </message>
 </context>
 <context>
@@ -1065,299 +1447,6 @@
     <message>
         <source>Description</source>
         <translation>説明</translation>
-    </message>
-</context>
-<context>
-    <name>WebPage</name>
-    <message>
-        <source>Gloomglass</source>
-        <translation>Gloomglass</translation>
-    </message>
-    <message>
-        <source>Open Levels…</source>
-        <translation>レベルを開く…</translation>
-    </message>
-    <message>
-        <source>Open Folder…</source>
-        <translation>フォルダーを開く…</translation>
-    </message>
-    <message>
-        <source>Game Folder…</source>
-        <translation>ゲームフォルダー…</translation>
-    </message>
-    <message>
-        <source>Game Archive…</source>
-        <translation>ゲームのアーカイブ…</translation>
-    </message>
-    <message>
-        <source>Drop level files, a folder or a .zip of a pack here, or open them with the buttons above.</source>
-        <translation>レベルのファイル、フォルダー、パックの .zip をここにドロップするか、上のボタンで開いてください。</translation>
-    </message>
-    <message>
-        <source>Levels</source>
-        <translation>レベル</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>地図</translation>
-    </message>
-    <message>
-        <source>Name language</source>
-        <translation>名前の言語</translation>
-    </message>
-    <message>
-        <source>Auto Detect</source>
-        <translation>自動検出</translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation>順序</translation>
-    </message>
-    <message>
-        <source>By File Name</source>
-        <translation>ファイル名順</translation>
-    </message>
-    <message>
-        <source>In Game Order</source>
-        <translation>ゲーム内の順</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレイヤー</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
-        <source>Show Things</source>
-        <translation>物を表示</translation>
-    </message>
-    <message>
-        <source>Flash Neutral Rooms</source>
-        <translation>中立の部屋を点滅</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>全体表示</translation>
-    </message>
-    <message>
-        <source>Save PNG</source>
-        <translation>PNG で保存</translation>
-    </message>
-    <message>
-        <source>Pack Overview</source>
-        <translation>パック一覧</translation>
-    </message>
-    <message>
-        <source>Back to the Map</source>
-        <translation>地図に戻る</translation>
-    </message>
-    <message>
-        <source>Filter by name</source>
-        <translation>名前で絞り込む</translation>
-    </message>
-    <message>
-        <source>Thumbnail size</source>
-        <translation>サムネイルの大きさ</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>圧縮</translation>
-    </message>
-    <message>
-        <source>This level is compressed and cannot be shown.</source>
-        <translation>このレベルは圧縮されているため表示できません。</translation>
-    </message>
-    <message>
-        <source>Unreadable</source>
-        <translation>読み込めません</translation>
-    </message>
-    <message>
-        <source>Unknown name</source>
-        <translation>名前不明</translation>
-    </message>
-    <message>
-        <source>Facts</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Size: %1 x %2</source>
-        <translation>大きさ: %1 x %2</translation>
-    </message>
-    <message>
-        <source>Keepers: %1</source>
-        <translation>キーパー: %1</translation>
-    </message>
-    <message>
-        <source>Hero gates: %1</source>
-        <translation>ヒーローゲート: %1</translation>
-    </message>
-    <message>
-        <source>Creatures: %1</source>
-        <translation>クリーチャー: %1</translation>
-    </message>
-    <message>
-        <source>Special boxes: %1</source>
-        <translation>特殊ボックス: %1</translation>
-    </message>
-    <message>
-        <source>Gold slabs: %1, gem slabs: %2</source>
-        <translation>金のスラブ: %1、宝石のスラブ: %2</translation>
-    </message>
-    <message>
-        <source>Author: %1</source>
-        <translation>作者: %1</translation>
-    </message>
-    <message>
-        <source>Description: %1</source>
-        <translation>説明: %1</translation>
-    </message>
-    <message>
-        <source>Date: %1</source>
-        <translation>日付: %1</translation>
-    </message>
-    <message>
-        <source>Kind: %1</source>
-        <translation>種類: %1</translation>
-    </message>
-    <message>
-        <source>Warning: %1</source>
-        <translation>警告: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
-    </message>
-    <message>
-        <source>Things on this slab</source>
-        <translation>このスラブの物</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>No level files (.slb) were found in what was opened.</source>
-        <translation>開いたものの中にレベルのファイル (.slb) はありませんでした。</translation>
-    </message>
-    <message>
-        <source>%1: not a zip archive, or a damaged one.</source>
-        <translation>%1: zip アーカイブではないか、壊れています。</translation>
-    </message>
-    <message>
-        <source>%1: the archive is damaged at &quot;%2&quot;.</source>
-        <translation>%1: アーカイブは「%2」で壊れています。</translation>
-    </message>
-    <message>
-        <source>%1: refused, it would unpack to more than 512 MiB.</source>
-        <translation>%1: 展開すると 512 MiB を超えるため拒否しました。</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, it is not a plain name inside the archive.</source>
-        <translation>%1: 「%2」はアーカイブ内の普通の名前ではないため除外しました。</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, it is encrypted.</source>
-        <translation>%1: 「%2」は暗号化されているため除外しました。</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; was left out, its compression is not supported.</source>
-        <translation>%1: 「%2」は対応していない圧縮方式のため除外しました。</translation>
-    </message>
-    <message>
-        <source>%1 files opened.</source>
-        <translation>%1 個のファイルを開きました。</translation>
-    </message>
-    <message>
-        <source>Game folder: %1 files.</source>
-        <translation>ゲームフォルダー: %1 個のファイル。</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>%1 を読み込み中…</translation>
-    </message>
-    <message>
-        <source>Error: %1</source>
-        <translation>エラー: %1</translation>
-    </message>
-    <message>
-        <source>Levels are read on this computer and never sent anywhere.</source>
-        <translation>レベルはこのコンピューターで読み込まれ、どこにも送られません。</translation>
-    </message>
-</context>
-<context>
-    <name>ShownLevel</name>
-    <message>
-        <source>when %1 reaches action point %2</source>
-        <translation>%1 がアクションポイント %2 に到達したとき</translation>
-    </message>
-    <message>
-        <source>%1 arrives (line %2)</source>
-        <translation>%1 が到着（%2 行目）</translation>
-    </message>
-    <message>
-        <source>at the start</source>
-        <translation>開始時</translation>
-    </message>
-</context>
-<context>
-    <name>ScriptPanel</name>
-    <message>
-        <source>Script</source>
-        <translation>スクリプト</translation>
-    </message>
-    <message>
-        <source>This level has no script.</source>
-        <translation>このレベルにはスクリプトがありません。</translation>
-    </message>
-    <message>
-        <source>Only a Lua script, which is not read.</source>
-        <translation>Lua スクリプトのみで、読み込まれません。</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>バージョン %1</translation>
-    </message>
-    <message>
-        <source>Parties: %1 (heroes: %2)</source>
-        <translation>パーティー：%1（ヒーロー：%2）</translation>
-    </message>
-    <message>
-        <source>Arrivals: %1</source>
-        <translation>到着：%1</translation>
-    </message>
-    <message>
-        <source>Errors: %1, warnings: %2</source>
-        <translation>エラー：%1、警告：%2</translation>
-    </message>
-    <message>
-        <source>Its Lua script is not read.</source>
-        <translation>Lua スクリプトは読み込まれません。</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Line %1: %2: %3 [%4]</source>
-        <translation>%1 行目：%2：%3 [%4]</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,7 @@ void LevelList::SetLevels(const QString& folder, const QStringList& files) {
         // A fill under way reads names of the files shown before: it stops at its next name.
         fills_.Start();
         names_.clear();
+        unknown_.clear();
         namesRead_ = 0;
     }
     folder_ = folder;
@@ -82,6 +83,20 @@ QString LevelList::Name(int row) const {
     return row >= 0 && row < namesRead_ ? names_.value(row) : QString();
 }
 
+QString LevelList::KnownName(int row) const {
+    return row >= 0 && row < namesRead_ && !unknown_.value(row) ? names_.value(row) : QString();
+}
+
+void LevelList::ReadNameAgain(int row, const QString& gameDir, int language) {
+    if (row < 0 || row >= namesRead_) return;
+    const gg::LevelName name =
+        gg::GetLevelName(ToPath(FilePath(row)), ToPath(gameDir), LanguageNumber(language));
+    names_[row] = DisplayName(name);
+    unknown_[row] = name.Unknown;
+    const QModelIndex changed = index(row, NameColumn);
+    emit dataChanged(changed, changed);
+}
+
 int LevelList::RowOf(const QString& path) const {
     if (path.isEmpty() || QFileInfo(path).absolutePath() != folder_) return -1;
     return static_cast<int>(files_.indexOf(QFileInfo(path).fileName()));
@@ -94,11 +109,14 @@ LevelList::FillResult LevelList::FillNames(const QString& gameDir, int language)
     const QStringList files = files_;
     gg::LevelNameFill names(ToPath(folder), ToPath(gameDir), LanguageNumber(language));
     names_.clear();
+    unknown_.clear();
     namesRead_ = 0;
     if (!files.isEmpty()) emit dataChanged(index(0, NameColumn), index(Count() - 1, NameColumn));
     FillResult result;
     for (const QString& file : files) {
-        names_ << DisplayName(names.Name(ToPath(file).native()));
+        const gg::LevelName name = names.Name(ToPath(file).native());
+        names_ << DisplayName(name);
+        unknown_ << name.Unknown;
         ++namesRead_;
         const QModelIndex changed = index(namesRead_ - 1, NameColumn);
         emit dataChanged(changed, changed);

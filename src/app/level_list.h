@@ -38,6 +38,10 @@ public:
     QString FilePath(int row) const; // empty for a row it does not hold
     // The level's name; empty until the fill has reached it.
     QString Name(int row) const;
+    // The name as the level gives it: empty also when it has none ("Unknown name" in the list).
+    QString KnownName(int row) const;
+    // Reads the name of `row` again, once the fill has read it (its .lof changed).
+    void ReadNameAgain(int row, const QString& gameDir, int language);
     // How many names the current or last fill has read, from the first row on.
     int NamesRead() const { return namesRead_; }
     // The row of the level file `path`, -1 when it is not listed.
@@ -59,6 +63,7 @@ private:
     QString folder_;
     QStringList files_;
     QStringList names_;
+    QList<bool> unknown_; // of names_: the level gives no name
     int namesRead_ = 0;
     QString packName_;
     Generation fills_;

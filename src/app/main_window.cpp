@@ -3,10 +3,14 @@
 #include "about_dialog.h"
 #include "command_line.h"
 #include "desktop.h"
+#include "elided_label.h"
+#include "empty_map_hint.h"
 #include "files.h"
 #include "gallery_export.h"
 #include "interface_language.h"
+#include "keyboard_shortcuts_dialog.h"
 #include "map_canvas.h"
+#include "map_scroll_area.h"
 #include "script_panel.h"
 #include "window_actions.h"
 
@@ -23,6 +27,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -39,11 +44,13 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
+    connect(&watcher_, &FolderWatcher::LevelFileGone, this, &MainWindow::LevelFileGone);
+    connect(&watcher_, &FolderWatcher::NameFilesChanged, this, &MainWindow::ReadChangedNames);
     connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
-    for (Option option :
-         {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
-          Option::ShowScript, Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite,
-          Option::BatchFormat, Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
+    for (Option option : {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames,
+                          Option::ShowThings, Option::ShowScript, Option::InGameOrder, Option::FitToWindow,
+                          Option::BatchOverwrite, Option::BatchFormat, Option::SaveAtActualSize,
+                          Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
         ShowOption(option);
 }
 
@@ -84,6 +91,10 @@ void MainWindow::ShowOption(Option option) {
     case Option::BatchFormat:
         actions_->CheckInGroup("batchFormat", static_cast<int>(o.batchFormat));
         break;
+    case Option::SaveAtActualSize:
+        Action("saveAtActualSizeAction")->setChecked(o.saveAtActualSize);
+        break;
+    case Option::SaveFormat:
     case Option::PlayerFilter:
         actions_->CheckInGroup("player", o.playerFilter);
         break;
@@ -99,6 +110,9 @@ void MainWindow::ShowOption(Option option) {
     case Option::LevelLanguage:
     case Option::InterfaceLanguage:
     case Option::WindowGeometry:
+    case Option::StartBarClosedFor:
+    case Option::LastLevel:
+    case Option::LastFolder:
     case Option::ArchiveLimit:
     case Option::ArchiveFolders:
         break; // no check mark shows them
@@ -125,6 +139,7 @@ void MainWindow::StartUp() {
     SwitchLanguage(HasLangOption(arguments_) ? QString() : o.interfaceLanguage);
     ShowOption(Option::FitToWindow);
     mapCanvas_->SetZoom(o.zoom);
+    ShowZoom();
     // A restored geometry is the user's: levels loaded later keep it.
     if (!o.windowGeometry.isEmpty() && restoreGeometry(o.windowGeometry)) userSized_ = true;
 
@@ -138,23 +153,14 @@ void MainWindow::StartUp() {
         if (!languageChoices_.Overtaken(choices)) options_.Set(Option::AutoDetectNameLanguage, detected);
     }
     for (Option option : {Option::NameLanguage, Option::FastPaint, Option::BatchFormat,
-                          Option::BatchOverwrite, Option::FlashNeutralRooms, Option::ShowThings,
-                          Option::ShowScript, Option::InGameOrder, Option::ShowFileNames})
+                          Option::BatchOverwrite, Option::SaveAtActualSize, Option::FlashNeutralRooms,
+                          Option::ShowThings, Option::ShowScript, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
-    for (const QString& argument : arguments_) {
-        if (!QFileInfo(argument).isFile()) continue;
-        if (IsArchive(argument)) {
-            if (OpenArchiveFile(argument)) break;
-            continue;
-        }
-        if (LoadLevel(argument, true)) {
-            openDialogDir_ = QFileInfo(argument).absolutePath();
-            break;
-        }
-    }
+    OpenStartLevel();
     UpdateCommandStates();
+    ShowMapOrHint();
     // The start bar may have come up: the window makes room for it.
     SizeWindowToMap();
     startingUp_ = false;
@@ -173,7 +179,7 @@ FlashPause MainWindow::PauseFlashing() {
 }
 
 void MainWindow::RestartFlashing() {
-    if (options_.Current().flashNeutralRooms && !shown_.Compressed()) flashTimer_->start();
+    if (options_.Current().flashNeutralRooms && shown_.Drawable()) flashTimer_->start();
 }
 
 void MainWindow::UpdateCommandStates() {
@@ -192,7 +198,7 @@ void MainWindow::UpdateCommandStates() {
 void MainWindow::ShowFlashing(bool on) {
     options_.Set(Option::FlashNeutralRooms, on);
     if (on) {
-        if (!shown_.Compressed()) flashTimer_->start();
+        if (shown_.Drawable()) flashTimer_->start();
     } else {
         flashTimer_->stop();
         ReDraw();
@@ -225,6 +231,7 @@ void MainWindow::SwitchLanguage(const QString& code) {
         textsLanguage_ = found;
         RetranslateUi();
         if (aboutDialog_) aboutDialog_->RetranslateUi();
+        if (shortcutsDialog_) shortcutsDialog_->Fill();
         ShowFacts();
         // Texts of another length: the least size and, unless it is the user's, the size follow.
         if (windowShown_) SizeWindowToMap();
@@ -236,6 +243,14 @@ void MainWindow::SwitchLanguage(const QString& code) {
         mapCanvas_->repaint();
     }
     if (!code.isEmpty()) options_.Set(Option::InterfaceLanguage, code);
+}
+
+void MainWindow::ShowKeyboardShortcuts() {
+    // A window of its own beside the main one, not in its way.
+    if (!shortcutsDialog_) shortcutsDialog_ = new KeyboardShortcutsDialog(*actions_, this);
+    shortcutsDialog_->Fill();
+    shortcutsDialog_->show();
+    shortcutsDialog_->raise();
 }
 
 void MainWindow::ShowAbout() {
@@ -287,14 +302,79 @@ void MainWindow::OpenFolder() {
     const FlashPause pause = PauseFlashing();
     const QString start = levels_.Folder().isEmpty() ? openDialogDir_ : levels_.Folder();
     const QString chosen = desktop_.GetExistingDirectory(this, tr("Open Folder"), start);
-    if (chosen.isEmpty()) return;
+    if (!chosen.isEmpty()) OpenFolderAt(chosen);
+}
+
+void MainWindow::OpenFolderAt(const QString& chosen) {
     const QString dir = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     if (dir == levels_.Folder())
         RefreshLists();
     else
         ChangeDirectory(dir);
     UpdateCommandStates();
-    if (levels_.Folder() == dir && levels_.Count() > 0) LoadLevel(levels_.FilePath(0), true);
+    if (levels_.Folder() != dir) return; // another folder was dropped meanwhile
+    if (levels_.Count() > 0) {
+        LoadLevel(levels_.FilePath(0), true);
+        // The arrow keys go on through the folder from here.
+        if (!overviewShown_) levelListView_->setFocus(Qt::OtherFocusReason);
+    } else
+        ClearShownLevel(tr("There are no levels (.slb files) in \"%1\".").arg(QDir::toNativeSeparators(dir)));
+}
+
+void MainWindow::OpenStartLevel() {
+    // A level or folder on the command line wins over the one of the last run: the first level
+    // that loads, else the first folder.
+    bool named = false;
+    for (const QString& argument : arguments_) {
+        const QFileInfo info(argument);
+        named = named || info.exists();
+        if (info.isFile() && IsArchive(argument)) {
+            if (OpenArchiveFile(argument)) return;
+            continue;
+        }
+        if (info.isFile() && LoadLevel(argument, true)) {
+            openDialogDir_ = info.absolutePath();
+            return;
+        }
+    }
+    for (const QString& argument : arguments_) {
+        if (QFileInfo(argument).isDir()) {
+            OpenFolderAt(argument);
+            return;
+        }
+    }
+    if (named) return;
+    const Options& o = options_.Current();
+    if (!o.lastLevel.isEmpty() && QFileInfo(o.lastLevel).isFile()) {
+        // Quietly: a level that has become unreadable since leaves the start screen.
+        const QScopedValueRollback<bool> quiet(quietErrors_, true);
+        if (LoadLevel(o.lastLevel, true)) return;
+    }
+    if (!o.lastFolder.isEmpty() && QFileInfo(o.lastFolder).isDir()) OpenFolderAt(o.lastFolder);
+}
+
+void MainWindow::ClearShownLevel(const QString& reason) {
+    flashTimer_->stop();
+    UnpinReadout();
+    ClearReadout();
+    shown_.Clear();
+    ShowFacts();
+    ShowLevelName(QString());
+    levelPathLabel_->SetFullText(QString());
+    mapSizeLabel_->clear();
+    emptyMapHint_->SetReason(reason);
+    UpdateCommandStates();
+    ShowMapOrHint();
+    WatchLevelFiles();
+}
+
+void MainWindow::ShowMapOrHint() {
+    const bool empty = shown_.IsEmpty();
+    // The hint takes the map's least room, so that the window keeps its size when one replaces the other.
+    emptyMapHint_->setMinimumSize(mapScrollArea_->minimumSizeHint());
+    mapScrollArea_->setVisible(!empty && !overviewShown_);
+    emptyMapHint_->setVisible(empty && !overviewShown_);
+    if (!empty) emptyMapHint_->SetReason(QString());
 }
 
 void MainWindow::SetGameDirectory() {
@@ -319,25 +399,39 @@ void MainWindow::SetGameDirectoryFromStartBar() {
 // Saving, the clipboard and the gallery
 
 void MainWindow::SaveMap() {
+    // With several levels selected, Save saves each of them.
+    if (SelectedRows().size() > 1) {
+        SaveSelectedMaps();
+        return;
+    }
     const FlashPause pause = PauseFlashing();
-    const QString file = AskMapPictureFile(desktop_, this);
-    if (file.isEmpty()) return;
+    const Options& o = options_.Current();
+    const int row = levels_.RowOf(shown_.Path());
+    const QString name = o.showFileNames ? QString() : levels_.KnownName(row);
+    const auto file = AskMapPictureFile(desktop_, this,
+                                        ProposedPictureFile(shown_.Path(), name, o.saveFormat), o.saveFormat);
+    if (!file) return;
+    options_.Set(Option::SaveFormat, static_cast<int>(file->Format));
     try {
-        WriteMapPicture(file, MapNow());
+        WriteMapPicture(*file, MapNow());
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
     }
 }
 
-void MainWindow::SaveAllMaps() {
-    const FlashPause pause = PauseFlashing();
-    const QString folder = desktop_.GetExistingDirectory(this, tr("Save All"), saveAllDialogDir_);
-    const Options& o = options_.Current();
-    if (folder.isEmpty()) return;
-    // Taken after the question: the list stays as it is for the whole batch.
+std::vector<int> MainWindow::SelectedRows() const {
     std::vector<int> rows;
     for (int row = 0; row < levels_.Count(); ++row)
-        rows.push_back(row);
+        if (levelListView_->selectionModel()->isSelected(levels_.index(row, levelListView_->modelColumn())))
+            rows.push_back(row);
+    return rows;
+}
+
+void MainWindow::SaveMaps(const QString& title, const std::vector<int>& rows) {
+    const FlashPause pause = PauseFlashing();
+    const QString folder = desktop_.GetExistingDirectory(this, title, saveAllDialogDir_);
+    const Options& o = options_.Current();
+    if (folder.isEmpty()) return;
     BatchJob job{BatchEntries(levels_, rows, o.showFileNames, gg::DefaultExtension(o.batchFormat)),
                  levels_.Folder(),
                  folder,
@@ -349,29 +443,19 @@ void MainWindow::SaveAllMaps() {
     SaveBatch(job, desktop_, this);
 }
 
-void MainWindow::SaveSelectedMaps() {
-    const FlashPause pause = PauseFlashing();
-    const QString folder = desktop_.GetExistingDirectory(this, tr("Save Selected Maps"), saveAllDialogDir_);
-    const Options& o = options_.Current();
-    if (folder.isEmpty()) return;
+void MainWindow::SaveAllMaps() {
     std::vector<int> rows;
     for (int row = 0; row < levels_.Count(); ++row)
-        if (levelListView_->selectionModel()->isSelected(levels_.index(row, levelListView_->modelColumn())))
-            rows.push_back(row);
-    // Existing pictures are replaced without a question.
-    BatchJob job{BatchEntries(levels_, rows, o.showFileNames, gg::DefaultExtension(o.batchFormat)),
-                 levels_.Folder(),
-                 folder,
-                 o.batchFormat,
-                 false,
-                 o.playerFilter,
-                 o.showThings,
-                 o.gameDir};
-    SaveBatch(job, desktop_, this);
+        rows.push_back(row);
+    SaveMaps(tr("Save All"), rows);
+}
+
+void MainWindow::SaveSelectedMaps() {
+    SaveMaps(tr("Save Selected Maps"), SelectedRows());
 }
 
 void MainWindow::CopyMap() {
-    QGuiApplication::clipboard()->setImage(gg::ToQImage(StillPicture(MapNow())));
+    QGuiApplication::clipboard()->setImage(gg::ToQImage(ScaledStillPicture(MapNow())));
 }
 
 void MainWindow::ExportGalleryOfFolder() {

@@ -14,17 +14,23 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class AboutDialog;
 class Desktop;
 class ElidedLabel;
+class EmptyMapHint;
 class InterfaceLanguage;
+class KeyboardShortcutsDialog;
 class MapCanvas;
 class MapScrollArea;
+class PinnedReadoutPanel;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -39,8 +45,9 @@ class WindowActions;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The map's zoom steps (screen pixels per picture pixel).
-    static constexpr std::array<int, 6> ZoomSteps{1, 2, 3, 4, 6, 8};
+    // The map's zoom (screen pixels per picture pixel) takes every whole step up to this one:
+    // pixels stay crisp squares.
+    static constexpr int MaxZoom = Options::MaxZoom;
 
     // `programFolder` holds the settings file (or, when it takes no files, the user's
     // configuration folder does: Settings().SetUserFolder changes that folder before the window
@@ -106,10 +113,12 @@ private slots:
     void Refresh();
     void ZoomIn();
     void ZoomOut();
+    void ZoomAbout(int steps, QPoint viewportPoint);
     void ShowActualSize();
     void FitToWindow(bool on);
     void ShowPackOverview(bool on);
     void ShowAbout();
+    void ShowKeyboardShortcuts();
     void ChooseNameLanguage(QAction* item);
     void AutoDetectNameLanguage(bool on);
     // Options whose change redraws or rearranges what is shown.
@@ -129,13 +138,17 @@ private slots:
     void PaintPending();
     void ShowReadout(int x, int y);
     void ClearReadout();
-    void ShowReadoutDetails();
+    // A click on the map pins the slab under the pointer in the side panel; Escape unpins it.
+    void PinReadout(int x, int y);
+    void UnpinReadout();
 
     // The level list.
     void LoadRow(int row);
     void OpenRowWithDesktop();
     // Files changed on disk: the level on screen and the folder's list are read again.
     void ReloadChangedLevel();
+    void LevelFileGone();
+    void ReadChangedNames();
     void RelistChangedFolder();
     void ReloadChangedArchive();
     void OpenOverviewRow(int row);
@@ -150,11 +163,23 @@ private:
 
     // Start-up, run once when the window is first shown.
     void StartUp();
+    // The level or folder of the command line, else the one on screen when the window last closed.
+    void OpenStartLevel();
+    // Lists the levels of `dir` and shows the first, or says that it has none.
+    void OpenFolderAt(const QString& dir);
+    // No level on screen: the map, its name and facts go, and the map's place says `reason`.
+    void ClearShownLevel(const QString& reason);
+    // The map, or while no level is on screen the hint how to open one.
+    void ShowMapOrHint();
     QAction* Action(const char* name) const;
     void ReportError(const QString& message);
     FlashPause PauseFlashing();
     void RestartFlashing();
     void UpdateCommandStates();
+
+    // Saving: the batch of the list's `rows`, into a folder asked for under `title`.
+    void SaveMaps(const QString& title, const std::vector<int>& rows);
+    std::vector<int> SelectedRows() const;
 
     // Levels and lists (main_window_levels.cpp).
     void ChangeDirectory(const QString& dir);
@@ -196,8 +221,18 @@ private:
     // frame the map as it is beneath them: the picture = the map + the marks.
     void ShowMapWithThings();
     QString SlabKindText(std::uint8_t kind) const;
+    // The read-out of subtile (x, y): its slab in one line and each thing on that slab.
+    struct SlabReadout {
+        QPoint Subtile;
+        QString Slab;
+        QStringList Things;
+    };
+    std::optional<SlabReadout> ReadOutAt(int x, int y) const;
+    // The pinned slab as it is after a reload; unpinned when another level is shown.
+    void RefreshPinnedReadout();
     MapSnapshot MapNow();
     void ApplyZoom(int zoom);
+    void ShowZoom();
     void StoreZoom();
     void FitZoom();
     // Sizes the window to the map, unless the window's size is the user's.
@@ -222,6 +257,7 @@ private:
     QLabel* packNameLabel_ = nullptr;
     MapScrollArea* mapScrollArea_ = nullptr;
     MapCanvas* mapCanvas_ = nullptr;
+    EmptyMapHint* emptyMapHint_ = nullptr; // in the map's place while no level is on screen
     PackOverview* packOverview_ = nullptr; // in the map's place while on; made when first shown
     QLabel* slabReadout_ = nullptr;
     QLabel* factsLabel_ = nullptr;
@@ -230,8 +266,10 @@ private:
     QListView* levelListView_ = nullptr;
     ElidedLabel* levelPathLabel_ = nullptr;
     QLabel* mapSizeLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr; // the zoom on screen, "Zoom 3x"
     QTimer* flashTimer_ = nullptr;
-    AboutDialog* aboutDialog_ = nullptr; // made at its first use
+    AboutDialog* aboutDialog_ = nullptr;                 // made at its first use
+    KeyboardShortcutsDialog* shortcutsDialog_ = nullptr; // made at its first use
 
     QString archiveFile_; // the archive the level folder lies in, mounted at its own path
     QString openDialogDir_;
@@ -241,10 +279,11 @@ private:
     bool overviewShown_ = false;
     bool redrawPending_ = true;    // the first paint draws the start level
     gg::Surface mapWithoutThings_; // while things are shown
-    // The read-out: its text, the slab's part of it and every thing under the pointer.
-    QString readoutText_;
-    QString readoutSlab_;
-    QStringList readoutThings_;
+    // The read-out under the pointer, and the slab pinned in the side panel.
+    std::optional<SlabReadout> readout_;
+    PinnedReadoutPanel* pinnedReadout_ = nullptr;
+    QString pinnedLevel_;
+    QPoint pinnedSubtile_;
 
     // Nested event handling. These handlers let events run, so that any handler may run inside
     // them: the name fill (under ChangeDirectory, DetectNameLanguage and ChooseNameLanguage),

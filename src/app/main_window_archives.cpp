@@ -106,15 +106,17 @@ QString MainWindow::ShownPath(const QString& path) const {
 }
 
 void MainWindow::ShowTitle() {
+    // The level, then its folder: its own name, or where it lies in an archive.
+    QStringList parts;
+    if (!shown_.IsEmpty() && !levelNameShown_.isEmpty()) parts << levelNameShown_;
     const QString folder = levels_.Folder();
-    if (archiveFile_.isEmpty() ||
-        !(folder == archiveFile_ || folder.startsWith(archiveFile_ + QLatin1Char('/')))) {
-        setWindowTitle(QStringLiteral("Gloomglass"));
-        return;
-    }
-    const QString name = QFileInfo(archiveFile_).fileName();
-    const QString shown = folder == archiveFile_ ? name : ShownPath(folder);
-    setWindowTitle(shown + QStringLiteral(" — Gloomglass"));
+    if (!archiveFile_.isEmpty() &&
+        (folder == archiveFile_ || folder.startsWith(archiveFile_ + QLatin1Char('/'))))
+        parts << (folder == archiveFile_ ? QFileInfo(archiveFile_).fileName() : ShownPath(folder));
+    else if (!folder.isEmpty() && !shown_.IsEmpty())
+        parts << QFileInfo(folder).fileName();
+    parts << QStringLiteral("Gloomglass");
+    setWindowTitle(parts.join(QStringLiteral(" — ")));
 }
 
 void MainWindow::CloseArchiveOutside(const QString& dir) {

@@ -57,12 +57,14 @@ bool MainWindow::LoadLevel(const QString& fileName, bool select) {
     const QString folder = QFileInfo(path).absolutePath();
     if (folder != levels_.Folder()) ChangeDirectory(folder);
     WatchLevelFiles();
+    ShowMapOrHint();
     DoResizing();
     // Reading the names lets events run: a level loaded meanwhile has shown itself already.
     if (levelLoads_.Overtaken(load)) return true;
     if (select && folder == levels_.Folder()) SetCurrentRow(levels_.RowOf(path));
     ShowLevelName(levels_.Name(CurrentRow()));
     ReDraw();
+    RefreshPinnedReadout();
     if (shown_.Compressed()) return true;
     if (options_.Current().flashNeutralRooms) flashTimer_->start();
     mapSizeLabel_->setText(
@@ -98,7 +100,11 @@ void MainWindow::ChangeDirectory(const QString& dir) {
     const Generation::Ticket change = folderChanges_.Start();
     CloseArchiveOutside(dir);
     const Options& o = options_.Current();
-    if (dir != levels_.Folder()) levels_.SetLevels(dir, LevelList::ListLevels(dir, o.inGameOrder));
+    if (dir != levels_.Folder()) {
+        levels_.SetLevels(dir, LevelList::ListLevels(dir, o.inGameOrder));
+        // The filter was for the levels of the folder before.
+        if (packOverview_) packOverview_->ClearFilter();
+    }
     QString packError;
     ShowPackName(LevelList::PackNameOf(dir, o.gameDir, o.nameLanguage, &packError));
     WatchLevelFiles();
@@ -133,6 +139,7 @@ bool MainWindow::FillLevelNames(const QString& earlierError) {
 void MainWindow::ShowLevelName(const QString& name) {
     levelNameShown_ = name;
     levelNameLabel_->setText(name);
+    ShowTitle();
     // The label shrinks a long name's font, the tooltip shows it whole.
     levelNameLabel_->setToolTip(PlainToolTip(name));
     FitLevelNameFont();
@@ -201,11 +208,13 @@ bool MainWindow::DetectNameLanguage() {
             break;
         case gg::LanguageDetection::ConfigMissing:
             // At start the window says so in its start bar rather than in a box before it appears.
-            if (startingUp_)
-                startBar_->show();
-            else
+            if (startingUp_) {
+                // Closed once for this game folder, it stays closed until the folder changes.
+                if (options_.Current().startBarClosedFor != options_.Current().gameDir) startBar_->show();
+            } else {
                 desktop_.Warning(this, QString(),
                                  tr("Unable to detect language, because keeperfx.cfg cannot be found."));
+            }
             break;
         case gg::LanguageDetection::Undetected:
             // A LANGUAGE value that is no code, or none at all: kept silently.
@@ -274,8 +283,28 @@ void MainWindow::ReloadChangedLevel() {
     if (overviewShown_) packOverview_->Model().Recheck();
     // An error of a half-written save is not shown: the next change reads the level again.
     ReloadLevel(false);
+    // Its .lof may name it anew.
+    const int row = levels_.RowOf(shown_.Path());
+    const Options& o = options_.Current();
+    levels_.ReadNameAgain(row, o.gameDir, o.nameLanguage);
+    if (row >= 0 && row == CurrentRow() && levelNameShown_ != levels_.Name(row))
+        ShowLevelName(levels_.Name(row));
     // A file replaced by renaming is no longer watched: watch the new one.
     WatchLevelFiles();
+}
+
+void MainWindow::LevelFileGone() {
+    if (shown_.IsEmpty() || QFileInfo::exists(shown_.Path())) return;
+    ClearShownLevel(
+        tr("The level \"%1\" was deleted or moved away.").arg(QDir::toNativeSeparators(shown_.Path())));
+}
+
+void MainWindow::ReadChangedNames() {
+    // A .lif or a pack's file: every name may have changed.
+    QString packError;
+    const Options& o = options_.Current();
+    ShowPackName(LevelList::PackNameOf(levels_.Folder(), o.gameDir, o.nameLanguage, &packError));
+    FillLevelNames(packError);
 }
 
 void MainWindow::RelistChangedFolder() {
@@ -374,7 +403,7 @@ void MainWindow::UpdateOverview() {
 void MainWindow::ShowPackOverview(bool on) {
     overviewShown_ = on;
     Action("packOverviewAction")->setChecked(on);
-    mapScrollArea_->setVisible(!on);
+    ShowMapOrHint();
     slabReadout_->setVisible(!on);
     Overview().setVisible(on);
     if (on) {

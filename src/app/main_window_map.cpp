@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
+#include "pinned_readout_panel.h"
 #include "slab_kinds.h"
 #include "window_actions.h"
 
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -115,9 +117,12 @@ MapSnapshot MainWindow::MapNow() {
     PaintPending();
     const Options& o = options_.Current();
     const bool things = o.showThings && !shown_.Compressed();
-    return MapSnapshot{things ? mapWithoutThings_ : mapCanvas_->Picture(), shown_.View(),
-                       things ? &shown_.ThingMarks() : nullptr, o.playerFilter,
-                       o.flashNeutralRooms && !shown_.Compressed()};
+    return MapSnapshot{things ? mapWithoutThings_ : mapCanvas_->Picture(),
+                       shown_.View(),
+                       things ? &shown_.ThingMarks() : nullptr,
+                       o.playerFilter,
+                       o.flashNeutralRooms && !shown_.Compressed(),
+                       o.saveAtActualSize ? 1 : Zoom()};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -145,49 +150,70 @@ QString MainWindow::SlabKindText(std::uint8_t kind) const {
     return tr("Unknown (kind %1)").arg(kind);
 }
 
+std::optional<MainWindow::SlabReadout> MainWindow::ReadOutAt(int x, int y) const {
+    if (!shown_.Drawable()) return std::nullopt;
+    const auto readout = gg::ReadSlabAt(shown_.View(), x, y);
+    if (!readout) return std::nullopt;
+    SlabReadout out;
+    out.Subtile = QPoint(readout->SubtileX, readout->SubtileY);
+    out.Slab = QStringLiteral("%1, %2 (%3, %4): ")
+                   .arg(readout->SubtileX)
+                   .arg(readout->SubtileY)
+                   .arg(readout->SlabX)
+                   .arg(readout->SlabY) +
+               SlabKindText(readout->Kind) + QStringLiteral(", ") + CoreText(gg::PlayerName(readout->Owner));
+    out.Things = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
+    out.Things += shown_.ArrivalsOnSlab(readout->SlabX, readout->SlabY);
+    return out;
+}
+
 void MainWindow::ShowReadout(int x, int y) {
     if (!shown_.Drawable()) return;
-    const auto readout = gg::ReadSlabAt(shown_.View(), x, y);
-    if (!readout) {
-        // Reported while a button is held outside the map: nothing lies there.
-        readoutText_.clear();
+    readout_ = ReadOutAt(x, y);
+    // None while a button is held outside the map: nothing lies there.
+    if (!readout_) {
         slabReadout_->clear();
         return;
     }
-    readoutSlab_ = QStringLiteral("%1, %2 (%3, %4): ")
-                       .arg(readout->SubtileX)
-                       .arg(readout->SubtileY)
-                       .arg(readout->SlabX)
-                       .arg(readout->SlabY) +
-                   SlabKindText(readout->Kind) + QStringLiteral(", ") +
-                   CoreText(gg::PlayerName(readout->Owner));
-    // The things on the slab follow; the label shows the first few, a click shows them all.
-    readoutThings_ = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
-    readoutThings_ += shown_.ArrivalsOnSlab(readout->SlabX, readout->SlabY);
+    // The things on the slab follow; the line shows the first few, a click pins them all.
     constexpr int Shown = 3;
-    readoutText_ = readoutSlab_;
-    if (!readoutThings_.isEmpty()) {
-        readoutText_ +=
-            QStringLiteral("; ") + QStringList(readoutThings_.mid(0, Shown)).join(QStringLiteral(", "));
-        if (readoutThings_.size() > Shown)
-            readoutText_ += QStringLiteral(" ") + tr("and %1 more").arg(readoutThings_.size() - Shown);
+    QString text = readout_->Slab;
+    if (!readout_->Things.isEmpty()) {
+        text += QStringLiteral("; ") + QStringList(readout_->Things.mid(0, Shown)).join(QStringLiteral(", "));
+        if (readout_->Things.size() > Shown)
+            text += QStringLiteral(" ") + tr("and %1 more").arg(readout_->Things.size() - Shown);
     }
-    slabReadout_->setText(readoutText_);
+    slabReadout_->setText(text);
 }
 
 void MainWindow::ClearReadout() {
-    readoutText_.clear();
-    readoutThings_.clear();
+    readout_.reset();
     slabReadout_->clear();
 }
 
-void MainWindow::ShowReadoutDetails() {
-    if (readoutText_.isEmpty()) return;
-    // The whole list of things, one a line, below the slab's own text.
-    const QString text = readoutThings_.isEmpty()
-                             ? readoutText_
-                             : readoutSlab_ + QStringLiteral("\n\n") + readoutThings_.join(QLatin1Char('\n'));
-    desktop_.Information(this, QString(), text);
+void MainWindow::PinReadout(int x, int y) {
+    const auto readout = ReadOutAt(x, y);
+    if (!readout) return;
+    pinnedLevel_ = shown_.Path();
+    pinnedSubtile_ = readout->Subtile;
+    pinnedReadout_->Pin(readout->Slab, readout->Things);
+    Action("unpinReadoutAction")->setEnabled(true);
+}
+
+void MainWindow::UnpinReadout() {
+    pinnedReadout_->Unpin();
+    Action("unpinReadoutAction")->setEnabled(false);
+}
+
+void MainWindow::RefreshPinnedReadout() {
+    if (!pinnedReadout_->IsPinned()) return;
+    // The same level read again shows the slab as it is now; another level unpins it.
+    const auto readout =
+        shown_.Path() == pinnedLevel_ ? ReadOutAt(pinnedSubtile_.x(), pinnedSubtile_.y()) : std::nullopt;
+    if (readout)
+        pinnedReadout_->Pin(readout->Slab, readout->Things);
+    else
+        UnpinReadout();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,9 +223,14 @@ int MainWindow::Zoom() const {
     return mapCanvas_->Zoom();
 }
 
+void MainWindow::ShowZoom() {
+    zoomLabel_->setText(tr("Zoom %1x").arg(Zoom()));
+}
+
 void MainWindow::ApplyZoom(int zoom) {
     if (zoom == mapCanvas_->Zoom()) return;
     mapCanvas_->SetZoom(zoom);
+    ShowZoom();
     mapScrollArea_->updateGeometry();
     SizeWindowToMap();
 }
@@ -210,16 +241,24 @@ void MainWindow::StoreZoom() {
 
 void MainWindow::ZoomIn() {
     options_.Set(Option::FitToWindow, false);
-    const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom());
-    if (next != ZoomSteps.end()) ApplyZoom(*next);
+    ApplyZoom(std::min(Zoom() + 1, MaxZoom));
     StoreZoom();
 }
 
 void MainWindow::ZoomOut() {
     options_.Set(Option::FitToWindow, false);
-    const auto current = std::lower_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom());
-    if (current != ZoomSteps.begin()) ApplyZoom(*std::prev(current));
+    ApplyZoom(std::max(Zoom() - 1, 1));
     StoreZoom();
+}
+
+void MainWindow::ZoomAbout(int steps, QPoint viewportPoint) {
+    // The point of the map under the pointer stays under it.
+    const int before = Zoom();
+    const QPointF canvasPoint = QPointF(mapCanvas_->mapFrom(mapScrollArea_->viewport(), viewportPoint));
+    options_.Set(Option::FitToWindow, false);
+    ApplyZoom(std::clamp(before + steps, 1, MaxZoom));
+    StoreZoom();
+    if (Zoom() != before) mapScrollArea_->ScrollCanvasPointTo(canvasPoint * Zoom() / before, viewportPoint);
 }
 
 void MainWindow::ShowActualSize() {
@@ -240,8 +279,8 @@ void MainWindow::FitZoom() {
     fitting_ = true;
     const QSize map = mapCanvas_->MapSize();
     const QSize room = mapScrollArea_->Room();
-    int zoom = ZoomSteps.front();
-    for (int step : ZoomSteps)
+    int zoom = 1;
+    for (int step = 2; step <= MaxZoom; ++step)
         if (map.width() * step <= room.width() && map.height() * step <= room.height()) zoom = step;
     ApplyZoom(zoom);
     fitting_ = false;
@@ -295,5 +334,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Only a size of the user's own is kept; otherwise the next start sizes the window to its level.
     if (userSized_) options_.Set(Option::WindowGeometry, saveGeometry());
+    // The next start shows them again.
+    if (options_.Current().lastLevel != shown_.Path()) options_.Set(Option::LastLevel, shown_.Path());
+    if (options_.Current().lastFolder != levels_.Folder()) options_.Set(Option::LastFolder, levels_.Folder());
     QMainWindow::closeEvent(event);
 }

@@ -2,9 +2,11 @@
 // in the current interface language.
 #include "core_texts.h"
 #include "elided_label.h"
+#include "empty_map_hint.h"
 #include "main_window.h"
 #include "map_canvas.h"
 #include "map_scroll_area.h"
+#include "pinned_readout_panel.h"
 #include "script_panel.h"
 #include "window_actions.h"
 
@@ -108,6 +110,9 @@ void MainWindow::CreateWidgets() {
     mapCanvas_->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
     mapScrollArea_->setWidget(mapCanvas_);
     grid->addWidget(mapScrollArea_, 1, 0);
+    emptyMapHint_ = new EmptyMapHint(central);
+    grid->addWidget(emptyMapHint_, 1, 0);
+    emptyMapHint_->hide();
 
     slabReadout_ = PlainLabel("slabReadout", central);
     slabReadout_->setAlignment(Qt::AlignCenter);
@@ -161,6 +166,10 @@ void MainWindow::CreateWidgets() {
     lists->setContentsMargins(0, 0, 0, 0);
     lists->addWidget(levelListView_);
 
+    pinnedReadout_ = new PinnedReadoutPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, pinnedReadout_);
+    pinnedReadout_->hide();
+
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
     levelPathLabel_ = new ElidedLabel(bar);
@@ -171,7 +180,10 @@ void MainWindow::CreateWidgets() {
     // 50 pixels as designed, or more when the font needs it for the largest size, "170 x 170".
     mapSizeLabel_->setFixedWidth(
         std::max(50, mapSizeLabel_->fontMetrics().horizontalAdvance(QStringLiteral("170 x 170")) + 6));
+    zoomLabel_ = new QLabel(bar);
+    zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
     bar->addWidget(levelPathLabel_, 1);
+    bar->addWidget(zoomLabel_);
     bar->addWidget(mapSizeLabel_);
 
     scriptPanel_ = new ScriptPanel(this);
@@ -207,6 +219,8 @@ void MainWindow::ConnectActions() {
     on("zoomOutAction", &MainWindow::ZoomOut);
     on("actualSizeAction", &MainWindow::ShowActualSize);
     on("aboutAction", &MainWindow::ShowAbout);
+    on("keyboardShortcutsAction", &MainWindow::ShowKeyboardShortcuts);
+    connect(Action("quitAction"), &QAction::triggered, this, &QWidget::close);
     toggles("fitToWindowAction", &MainWindow::FitToWindow);
     toggles("packOverviewAction", &MainWindow::ShowPackOverview);
     toggles("scriptPanelAction", &MainWindow::ShowScriptPanel);
@@ -216,6 +230,7 @@ void MainWindow::ConnectActions() {
     toggles("showFileNamesAction", &MainWindow::ShowFileNames);
     flag("fastPaintAction", Option::FastPaint);
     flag("batchOverwriteAction", Option::BatchOverwrite);
+    flag("saveAtActualSizeAction", Option::SaveAtActualSize);
     connect(actions_->Group("player"), &QActionGroup::triggered, this, &MainWindow::ChoosePlayer);
     connect(actions_->Group("nameLanguage"), &QActionGroup::triggered, this, &MainWindow::ChooseNameLanguage);
     connect(actions_->Group("sortLevels"), &QActionGroup::triggered, this,
@@ -225,24 +240,32 @@ void MainWindow::ConnectActions() {
     connect(actions_->Group("interfaceLanguage"), &QActionGroup::triggered, this,
             [this](QAction* item) { SwitchLanguage(item->data().toString()); });
 
+    connect(emptyMapHint_, &EmptyMapHint::OpenFolderClicked, this, &MainWindow::OpenFolder);
     connect(startBarButton_, &QPushButton::clicked, this, &MainWindow::SetGameDirectoryFromStartBar);
-    connect(startBarClose_, &QToolButton::clicked, startBar_, &QWidget::hide);
-    connect(mapScrollArea_, &MapScrollArea::ZoomWheel, this, [this](int steps) {
-        for (; steps > 0; --steps)
-            ZoomIn();
-        for (; steps < 0; ++steps)
-            ZoomOut();
+    connect(startBarClose_, &QToolButton::clicked, this, [this] {
+        startBar_->hide();
+        options_.Set(Option::StartBarClosedFor, options_.Current().gameDir);
     });
-    connect(mapScrollArea_, &MapScrollArea::Resized, this, [this] {
-        if (options_.Current().fitToWindow) FitZoom();
-    });
+    connect(mapScrollArea_, &MapScrollArea::ZoomWheel, this, &MainWindow::ZoomAbout);
+    connect(mapCanvas_, &MapCanvas::Dragged, mapScrollArea_, &MapScrollArea::ScrollBy);
+    // After the layout pass that resized the room: a new zoom inside it would lay out the window
+    // again half-way, leaving the list and facts where the smaller window had them.
+    connect(
+        mapScrollArea_, &MapScrollArea::Resized, this,
+        [this] {
+            if (options_.Current().fitToWindow) FitZoom();
+        },
+        Qt::QueuedConnection);
     levelNameLabel_->installEventFilter(this);
 
     connect(flashTimer_, &QTimer::timeout, this, &MainWindow::FlashStep);
     connect(mapCanvas_, &MapCanvas::Painting, this, &MainWindow::PaintPending);
     connect(mapCanvas_, &MapCanvas::MouseMoved, this, &MainWindow::ShowReadout);
     connect(mapCanvas_, &MapCanvas::MouseLeft, this, &MainWindow::ClearReadout);
-    connect(mapCanvas_, &MapCanvas::Clicked, this, &MainWindow::ShowReadoutDetails);
+    connect(mapCanvas_, &MapCanvas::Clicked, this, &MainWindow::PinReadout);
+    on("unpinReadoutAction", &MainWindow::UnpinReadout);
+    Action("unpinReadoutAction")->setEnabled(false);
+    connect(pinnedReadout_, &PinnedReadoutPanel::Unpinned, this, &MainWindow::UnpinReadout);
     listPanel_->installEventFilter(this);
     levelListView_->viewport()->installEventFilter(this);
 
@@ -263,6 +286,9 @@ void MainWindow::ConnectActions() {
 void MainWindow::RetranslateUi() {
     actions_->Retranslate();
     if (packOverview_) packOverview_->RetranslateUi();
+    pinnedReadout_->RetranslateUi();
+    emptyMapHint_->RetranslateUi();
+    ShowZoom();
     scriptPanel_->RetranslateUi();
     startBarLabel_->setText(tr("Unable to detect language, because keeperfx.cfg cannot be found."));
     startBarButton_->setText(tr("Set Game Directory…"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -99,20 +100,37 @@ void MapCanvas::SetMarker(std::optional<QPoint> subtile) {
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint at = event->globalPosition().toPoint();
+        if (!dragging_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
+            dragging_ = true;
+        if (dragging_) {
+            const QPoint delta = at - pressedAt_;
+            pressedAt_ = at;
+            emit Dragged(delta);
+            return;
+        }
+    }
     QPoint p = event->position().toPoint();
     emit MouseMoved(PicturePixel(p.x(), zoom_), PicturePixel(p.y(), zoom_));
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    dragging_ = false;
+    pressedAt_ = event->globalPosition().toPoint();
 }
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
     // A click is a press and a release of the left button over the canvas.
-    bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    // A drag is no click.
+    bool click = pressed_ && !dragging_ && event->button() == Qt::LeftButton &&
+                 rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) emit Clicked();
+    dragging_ = false;
+    const QPoint p = event->position().toPoint();
+    if (click) emit Clicked(PicturePixel(p.x(), zoom_), PicturePixel(p.y(), zoom_));
 }
 
 void MapCanvas::leaveEvent(QEvent*) {

@@ -1,7 +1,7 @@
 #pragma once
 // The map canvas: keeps the picture of the map and only shows it, each picture pixel as a square of
-// zoom x zoom screen pixels. The window paints the level into the picture; the canvas reports paints,
-// pointer moves (in picture pixels), leaving and clicks back.
+// zoom x zoom screen pixels. The window paints the level into the picture; the canvas reports
+// paints, pointer moves and clicks (in picture pixels) and leaving back.
 #include "surface.h"
 
 #include <QList>
@@ -41,7 +41,9 @@ signals:
     void Painting();
     void MouseMoved(int x, int y);
     void MouseLeft();
-    void Clicked();
+    void Clicked(int x, int y); // in picture pixels
+    // The left button held and moved beyond a click: the map is dragged by `delta` screen pixels.
+    void Dragged(QPoint delta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +55,8 @@ protected:
 private:
     gg::Surface picture_;
     bool pressed_ = false;
+    bool dragging_ = false;
+    QPoint pressedAt_; // global position of the press, then of the last drag step
     QSize mapSize_;
     int zoom_ = 1;
     QList<Label> labels_;

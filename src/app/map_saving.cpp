@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
+#include <span>
 
 namespace {
 
@@ -18,14 +19,19 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("MapSaving", text);
 }
 
-// The file types of the save dialog, in the order offered; the first is selected.
-QStringList PictureFilters() {
-    return {Tr(QT_TRANSLATE_NOOP("MapSaving", "Graphics Interchange Format (*.gif)")),
-            Tr(QT_TRANSLATE_NOOP("MapSaving", "Portable Network Graphic (*.png)")),
-            Tr(QT_TRANSLATE_NOOP("MapSaving", "Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)")),
-            Tr(QT_TRANSLATE_NOOP("MapSaving", "Bitmaps (*.bmp)")),
-            Tr(QT_TRANSLATE_NOOP("MapSaving", "WebP (*.webp)"))};
-}
+// The file types of the save dialog, in the order offered.
+struct PictureFilter {
+    const char* Text;
+    gg::PictureFormat Format;
+};
+constexpr PictureFilter PictureFilters[] = {
+    {QT_TRANSLATE_NOOP("MapSaving", "Graphics Interchange Format (*.gif)"), gg::PictureFormat::Gif},
+    {QT_TRANSLATE_NOOP("MapSaving", "Portable Network Graphic (*.png)"), gg::PictureFormat::Png},
+    {QT_TRANSLATE_NOOP("MapSaving", "Joint Picture Expert Group (*.jpeg;*.jpg;*.jpe;*.jfif)"),
+     gg::PictureFormat::Jpg},
+    {QT_TRANSLATE_NOOP("MapSaving", "Bitmaps (*.bmp)"), gg::PictureFormat::Bmp},
+    {QT_TRANSLATE_NOOP("MapSaving", "WebP (*.webp)"), gg::PictureFormat::Webp},
+};
 
 QString OverwriteQuestion(const QString& file) {
     return Tr(QT_TRANSLATE_NOOP("MapSaving", "Overwrite file \"%1\"?")).arg(QDir::toNativeSeparators(file));
@@ -79,45 +85,66 @@ gg::Surface StillPicture(const MapSnapshot& map) {
     return picture;
 }
 
-QString AskMapPictureFile(Desktop& desktop, QWidget* parent) {
-    const QStringList filters = PictureFilters();
-    QString selected = filters.first();
-    QString file = desktop.GetSaveFileName(parent, Tr(QT_TRANSLATE_NOOP("MapSaving", "Save")), QString(),
+gg::Surface ScaledStillPicture(const MapSnapshot& map) {
+    gg::Surface picture = StillPicture(map);
+    return map.scale > 1 ? picture.Scaled(map.scale) : picture;
+}
+
+QString ProposedPictureFile(const QString& levelFile, const QString& levelName, gg::PictureFormat format) {
+    if (levelFile.isEmpty()) return QString();
+    const QFileInfo level(levelFile);
+    const std::vector<gg::BatchPictureName> names = gg::BatchPictureNames(
+        {{ToPath(level.fileName()), levelName.toStdString()}}, gg::DefaultExtension(format));
+    return level.dir().filePath(QString::fromStdString(names.front().Name));
+}
+
+std::optional<ChosenPictureFile> AskMapPictureFile(Desktop& desktop, QWidget* parent, const QString& proposed,
+                                                   gg::PictureFormat format) {
+    QStringList filters;
+    QString selected;
+    for (const PictureFilter& filter : PictureFilters) {
+        filters << Tr(filter.Text);
+        if (filter.Format == format) selected = filters.last();
+    }
+    QString file = desktop.GetSaveFileName(parent, Tr(QT_TRANSLATE_NOOP("MapSaving", "Save")), proposed,
                                            filters.join(QLatin1String(";;")), &selected);
-    if (file.isEmpty()) return QString();
+    if (file.isEmpty()) return std::nullopt;
     // A name typed without an extension takes the one of the file type chosen.
     if (QFileInfo(file).suffix().isEmpty()) {
-        static constexpr const char* Extensions[] = {".gif", ".png", ".jpg", ".bmp"};
-        const qsizetype type = std::max<qsizetype>(filters.indexOf(selected), 0);
-        file += QLatin1String(Extensions[type]);
+        const qsizetype chosen = std::max<qsizetype>(filters.indexOf(selected), 0);
+        file += QLatin1String(gg::DefaultExtension(PictureFilters[chosen].Format));
         // The dialog asked about the name as typed; the file now written may exist.
         if (QFileInfo::exists(file) &&
             !desktop.Question(parent, QDir::toNativeSeparators(file), OverwriteQuestion(file)))
-            return QString();
+            return std::nullopt;
     }
     // Letter case does not matter: "MAP.PNG" is a PNG.
-    if (!gg::FormatForExtension(gg::LowerExtension(ToPath(file)))) {
+    const auto written = gg::FormatForExtension(gg::LowerExtension(ToPath(file)));
+    if (!written) {
         desktop.Error(
             parent, QStringLiteral("Gloomglass"),
             Tr(QT_TRANSLATE_NOOP("MapSaving",
                                  "Nothing was saved to \"%1\": the file name needs one of the extensions "
                                  ".bmp, .png, .jpg, .jpeg, .jpe, .jfif, .gif or .webp."))
                 .arg(QDir::toNativeSeparators(file)));
-        return QString();
+        return std::nullopt;
     }
-    return file;
+    return ChosenPictureFile{file, *written};
 }
 
-void WriteMapPicture(const QString& file, const MapSnapshot& map) {
-    const gg::PictureFormat format = *gg::FormatForExtension(gg::LowerExtension(ToPath(file)));
-    if (format != gg::PictureFormat::Gif && format != gg::PictureFormat::Webp) {
-        gg::WriteStill(ToPath(file), StillPicture(map), format);
+void WriteMapPicture(const ChosenPictureFile& file, const MapSnapshot& map) {
+    gg::PictureWriter writer;
+    const int scale = std::max(map.scale, 1);
+    if (!gg::IsAnimatedFormat(file.Format)) {
+        writer.Write(ToPath(file.File), StillPicture(map), file.Format, scale);
     } else if (map.flashing) {
         // Each frame gets the marks over the map without them.
-        gg::WriteFrames(ToPath(file), gg::FlashFrames(map.picture, map.view, map.playerFilter, map.marks),
-                        format);
+        writer.WriteFrames(ToPath(file.File),
+                           gg::FlashFrames(map.picture, map.view, map.playerFilter, map.marks), file.Format,
+                           scale);
     } else {
-        gg::WriteFrames(ToPath(file), {StillPicture(map)}, format);
+        const gg::Surface still = StillPicture(map);
+        writer.WriteFrames(ToPath(file.File), std::span(&still, 1), file.Format, scale);
     }
 }
 
@@ -126,7 +153,7 @@ std::vector<BatchEntry> BatchEntries(const LevelList& levels, const std::vector<
     std::vector<gg::BatchLevel> batch;
     for (int row : rows) {
         gg::BatchLevel level{ToPath(levels.FileName(row)), {}};
-        if (!byFileName) level.LevelName = levels.Name(row).toStdString();
+        if (!byFileName) level.LevelName = levels.KnownName(row).toStdString();
         batch.push_back(std::move(level));
     }
     const std::vector<gg::BatchPictureName> names = gg::BatchPictureNames(batch, extension);
@@ -174,13 +201,21 @@ void SaveBatch(const BatchJob& job, Desktop& desktop, QWidget* parent) {
         progress.setValue(static_cast<int>(i) + 1);
     }
     progress.close();
-    const QString summary =
-        Tr(QT_TRANSLATE_NOOP("MapSaving", "%1 written, %2 skipped as compressed, %3 failed."))
-            .arg(tally.Written)
-            .arg(tally.Compressed)
-            .arg(tally.Failed);
+    QString summary = Tr(QT_TRANSLATE_NOOP("MapSaving", "Pictures written to \"%1\": %2."))
+                          .arg(QDir::toNativeSeparators(job.TargetFolder))
+                          .arg(tally.Written);
+    if (tally.Compressed > 0)
+        summary += QLatin1Char('\n') +
+                   Tr(QT_TRANSLATE_NOOP("MapSaving", "Compressed levels skipped: %1.")).arg(tally.Compressed);
+    if (tally.Declined > 0)
+        summary += QLatin1Char('\n') +
+                   Tr(QT_TRANSLATE_NOOP("MapSaving", "Existing pictures kept: %1.")).arg(tally.Declined);
+    if (tally.Failed > 0)
+        summary += QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("MapSaving", "Failed: %1.")).arg(tally.Failed);
+    if (tally.Cancelled)
+        summary += QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("MapSaving", "Cancelled before the end."));
     if (!error.isEmpty())
         desktop.Error(parent, QStringLiteral("Gloomglass"), error + QLatin1String("\n\n") + summary);
-    else if (tally.Compressed > 0 || tally.Cancelled)
+    else
         desktop.Information(parent, QStringLiteral("Gloomglass"), summary);
 }

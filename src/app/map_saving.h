@@ -7,6 +7,7 @@
 #include "thing_marks.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Desktop;
@@ -14,24 +15,39 @@ class LevelList;
 class QWidget;
 
 // The map as the window shows it: `picture` without the things' marks; `marks` set when things
-// are shown, `flashing` when neutral rooms flash.
+// are shown, `flashing` when neutral rooms flash; `scale` screen pixels per picture pixel.
 struct MapSnapshot {
     gg::Surface picture;
     gg::LevelView view;
     const std::vector<gg::ThingMark>* marks = nullptr;
     int playerFilter = -1;
     bool flashing = false;
+    int scale = 1;
 };
 
-// The picture of one moment: neutral rooms in their resting white, the marks drawn.
+// The picture of one moment at 1x: neutral rooms in their resting white, the marks drawn.
 gg::Surface StillPicture(const MapSnapshot& map);
+// The same at the snapshot's scale, as the clipboard takes it.
+gg::Surface ScaledStillPicture(const MapSnapshot& map);
 
-// Asks for the file to save the map in: a name without an extension takes the file type's,
-// one with an unknown extension is refused with a message. Empty when nothing is to be saved.
-QString AskMapPictureFile(Desktop& desktop, QWidget* parent);
-// Writes the map into `file` in the format its extension names; flashing maps in GIF and WebP
+// The file the save dialog proposes for the level `levelFile`: in its folder, named after
+// `levelName` made safe for a file name (after the level file when the name is empty), with the
+// extension of `format`.
+QString ProposedPictureFile(const QString& levelFile, const QString& levelName, gg::PictureFormat format);
+
+struct ChosenPictureFile {
+    QString File;
+    gg::PictureFormat Format = gg::PictureFormat::Gif; // as its extension names it
+};
+
+// Asks for the file to save the map in, starting at `proposed` with the type `format` selected:
+// a name without an extension takes the chosen type's, one with an unknown extension is
+// refused with a message. None when nothing is to be saved.
+std::optional<ChosenPictureFile> AskMapPictureFile(Desktop& desktop, QWidget* parent, const QString& proposed,
+                                                   gg::PictureFormat format);
+// Writes the map into `file` in `format`, at the snapshot's scale; flashing maps in GIF and WebP
 // are animated. Throws std::exception with a message naming the file.
-void WriteMapPicture(const QString& file, const MapSnapshot& map);
+void WriteMapPicture(const ChosenPictureFile& file, const MapSnapshot& map);
 
 // One level of a batch save: its file and the picture name to give it.
 struct BatchEntry {
@@ -51,10 +67,10 @@ struct BatchJob {
 };
 
 // The batch of the level list's `rows`: each named after its level's file, or after its name
-// when `byFileName` is off. A level whose name is not read (yet), or empty, is named after its file.
+// when `byFileName` is off. A level whose name is not read (yet), empty or unknown, is named after its file.
 std::vector<BatchEntry> BatchEntries(const LevelList& levels, const std::vector<int>& rows, bool byFileName,
                                      const char* extension);
 
-// Saves the pictures with a progress dialog that can cancel between two pictures, and says what
-// was not written.
+// Saves the pictures with a progress dialog that can cancel between two pictures, and ends with
+// a summary of what was written where and what was not.
 void SaveBatch(const BatchJob& job, Desktop& desktop, QWidget* parent);

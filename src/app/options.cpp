@@ -19,12 +19,17 @@ constexpr char SortLevelsKey[] = "SortLevels";
 constexpr char FitToWindowKey[] = "FitToWindow";
 constexpr char BatchOverwriteKey[] = "BatchOverwrite";
 constexpr char SaveAllFormatKey[] = "SaveAllFormat";
+constexpr char SaveAtActualSizeKey[] = "SaveAtActualSize";
+constexpr char SaveFormatKey[] = "SaveFormat";
 constexpr char ZoomKey[] = "Zoom";
 constexpr char ThumbnailSizeKey[] = "ThumbnailSize";
 constexpr char GameDirKey[] = "GameDir";
 constexpr char LevelLanguageKey[] = "LevelLanguage";
 constexpr char LanguageKey[] = "Language";
 constexpr char WindowGeometryKey[] = "WindowGeometry";
+constexpr char StartBarClosedForKey[] = "StartBarClosedFor";
+constexpr char LastLevelKey[] = "LastLevel";
+constexpr char LastFolderKey[] = "LastFolder";
 constexpr char ArchiveLimitKey[] = "ArchiveLimit";
 constexpr char ArchiveFoldersKey[] = "ArchiveFolders";
 // Folders remembered for this many archives at most.
@@ -32,8 +37,6 @@ constexpr qsizetype MostArchiveFolders = 64;
 
 constexpr char InGameOrderValue[] = "InGameOrder";
 constexpr char ByFileNameValue[] = "ByFileName";
-
-constexpr std::array ZoomSteps{1, 2, 3, 4, 6, 8};
 
 QString Flag(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -75,14 +78,19 @@ QString OptionsStore::Load(const QString& currentFolder) {
     o.showScript = file_.ReadBool(ShowScriptKey, o.showScript);
     o.inGameOrder = file_.ReadString(SortLevelsKey, ByFileNameValue) == QLatin1String(InGameOrderValue);
     o.fitToWindow = file_.ReadBool(FitToWindowKey, o.fitToWindow);
+    // Off unless the file says so: a batch keeps the pictures it finds unless the user lets it replace them.
     o.batchOverwrite = file_.ReadBool(BatchOverwriteKey, o.batchOverwrite);
+    o.saveAtActualSize = file_.ReadBool(SaveAtActualSizeKey, o.saveAtActualSize);
+    if (const auto saveFormat =
+            gg::FormatForExtension("." + file_.ReadString(SaveFormatKey, QString()).toLower().toStdString()))
+        o.saveFormat = *saveFormat;
     const QString format = file_.ReadString(SaveAllFormatKey, QStringLiteral("gif")).toLower();
     if (format == QLatin1String("gif"))
         o.batchFormat = gg::PictureFormat::Gif;
     else if (format == QLatin1String("png"))
         o.batchFormat = gg::PictureFormat::Png; // another value leaves GIF
     const int zoom = file_.ReadString(ZoomKey, QStringLiteral("1")).toInt();
-    if (std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end()) o.zoom = zoom;
+    if (zoom >= 1 && zoom <= Options::MaxZoom) o.zoom = zoom;
     o.thumbnailSize = file_.ReadString(ThumbnailSizeKey, QStringLiteral("128")).toInt();
     o.gameDir = file_.ReadString(GameDirKey, currentFolder);
     o.levelLanguage = file_.ReadString(LevelLanguageKey, QStringLiteral("AUTO"));
@@ -90,6 +98,9 @@ QString OptionsStore::Load(const QString& currentFolder) {
     if (const auto n = gg::LanguageFromCode(o.levelLanguage.toStdString())) o.nameLanguage = *n;
     o.interfaceLanguage = file_.ReadString(LanguageKey, QString());
     o.windowGeometry = QByteArray::fromBase64(file_.ReadString(WindowGeometryKey, QString()).toLatin1());
+    o.startBarClosedFor = file_.ReadString(StartBarClosedForKey, QString());
+    o.lastLevel = file_.ReadString(LastLevelKey, QString());
+    o.lastFolder = file_.ReadString(LastFolderKey, QString());
     // A size as the exporter's --archive-limit takes it ("512M", "2G"); another value leaves 1 GiB.
     if (const auto limit = gg::ParseSize(file_.ReadString(ArchiveLimitKey, QString()).toStdString()))
         o.archiveLimit = *limit;
@@ -138,6 +149,15 @@ void OptionsStore::Set(Option option, const QVariant& value) {
         Write(SaveAllFormatKey,
               o.batchFormat == gg::PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("gif"));
         break;
+    case Option::SaveAtActualSize:
+        o.saveAtActualSize = value.toBool();
+        Write(SaveAtActualSizeKey, Flag(o.saveAtActualSize));
+        break;
+    case Option::SaveFormat:
+        o.saveFormat = static_cast<gg::PictureFormat>(value.toInt());
+        // Stored as its extension without the dot: "webp".
+        Write(SaveFormatKey, QString::fromLatin1(gg::DefaultExtension(o.saveFormat) + 1));
+        break;
     case Option::PlayerFilter:
         o.playerFilter = value.toInt();
         break;
@@ -166,6 +186,18 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::InterfaceLanguage:
         o.interfaceLanguage = value.toString();
         Write(LanguageKey, o.interfaceLanguage);
+        break;
+    case Option::StartBarClosedFor:
+        o.startBarClosedFor = value.toString();
+        Write(StartBarClosedForKey, o.startBarClosedFor);
+        break;
+    case Option::LastLevel:
+        o.lastLevel = value.toString();
+        Write(LastLevelKey, o.lastLevel);
+        break;
+    case Option::LastFolder:
+        o.lastFolder = value.toString();
+        Write(LastFolderKey, o.lastFolder);
         break;
     case Option::WindowGeometry:
         o.windowGeometry = value.toByteArray();

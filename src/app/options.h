@@ -15,14 +15,18 @@
 #include <QMap>
 
 struct Options {
+    static constexpr int MaxZoom = 16;
+
     bool flashNeutralRooms = true;
     bool fastPaint = true;
     bool showFileNames = false;
     bool showThings = false;
-    bool showScript = false;  // the Script panel beside the map
-    bool inGameOrder = false; // the level list in the game's order, else by file name
-    bool fitToWindow = false;
-    bool batchOverwrite = true; // batch saves replace existing pictures without asking
+    bool showScript = false;       // the Script panel beside the map
+    bool inGameOrder = false;      // the level list in the game's order, else by file name
+    bool fitToWindow = true;       // absent from the settings file: on
+    bool batchOverwrite = false;   // batch saves replace existing pictures without asking
+    bool saveAtActualSize = false; // Save and Copy at 1x, not at the zoom on screen
+    gg::PictureFormat saveFormat = gg::PictureFormat::Gif;  // the type Save used last
     gg::PictureFormat batchFormat = gg::PictureFormat::Gif; // of Save All, Save Selected Maps and the gallery
     int playerFilter = -1;                                  // -1 all players, else one owner; not stored
     int zoom = 1;                                           // screen pixels per picture pixel
@@ -33,6 +37,9 @@ struct Options {
     bool autoDetectNameLanguage = false;            // the last detection found the game's language
     QString interfaceLanguage; // the code asked for; empty: the command line's or the system's
     QByteArray windowGeometry; // a size of the user's own
+    QString startBarClosedFor; // the game folder whose missing configuration the user has been told of
+    QString lastLevel;         // on screen when the window was closed: shown again at the next start
+    QString lastFolder;
     // Archives: the most their files may hold uncompressed, and the level folder last opened in
     // each archive that holds several (archive file -> folder inside).
     std::uint64_t archiveLimit = gg::DefaultArchiveLimit;
@@ -49,6 +56,8 @@ enum class Option {
     FitToWindow,
     BatchOverwrite,
     BatchFormat,
+    SaveAtActualSize,
+    SaveFormat,
     PlayerFilter,
     Zoom,
     ThumbnailSize,
@@ -58,6 +67,9 @@ enum class Option {
     AutoDetectNameLanguage,
     InterfaceLanguage,
     WindowGeometry,
+    StartBarClosedFor,
+    LastLevel,
+    LastFolder,
     ArchiveLimit,
     ArchiveFolders,
 };

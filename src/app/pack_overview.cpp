@@ -424,3 +424,7 @@ bool PackOverview::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void PackOverview::ClearFilter() {
+    filterEdit_->clear();
+}

@@ -103,6 +103,8 @@ public:
     // The level list's row shown current in the grid.
     void SetCurrentRow(int row);
     void RetranslateUi();
+    // Shows every level again.
+    void ClearFilter();
 
 signals:
     void RowChosen(int row); // a click: the level list selects this row

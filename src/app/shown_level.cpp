@@ -29,6 +29,15 @@ gg::ThingNames ShownLevel::ThingNamesFor(const QString& levelFile, const QString
     return gg::ReadThingNames(gg::FindThingNameFiles(ToPath(gameDir), ToPath(levelFile)), unreadable);
 }
 
+void ShownLevel::Clear() {
+    model_ = gg::LevelModel{};
+    path_.clear();
+    thingNames_ = gg::ThingNames::BuiltIn();
+    marks_.clear();
+    facts_ = gg::LevelFacts{};
+    emit Changed();
+}
+
 std::optional<QString> ShownLevel::Load(const QString& path, const QString& gameDir, int nameLanguage) {
     // Read into a level of its own first: a level that cannot be read changes nothing.
     gg::LevelData data;

@@ -24,6 +24,8 @@ public:
     // that cannot be read changes nothing and gives its message. A compressed level keeps the
     // grids of the last readable one (nothing draws from them then) and has no facts.
     std::optional<QString> Load(const QString& path, const QString& gameDir, int nameLanguage);
+    // No level on screen any more.
+    void Clear();
 
     // The names of a level's things, from the game folder's, the campaign's and the level's files.
     static gg::ThingNames ThingNamesFor(const QString& levelFile, const QString& gameDir);

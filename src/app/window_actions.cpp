@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 #include <stdexcept>
@@ -27,6 +29,7 @@ enum class Kind {
     End,       // closes the menu opened last
     Item,      // an action in the menu open above it, or in the menu bar when none is
     Hidden,    // an action without a menu entry (its shortcut and tool button only)
+    Again,     // an action made by an earlier entry, listed again in the menu open above it
     Separator, // a line in the menu open above it
 };
 
@@ -49,7 +52,8 @@ struct Entry {
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
         {Kind::Menu, "fileMenu", QT_TRANSLATE_NOOP("WindowActions", "File")},
-        {Kind::Item, "setGameDirectoryAction", QT_TRANSLATE_NOOP("WindowActions", "Set Game Directory")},
+        {Kind::Item, "setGameDirectoryAction", QT_TRANSLATE_NOOP("WindowActions", "Set Game Directory"),
+         "Ctrl+D"},
         {Kind::Separator},
         {Kind::Item, "openAction", QT_TRANSLATE_NOOP("WindowActions", "Open"), "Ctrl+O", false, nullptr,
          NoData, nullptr, Icon::Open, "openButton", true},
@@ -57,22 +61,28 @@ const std::vector<Entry>& Table() {
         {Kind::Item, "openArchiveAction", QT_TRANSLATE_NOOP("WindowActions", "Open Archive…")},
         {Kind::Item, "saveAction", QT_TRANSLATE_NOOP("WindowActions", "Save"), "Ctrl+S", false, nullptr,
          NoData, nullptr, Icon::Save, "saveButton"},
-        {Kind::Item, "saveAllAction", QT_TRANSLATE_NOOP("WindowActions", "Save All"), nullptr, false, nullptr,
-         NoData, nullptr, Icon::SaveAll, "saveAllButton"},
-        {Kind::Item, "exportGalleryAction", QT_TRANSLATE_NOOP("WindowActions", "Export Gallery…")},
+        {Kind::Item, "saveAllAction", QT_TRANSLATE_NOOP("WindowActions", "Save All"), "Ctrl+Shift+S", false,
+         nullptr, NoData, nullptr, Icon::SaveAll, "saveAllButton"},
+        {Kind::Item, "saveSelectedAction", QT_TRANSLATE_NOOP("WindowActions", "Save Selected Maps"),
+         "Ctrl+Alt+S"},
+        {Kind::Item, "exportGalleryAction", QT_TRANSLATE_NOOP("WindowActions", "Export Gallery…"), "Ctrl+E"},
         {Kind::Separator},
         {Kind::Item, "refreshAction", QT_TRANSLATE_NOOP("WindowActions", "Refresh"), "F5"},
+        {Kind::Separator},
+        {Kind::Item, "quitAction", QT_TRANSLATE_NOOP("WindowActions", "Quit"), "Ctrl+Q"},
         {Kind::End},
+        {Kind::Hidden, "unpinReadoutAction", QT_TRANSLATE_NOOP("WindowActions", "Unpin the Slab"), "Escape"},
         {Kind::Hidden, "copyAction", QT_TRANSLATE_NOOP("WindowActions", "Copy"), "Ctrl+C", false, nullptr,
          NoData, nullptr, Icon::Copy, "copyButton", true},
 
         {Kind::Menu, "viewMenu", QT_TRANSLATE_NOOP("WindowActions", "View")},
         {Kind::Item, "zoomInAction", QT_TRANSLATE_NOOP("WindowActions", "Zoom In"), "Ctrl++;Ctrl+="},
         {Kind::Item, "zoomOutAction", QT_TRANSLATE_NOOP("WindowActions", "Zoom Out"), "Ctrl+-"},
-        {Kind::Item, "actualSizeAction", QT_TRANSLATE_NOOP("WindowActions", "Actual Size"), "Ctrl+0"},
-        {Kind::Item, "fitToWindowAction", QT_TRANSLATE_NOOP("WindowActions", "Fit to Window"), nullptr, true},
+        {Kind::Item, "actualSizeAction", QT_TRANSLATE_NOOP("WindowActions", "Actual Size"), "Ctrl+0;Ctrl+1"},
+        {Kind::Item, "fitToWindowAction", QT_TRANSLATE_NOOP("WindowActions", "Fit to Window"), "Ctrl+F",
+         true},
         {Kind::Separator},
-        {Kind::Item, "showThingsAction", QT_TRANSLATE_NOOP("WindowActions", "Show Things"), nullptr, true,
+        {Kind::Item, "showThingsAction", QT_TRANSLATE_NOOP("WindowActions", "Show Things"), "Ctrl+H", true,
          nullptr, NoData, nullptr, Icon::Things, "showThingsButton", true},
         {Kind::Item, "packOverviewAction", QT_TRANSLATE_NOOP("WindowActions", "Pack Overview"), "Ctrl+G",
          true},
@@ -88,27 +98,27 @@ const std::vector<Entry>& Table() {
 
         {Kind::Menu, "optionsMenu", QT_TRANSLATE_NOOP("WindowActions", "Options")},
         {Kind::Item, "flashNeutralRoomsAction", QT_TRANSLATE_NOOP("WindowActions", "Flash Neutral Rooms"),
-         nullptr, true},
+         "Ctrl+B", true},
         {Kind::Menu, "playerMenu", QT_TRANSLATE_NOOP("WindowActions", "Player")},
-        {Kind::Item, "allPlayersAction", QT_TRANSLATE_NOOP("WindowActions", "All"), nullptr, true, "player",
-         -1},
-        {Kind::Item, "redPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Red"), nullptr, true, "player",
-         0},
-        {Kind::Item, "bluePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Blue"), nullptr, true, "player",
-         1},
-        {Kind::Item, "greenPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Green"), nullptr, true,
+        {Kind::Item, "allPlayersAction", QT_TRANSLATE_NOOP("WindowActions", "All"), "Ctrl+Shift+0", true,
+         "player", -1},
+        {Kind::Item, "redPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Red"), "Ctrl+Shift+1", true,
+         "player", 0},
+        {Kind::Item, "bluePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Blue"), "Ctrl+Shift+2", true,
+         "player", 1},
+        {Kind::Item, "greenPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Green"), "Ctrl+Shift+3", true,
          "player", 2},
-        {Kind::Item, "yellowPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Yellow"), nullptr, true,
+        {Kind::Item, "yellowPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Yellow"), "Ctrl+Shift+4", true,
          "player", 3},
-        {Kind::Item, "whitePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "White"), nullptr, true,
+        {Kind::Item, "whitePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "White"), "Ctrl+Shift+5", true,
          "player", 4},
-        {Kind::Item, "neutralPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Neutral"), nullptr, true,
-         "player", 5},
-        {Kind::Item, "purplePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Purple"), nullptr, true,
+        {Kind::Item, "neutralPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Neutral"), "Ctrl+Shift+6",
+         true, "player", 5},
+        {Kind::Item, "purplePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Purple"), "Ctrl+Shift+7", true,
          "player", 6},
-        {Kind::Item, "blackPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Black"), nullptr, true,
+        {Kind::Item, "blackPlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Black"), "Ctrl+Shift+8", true,
          "player", 7},
-        {Kind::Item, "orangePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Orange"), nullptr, true,
+        {Kind::Item, "orangePlayerAction", QT_TRANSLATE_NOOP("WindowActions", "Orange"), "Ctrl+Shift+9", true,
          "player", 8},
         {Kind::End},
         {Kind::Menu, "nameLanguageMenu", QT_TRANSLATE_NOOP("WindowActions", "Name Language")},
@@ -151,7 +161,7 @@ const std::vector<Entry>& Table() {
          nullptr, true},
         {Kind::End},
         {Kind::Item, "fastPaintAction", QT_TRANSLATE_NOOP("WindowActions", "Fast Paint"), nullptr, true},
-        {Kind::Item, "showFileNamesAction", QT_TRANSLATE_NOOP("WindowActions", "Show File Names"), nullptr,
+        {Kind::Item, "showFileNamesAction", QT_TRANSLATE_NOOP("WindowActions", "Show File Names"), "Ctrl+N",
          true},
         {Kind::Menu, "batchSaveMenu", QT_TRANSLATE_NOOP("WindowActions", "Batch Save")},
         {Kind::Item, "batchGifAction", QT_TRANSLATE_NOOP("WindowActions", "GIF"), nullptr, true,
@@ -162,6 +172,8 @@ const std::vector<Entry>& Table() {
         {Kind::Item, "batchOverwriteAction", QT_TRANSLATE_NOOP("WindowActions", "Automatically Overwrite"),
          nullptr, true},
         {Kind::End},
+        {Kind::Item, "saveAtActualSizeAction", QT_TRANSLATE_NOOP("WindowActions", "Save and Copy at 1x"),
+         nullptr, true},
         {Kind::Menu, "interfaceLanguageMenu", QT_TRANSLATE_NOOP("WindowActions", "Language")},
         {Kind::Item, "interfaceEnglishAction", QT_TRANSLATE_NOOP("WindowActions", "English"), nullptr, true,
          "interfaceLanguage", NoData, "en"},
@@ -174,8 +186,13 @@ const std::vector<Entry>& Table() {
 
         {Kind::Item, "aboutAction", QT_TRANSLATE_NOOP("WindowActions", "About")},
 
+        {Kind::Menu, "helpMenu", QT_TRANSLATE_NOOP("WindowActions", "Help")},
+        {Kind::Item, "keyboardShortcutsAction", QT_TRANSLATE_NOOP("WindowActions", "Keyboard Shortcuts"),
+         "F1"},
+        {Kind::End},
+
         {Kind::Popup, "levelListMenu"},
-        {Kind::Item, "saveSelectedAction", QT_TRANSLATE_NOOP("WindowActions", "Save Selected Maps")},
+        {Kind::Again, "saveSelectedAction"},
         {Kind::End},
     };
     return table;
@@ -183,6 +200,56 @@ const std::vector<Entry>& Table() {
 
 QString Name(const char* name) {
     return QString::fromLatin1(name);
+}
+
+// The interface languages, each named in its own tongue whatever the interface language is.
+QString OwnName(const QString& code) {
+    if (code == QLatin1String("ja")) return QStringLiteral("日本語");
+    if (code == QLatin1String("fr")) return QStringLiteral("Français");
+    return QStringLiteral("English");
+}
+
+bool MnemonicLetter(QChar c) {
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+// Gives each of `siblings` (the entries of one menu, or the menu bar's menus) a mnemonic of its
+// own where its text allows: its first letter that no entry above took. A text without such a
+// letter (Japanese, most often) takes its English text's letter in brackets, "ファイル(&F)", or
+// when those are taken too, any free one.
+// An entry in two menus keeps the letter of the first.
+void AssignMnemonics(const QList<QAction*>& siblings, const QHash<QAction*, QString>& english,
+                     QSet<QAction*>& done) {
+    QSet<QChar> taken;
+    auto free = [&taken](const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (MnemonicLetter(text[i]) && !taken.contains(text[i].toLower())) return i;
+        return qsizetype{-1};
+    };
+    for (QAction* action : siblings) {
+        if (action->isSeparator() || !english.contains(action)) continue;
+        if (done.contains(action)) {
+            const qsizetype at = action->text().indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < action->text().size()) taken.insert(action->text()[at + 1].toLower());
+            continue;
+        }
+        done.insert(action);
+        QString text = action->text();
+        if (const qsizetype at = free(text); at >= 0) {
+            taken.insert(text[at].toLower());
+            text = QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+            text.insert(at + text.left(at).count(QLatin1String("&&")), QLatin1Char('&'));
+        } else if (const QString source =
+                       english.value(action) + QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+                   free(source) >= 0) {
+            // Else any letter still free.
+            const QChar letter = source[free(source)];
+            taken.insert(letter.toLower());
+            text = QString(text).replace(QLatin1Char('&'), QLatin1String("&&")) + QStringLiteral("(&") +
+                   letter.toUpper() + QLatin1Char(')');
+        }
+        action->setText(text);
+    }
 }
 
 // The desktop theme's picture, else one of our own: the style's standard icons would be read
@@ -214,7 +281,7 @@ QIcon IconOf(Icon icon) {
 } // namespace
 
 WindowActions::WindowActions(QMainWindow& window) : QObject(&window) {
-    QMenuBar* bar = window.menuBar();
+    QMenuBar* bar = menuBar_ = window.menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     toolBar_ = window.addToolBar(QString());
     toolBar_->setObjectName(QStringLiteral("toolBar"));
@@ -233,6 +300,7 @@ WindowActions::WindowActions(QMainWindow& window) : QObject(&window) {
                                                 : open.back()->addMenu(QString());
             menu->setObjectName(Name(e.name));
             menus_.insert(menu->objectName(), menu);
+            orderedMenus_ << menu;
             open.push_back(menu);
             if (e.kind == Kind::Popup) levelListMenu_ = menu;
             break;
@@ -242,6 +310,9 @@ WindowActions::WindowActions(QMainWindow& window) : QObject(&window) {
             break;
         case Kind::Separator:
             open.back()->addSeparator();
+            break;
+        case Kind::Again:
+            open.back()->addAction(Action(e.name));
             break;
         case Kind::Item:
         case Kind::Hidden: {
@@ -275,6 +346,8 @@ WindowActions::WindowActions(QMainWindow& window) : QObject(&window) {
                 button->setAutoRaise(true);
             }
             actions_.insert(action->objectName(), action);
+            ordered_ << action;
+            menusOf_.insert(action, QList<QMenu*>(open.begin(), open.end()));
             break;
         }
         }
@@ -286,6 +359,19 @@ QAction* WindowActions::Action(const char* name) const {
     QAction* action = actions_.value(Name(name));
     if (!action) throw std::logic_error(std::string("no action named ") + name);
     return action;
+}
+
+QString WindowActions::MenuPath(QAction* action) const {
+    QStringList path;
+    for (QMenu* menu : menusOf_.value(action))
+        if (menu != levelListMenu_)
+            path << menu->title()
+                        .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
+                        .remove(QLatin1Char('&'));
+    path << QString(action->text())
+                .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
+                .remove(QLatin1Char('&'));
+    return path.join(QStringLiteral(" \u203A "));
 }
 
 QActionGroup* WindowActions::Group(const char* name) const {
@@ -303,13 +389,22 @@ void WindowActions::CheckInGroup(const char* name, const QVariant& data) const {
 }
 
 void WindowActions::Retranslate() {
+    QHash<QAction*, QString> english; // the English text of every entry that shows in a menu
     for (const Entry& e : Table()) {
         if (!e.text) continue;
-        const QString text = QCoreApplication::translate("WindowActions", e.text);
-        if (e.kind == Kind::Menu)
-            menus_.value(Name(e.name))->setTitle(text);
-        else
-            actions_.value(Name(e.name))->setText(text);
+        QString text = QCoreApplication::translate("WindowActions", e.text);
+        if (e.group && QLatin1String(e.group) == QLatin1String("interfaceLanguage"))
+            text = OwnName(QString::fromLatin1(e.code));
+        QAction* action =
+            e.kind == Kind::Menu ? menus_.value(Name(e.name))->menuAction() : actions_.value(Name(e.name));
+        action->setText(text);
+        english.insert(action, QString::fromLatin1(e.text));
     }
+    // Alt and a letter reach every menu and entry by the keyboard, in every language.
+    QSet<QAction*> done;
+    AssignMnemonics(menuBar_->actions(), english, done);
+    // In the table's order: an entry also in the list's menu keeps its letter of the File menu.
+    for (QMenu* menu : std::as_const(orderedMenus_))
+        AssignMnemonics(menu->actions(), english, done);
     toolBar_->setWindowTitle(QCoreApplication::translate("WindowActions", "Tool Bar"));
 }

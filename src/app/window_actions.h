@@ -11,6 +11,7 @@ class QAction;
 class QActionGroup;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 
 class WindowActions : public QObject {
@@ -29,6 +30,9 @@ public:
     // The context menu of the level list.
     QMenu* LevelListMenu() const { return levelListMenu_; }
     QToolBar* ToolBar() const { return toolBar_; }
+    // Every action in the table's order, and where each is found: "File › Save".
+    const QList<QAction*>& Actions() const { return ordered_; }
+    QString MenuPath(QAction* action) const;
 
     // Every text and hint in the current interface language.
     void Retranslate();
@@ -36,7 +40,11 @@ public:
 private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
+    QList<QAction*> ordered_;
+    QList<QMenu*> orderedMenus_;
+    QHash<QAction*, QList<QMenu*>> menusOf_; // the menus above each action
     QHash<QString, QActionGroup*> groups_;
     QMenu* levelListMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
 };

@@ -48,11 +48,42 @@ struct PlannedLevel {
 
 struct PlannedPack {
     fs::path Folder;
+    std::string FolderName; // its own name, without the folders above it
     std::string Name;
     std::vector<std::size_t> Levels;
 };
 
 // The .lof details of a level in UTF-8; none when it has no .lof.
+// The folder's own name: the page never shows where on the writer's disk the pack lies.
+std::string OwnName(const fs::path& folder) {
+    std::error_code ec;
+    fs::path shown = fs::absolute(folder, ec).lexically_normal();
+    if (!shown.has_filename()) shown = shown.parent_path();
+    return shown.filename().string();
+}
+
+// A message for the page: the pack's folder named by its own name, the gallery's files by their
+// names within the gallery.
+std::string WithoutFoldersAbove(std::string message, const fs::path& packFolder,
+                                const std::string& folderName, const fs::path& galleryFolder) {
+    std::error_code ec;
+    const std::pair<fs::path, std::string> replaced[] = {
+        {fs::absolute(galleryFolder, ec).lexically_normal(), std::string()},
+        {galleryFolder, std::string()},
+        {fs::absolute(packFolder, ec).lexically_normal(), folderName + "/"},
+        {packFolder, folderName + "/"},
+    };
+    for (const auto& [folder, shown] : replaced) {
+        std::string prefix = folder.string();
+        if (prefix.empty()) continue;
+        if (prefix.back() != '/') prefix += '/';
+        for (std::size_t at = message.find(prefix); at != std::string::npos;
+             at = message.find(prefix, at + shown.size()))
+            message.replace(at, prefix.size(), shown);
+    }
+    return message;
+}
+
 LofDetails ReadLof(const fs::path& slb, std::uint8_t language, const FolderIndex* index) {
     LofDetails lof;
     if (fs::path file = FindFile(WithExtension(slb, ".lof"), index); !file.empty()) {
@@ -195,7 +226,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
             const fs::path folder = level.has_parent_path() ? level.parent_path() : fs::path(".");
             const fs::path folderKey = key.parent_path();
             auto [it, added] = packOf.try_emplace(folderKey, packs.size());
-            if (added) packs.push_back({folder, {}, {}});
+            if (added) packs.push_back({folder, {}, {}, {}});
             PlannedLevel p;
             p.Level = level;
             p.Pack = it->second;
@@ -220,11 +251,8 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
         pack.Name = names.PackName();
         // A pack file or archive that exists but cannot be read: the heading falls back to the folder.
         if (names.FirstError()) result.Errors.push_back(names.FirstError()->what());
-        if (pack.Name.empty()) {
-            fs::path shown = fs::absolute(pack.Folder, ec).lexically_normal();
-            if (!shown.has_filename()) shown = shown.parent_path();
-            pack.Name = shown.filename().string();
-        }
+        pack.FolderName = OwnName(pack.Folder);
+        if (pack.Name.empty()) pack.Name = pack.FolderName;
         const std::string packDir = std::to_string(i + 1);
         for (const char* kind : {"maps", "thumbs"}) {
             fs::create_directories(options.Folder / kind / packDir, ec);
@@ -308,7 +336,7 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
     const QString unknown = QCoreApplication::translate("LevelList", "Unknown name");
     std::vector<GalleryPack> page;
     for (const PlannedPack& pack : packs) {
-        GalleryPack out{pack.Name, pack.Folder.string(), {}};
+        GalleryPack out{pack.Name, pack.FolderName, {}};
         for (std::size_t l : pack.Levels) {
             const PlannedLevel& p = planned[l];
             GalleryEntry e;
@@ -330,7 +358,8 @@ GalleryResult WriteGallery(const std::vector<fs::path>& levels, const GalleryOpt
                 e.Reason = (p.Outcome.WriteFailed
                                 ? QCoreApplication::translate("gallery", "Could not write the picture: %1")
                                 : QCoreApplication::translate("gallery", "Cannot be read: %1"))
-                               .arg(QString::fromStdString(p.Outcome.Message))
+                               .arg(QString::fromStdString(WithoutFoldersAbove(
+                                   p.Outcome.Message, pack.Folder, pack.FolderName, options.Folder)))
                                .toStdString();
                 break;
             }

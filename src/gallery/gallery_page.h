@@ -28,7 +28,7 @@ struct GalleryEntry {
 
 struct GalleryPack {
     std::string Name;   // the pack's display name, or the folder's name when it has none
-    std::string Folder; // the folder as given
+    std::string Folder; // the folder's own name, never the folders above it
     std::vector<GalleryEntry> Entries;
 };
 

@@ -26,6 +26,8 @@ std::unique_ptr<QObject> MakeThingsTest();
 std::unique_ptr<QObject> MakeScriptPanelTest();
 std::unique_ptr<QObject> MakeGameContentTest();
 std::unique_ptr<QObject> MakePlainTextTest();
+std::unique_ptr<QObject> MakeFreshStateTest();
+std::unique_ptr<QObject> MakeKeyboardTest();
 std::unique_ptr<QObject> MakeArchiveTest();
 
 int main(int argc, char** argv) {
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     tests.push_back(MakeScriptPanelTest());
     tests.push_back(MakeGameContentTest());
     tests.push_back(MakePlainTextTest());
+    tests.push_back(MakeFreshStateTest());
+    tests.push_back(MakeKeyboardTest());
     tests.push_back(MakeArchiveTest());
 
     std::vector<char*> args(argv, argv + argc);

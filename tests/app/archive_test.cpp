@@ -39,6 +39,7 @@ private slots:
         WindowFixture f;
         const gg::fs::path zip = ToPath(f.LevelFolder()) / "Campaign.zip";
         WriteCampaign(zip, 30);
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         f.Desktop.OpenAnswers << Text(zip);
         f.Desktop.ItemAnswers << QStringLiteral("levels/pack");
@@ -52,7 +53,7 @@ private slots:
         QCOMPARE(w.Levels().Name(0), QStringLiteral("Buried Hall"));
         QCOMPARE(Label(w, "levelPathLabel")->text(),
                  QStringLiteral("Campaign.zip › levels/pack/map00001.slb"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Campaign.zip › levels/pack — Gloomglass"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Buried Hall — Campaign.zip › levels/pack — Gloomglass"));
         QVERIFY(f.Desktop.CallsOf("error").isEmpty());
 
         // Saving writes the picture to disk, as for a level of a folder.
@@ -87,7 +88,7 @@ private slots:
         w.OpenDropped({Text(zip)}); // dropped: one level folder, nothing to pick
         QVERIFY(f.Desktop.CallsOf("item").isEmpty());
         QCOMPARE(w.Shown().Model().MapWidth, 25);
-        QCOMPARE(w.windowTitle(), QStringLiteral("one.zip — Gloomglass"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("one.zip — Gloomglass")); // a level without a name
 
         layout.Width = 40;
         gg::test::WriteLevel(dir / "map00001", layout);
@@ -112,7 +113,7 @@ private slots:
             QStringLiteral("../escape.slb: a name that leaves the archive's folder")));
         QCOMPARE(errors[1].Text, QStringLiteral("odd.zip holds no level files."));
         QCOMPARE(w.Shown().Path(), level); // the level on screen stays
-        QCOMPARE(w.windowTitle(), QStringLiteral("Gloomglass"));
+        QCOMPARE(w.windowTitle(), "Unknown name — " + QFileInfo(level).dir().dirName() + " — Gloomglass");
     }
 };
 

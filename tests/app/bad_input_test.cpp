@@ -561,7 +561,8 @@ private slots:
         gg::test::TempDir out;
         const QString first = f.Level("map00001");
         f.Level("map00002");
-        f.WriteSettings("[Murkmaps]\nShowFilenames=1\nSaveAllFormat=png\nLevelLanguage=ENG\n");
+        f.WriteSettings(
+            "[Murkmaps]\nShowFilenames=1\nSaveAllFormat=png\nLevelLanguage=ENG\nBatchOverwrite=1\n");
         MainWindow& w = StartIn(f, Text(f.Program.Path()), {first});
         QCOMPARE(Label(w, "levelPathLabel")->text(), first);
         QVERIFY(IsRowSelected(w, 0));
@@ -622,7 +623,7 @@ private slots:
         Write(levels / "map00001.lif", std::string("1, Level One\n"));
         f.LevelIn(levels, "map00002");
         f.LevelIn(levels, "map00003");
-        f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\nSaveAllFormat=png\n");
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\nLevelLanguage=ENG\nSaveAllFormat=png\n");
         MainWindow& w = f.Start();
         f.Desktop.FolderAnswers << Text(game);
         ActionOf(w, "setGameDirectoryAction")->trigger();
@@ -658,7 +659,8 @@ private slots:
         QVERIFY(ActionOf(again, "autoDetectNameLanguageAction")->isChecked());
         QCOMPARE(Label(again, "levelPathLabel")->text(), level);
         QCOMPARE(Names(again), (QStringList{"Level One", "Archive Two", "Game Three"}));
-        const QString messages = MessageMismatch(f.Desktop, {});
+        const QString messages =
+            MessageMismatch(f.Desktop, {"information|Pictures written to \"" + Text(out) + "\": 3."});
         QVERIFY2(messages.isEmpty(), qPrintable(messages));
     }
 

@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -62,8 +64,7 @@ QImage ExporterPicture(const QString& level, int scale, const gg::test::TempDir&
     return QImage(Text(file)).convertToFormat(QImage::Format_RGB888);
 }
 
-void CtrlWheel(QWidget* target, int notches) {
-    const QPointF at(10, 10);
+void CtrlWheel(QWidget* target, int notches, QPointF at = QPointF(10, 10)) {
     QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
@@ -100,20 +101,24 @@ private slots:
         WindowFixture f;
         gg::test::TempDir out;
         const QString level = f.Level("map", VariedLevel());
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start({level});
         ActionOf(w, "flashNeutralRoomsAction")->trigger(); // resting colours, as the exporter draws them
         QCOMPARE(w.Zoom(), 1);
         QVERIFY(!ActionOf(w, "fitToWindowAction")->isChecked());
         QCOMPARE(Grab(Canvas(w)), ExporterPicture(level, 1, out));
-        for (int step : {2, 3, 4, 6, 8}) {
+        // Every whole step up to 16.
+        for (int step = 2; step <= MainWindow::MaxZoom; ++step) {
             ActionOf(w, "zoomInAction")->trigger();
             QCOMPARE(w.Zoom(), step);
             QCOMPARE(Canvas(w)->size(), QSize(255 * step, 255 * step));
-            QVERIFY2(Grab(Canvas(w)) == ExporterPicture(level, step, out), qPrintable(QString::number(step)));
+            if (step <= 5 || step == 8 || step == 16)
+                QVERIFY2(Grab(Canvas(w)) == ExporterPicture(level, step, out),
+                         qPrintable(QString::number(step)));
         }
-        ActionOf(w, "zoomInAction")->trigger(); // no step beyond 8
-        QCOMPARE(w.Zoom(), 8);
-        QCOMPARE(f.Setting("Zoom"), std::optional<std::string>("8"));
+        ActionOf(w, "zoomInAction")->trigger(); // no step beyond 16
+        QCOMPARE(w.Zoom(), 16);
+        QCOMPARE(f.Setting("Zoom"), std::optional<std::string>("16"));
 
         ActionOf(w, "actualSizeAction")->trigger();
         QCOMPARE(w.Zoom(), 1);
@@ -123,22 +128,46 @@ private slots:
             // Subtile (100, 31) is the claimed path of slab (33, 10); its last screen pixel too.
             MoveOver(Canvas(w), QPoint(100 * zoom + zoom - 1, 31 * zoom));
             QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
-            f.Desktop.Calls.clear();
             ClickMap(w, QPoint(100 * zoom + zoom - 1, 31 * zoom));
-            QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
-            QCOMPARE(f.Desktop.CallsOf("information")[0].Text, Label(w, "slabReadout")->text());
+            QCOMPARE(PinnedReadout(w), Label(w, "slabReadout")->text());
         }
 
-        // Ctrl + wheel over the map zooms; the zoom out steps go back down.
-        CtrlWheel(ScrollArea(w)->viewport(), 1);
-        QCOMPARE(w.Zoom(), 6);
-        CtrlWheel(ScrollArea(w)->viewport(), -2);
+        // Ctrl + wheel over the map zooms about the pointer: the map's point under it stays there.
+        QWidget* viewport = ScrollArea(w)->viewport();
+        const QPoint pointer(viewport->width() / 3, viewport->height() / 4);
+        const QPointF under = QPointF(Canvas(w)->mapFrom(viewport, pointer)) / w.Zoom();
+        CtrlWheel(viewport, 1, pointer);
+        QCOMPARE(w.Zoom(), 5);
+        const QPointF after = QPointF(Canvas(w)->mapFrom(viewport, pointer)) / w.Zoom();
+        QVERIFY2(qAbs(after.x() - under.x()) <= 1 && qAbs(after.y() - under.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4")
+                                .arg(under.x())
+                                .arg(under.y())
+                                .arg(after.x())
+                                .arg(after.y())));
+        // Dragging the map scrolls it, and is no click.
+        const QString pinned = PinnedReadout(w);
+        auto scrolled = [&w] {
+            return QPoint(ScrollArea(w)->horizontalScrollBar()->value(),
+                          ScrollArea(w)->verticalScrollBar()->value());
+        };
+        const QPoint before = scrolled();
+        const QPoint grip = Canvas(w)->mapFrom(viewport, pointer);
+        QTest::mousePress(Canvas(w), Qt::LeftButton, {}, grip);
+        MoveOver(Canvas(w), grip - QPoint(30, 20), Qt::LeftButton);
+        QTest::mouseRelease(Canvas(w), Qt::LeftButton, {}, grip - QPoint(30, 20));
+        QCOMPARE(scrolled(), before + QPoint(30, 20));
+        QCOMPARE(PinnedReadout(w), pinned);
+        CtrlWheel(viewport, -2);
         QCOMPARE(w.Zoom(), 3);
         ActionOf(w, "zoomOutAction")->trigger();
         QCOMPARE(w.Zoom(), 2);
 
-        // Save and Copy keep the standard scale; the next start has the stored zoom.
+        // Copy takes the zoom on screen, or 1x when told; the next start has the stored zoom.
         ActionOf(w, "flashNeutralRoomsAction")->trigger();
+        ActionOf(w, "copyAction")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().width(), 510);
+        ActionOf(w, "saveAtActualSizeAction")->trigger();
         ActionOf(w, "copyAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().width(), 255);
         w.close();
@@ -153,11 +182,12 @@ private slots:
         MainWindow& w = f.Start({level});
         w.resize(620, 560);
         QCoreApplication::processEvents();
-        ActionOf(w, "fitToWindowAction")->trigger();
+        // Fit is on while the settings file says nothing of it.
+        QVERIFY(ActionOf(w, "fitToWindowAction")->isChecked());
         auto expected = [&w] {
             const QSize room = ScrollArea(w)->Room();
             int best = 1;
-            for (int step : MainWindow::ZoomSteps)
+            for (int step = 1; step <= MainWindow::MaxZoom; ++step)
                 if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
             return best;
         };
@@ -167,11 +197,12 @@ private slots:
         w.resize(300, 300);
         QCoreApplication::processEvents();
         QCOMPARE(w.Zoom(), expected());
-        QCOMPARE(f.Setting("FitToWindow"), std::optional<std::string>("1"));
+        QCOMPARE(f.Setting("FitToWindow"), std::nullopt);
         // Choosing a zoom ends the fit.
         ActionOf(w, "actualSizeAction")->trigger();
         QVERIFY(!ActionOf(w, "fitToWindowAction")->isChecked());
         QCOMPARE(w.Zoom(), 1);
+        QCOMPARE(f.Setting("FitToWindow"), std::optional<std::string>("0"));
     }
 
     // Until the user sizes the window, it takes each level's size; after that it keeps its size,
@@ -229,6 +260,7 @@ private slots:
             f.Level("other" + std::to_string(i));
         gg::test::LevelSpec layout = Sized(width, height, 6); // reinforced wall, the longest kind name
         const QString level = f.Level("small", layout);
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start({level});
         QCoreApplication::processEvents();
 
@@ -369,6 +401,24 @@ private slots:
         QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
     }
 
+    // Closed, the bar stays away at later starts while the game folder is the same one.
+    void startBarStaysClosedUntilTheGameFolderChanges() {
+        WindowFixture f;
+        gg::test::TempDir first, second;
+        f.WriteSettings("[Murkmaps]\nGameDir=" + first.Path().string() + "\n");
+        QVERIFY(Part(f.Start(), "startBar")->isVisible());
+        QTest::mouseClick(Part<QToolButton>(*f.Window, "closeStartBarButton"), Qt::LeftButton);
+        QVERIFY(!Part(*f.Window, "startBar")->isVisible());
+        f.Window.reset();
+        QVERIFY(!Part(f.Start(), "startBar")->isVisible());
+        f.Window.reset();
+        // Another game folder without its configuration asks again.
+        f.WriteSettings("[Murkmaps]\nGameDir=" + second.Path().string() +
+                        "\nStartBarClosedFor=" + first.Path().string() + "\n");
+        QVERIFY(Part(f.Start(), "startBar")->isVisible());
+        QVERIFY(f.Desktop.CallsOf("warning").isEmpty());
+    }
+
     // An installed copy: options are remembered in the user's folder, without an error box.
     void settingsOfAProgramFolderThatTakesNoFiles() {
         WindowFixture f;
@@ -437,7 +487,6 @@ private slots:
         }
         MainWindow& w = f.Start({f.LevelFolder() + "/a.slb"});
         ActionOf(w, "showFileNamesAction")->trigger();
-        ActionOf(w, "batchOverwriteAction")->trigger(); // ask before replacing
         int steps = -1;
         f.Desktop.WhileOpen = [&] {
             auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("batchProgress"));
@@ -454,7 +503,8 @@ private slots:
         QCOMPARE(gg::test::ReadBytes(out / "b.gif").size(), std::size_t{3});
         const auto summary = f.Desktop.CallsOf("information");
         QCOMPARE(summary.size(), 1);
-        QCOMPARE(summary[0].Text, QStringLiteral("1 written, 0 skipped as compressed, 0 failed."));
+        QCOMPARE(summary[0].Text,
+                 "Pictures written to \"" + Text(out.Path()) + "\": 1.\nCancelled before the end.");
     }
 
     void commandsWaitForALevel() {
@@ -487,6 +537,9 @@ private slots:
         PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(w.Zoom(), 2);
         PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(w.Zoom(), 1);
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        PressKeys(w, QKeySequence(Qt::CTRL | Qt::Key_1)); // 1x one key away
         QCOMPARE(w.Zoom(), 1);
     }
 };

@@ -43,7 +43,7 @@ private slots:
         gg::fs::remove(f.Levels / "map00004.own");
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(first, true));
-        QCOMPARE(ActionOf(w, "exportGalleryAction")->text(), QStringLiteral("Export Gallery\u2026"));
+        QCOMPARE(Caption(ActionOf(w, "exportGalleryAction")->text()), QStringLiteral("Export Gallery\u2026"));
         ActionOf(w, "batchPngAction")->trigger();
         f.Desktop.FolderAnswers << Text(out.Path() / "web");
         f.Desktop.Calls.clear();
@@ -81,7 +81,8 @@ private slots:
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         ActionOf(w, "interfaceFrenchAction")->trigger();
-        QCOMPARE(ActionOf(w, "exportGalleryAction")->text(), QStringLiteral("Exporter une galerie\u2026"));
+        QCOMPARE(Caption(ActionOf(w, "exportGalleryAction")->text()),
+                 QStringLiteral("Exporter une galerie\u2026"));
         f.Desktop.FolderAnswers << Text(out.Path());
         ActionOf(w, "exportGalleryAction")->trigger();
         const QString page = Page(out.Path());

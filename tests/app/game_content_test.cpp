@@ -49,7 +49,7 @@ private slots:
     void campaignLevelsInTheirSizeAndInGameOrder() {
         WindowFixture f;
         const Campaign camp = WriteCampaign(f);
-        f.WriteSettings("[Murkmaps]\nLevelLanguage=ENG\n");
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\nLevelLanguage=ENG\n");
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(camp.Level(1), true));
         QCOMPARE(Label(w, "mapSizeLabel")->text(), QStringLiteral("41 x 30"));
@@ -133,9 +133,9 @@ private slots:
         const QList<QAction*> items = Part<QMenu>(w, "playerMenu")->actions();
         QCOMPARE(items.size(), 10);
         QCOMPARE(items[6], ActionOf(w, "neutralPlayerAction"));
-        QCOMPARE(items[7]->text(), QStringLiteral("Purple"));
-        QCOMPARE(items[8]->text(), QStringLiteral("Black"));
-        QCOMPARE(items[9]->text(), QStringLiteral("Orange"));
+        QCOMPARE(Caption(items[7]->text()), QStringLiteral("Purple"));
+        QCOMPARE(Caption(items[8]->text()), QStringLiteral("Black"));
+        QCOMPARE(Caption(items[9]->text()), QStringLiteral("Orange"));
         const gg::Rgb paths[3] = {{172, 80, 120}, {76, 60, 20}, {188, 108, 52}};
         const gg::Rgb earth{36, 24, 0};
         for (int p = 0; p < 3; ++p) {

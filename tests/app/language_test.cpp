@@ -39,12 +39,14 @@ QMap<QString, QString> WindowTexts(MainWindow& w) {
     QMap<QString, QString> texts;
     for (QAction* a : w.findChildren<QAction*>()) {
         if (a->objectName().isEmpty() || a->isSeparator() || a->text().isEmpty()) continue;
-        texts[a->objectName()] = a->text();
-        if (!a->toolTip().isEmpty() && a->toolTip() != a->text())
+        texts[a->objectName()] = Caption(a->text());
+        // Qt's own hint repeats the text without its "&", keeping the letter of "(&F)" as "(F)".
+        const QString ownHint = QString(a->text()).remove(QLatin1Char('&'));
+        if (!a->toolTip().isEmpty() && a->toolTip() != ownHint)
             texts[a->objectName() + ".hint"] = a->toolTip();
     }
     for (QMenu* m : w.findChildren<QMenu*>())
-        if (!m->title().isEmpty()) texts[m->objectName()] = m->title();
+        if (!m->title().isEmpty()) texts[m->objectName()] = Caption(m->title());
     texts[QStringLiteral("toolBar")] = Part<QToolBar>(w, "toolBar")->windowTitle();
     return texts;
 }
@@ -184,7 +186,9 @@ private slots:
             const char* AboutTitle;
             QStringList Alike; // texts that read the same as in English
         };
-        const QStringList formats{"batchGifAction", "batchPngAction"};
+        // The formats, and the interface languages each named in its own tongue.
+        const QStringList formats{"batchGifAction", "batchPngAction", "interfaceEnglishAction",
+                                  "interfaceJapaneseAction", "interfaceFrenchAction"};
         for (const Case& c :
              {Case{ActionOf(w, "interfaceJapaneseAction"), "ja", "ファイル", "中立の部屋を点滅",
                    "バージョン情報", formats},
@@ -194,8 +198,8 @@ private slots:
             c.Item->trigger();
             QCOMPARE(CheckedLanguage(w), c.Item->objectName());
             QCOMPARE(f.Setting("Language"), std::optional<std::string>(c.Code));
-            QCOMPARE(Part<QMenu>(w, "fileMenu")->title(), QString::fromUtf8(c.File));
-            QCOMPARE(ActionOf(w, "flashNeutralRoomsAction")->text(), QString::fromUtf8(c.Flash));
+            QCOMPARE(Caption(Part<QMenu>(w, "fileMenu")->title()), QString::fromUtf8(c.File));
+            QCOMPARE(Caption(ActionOf(w, "flashNeutralRoomsAction")->text()), QString::fromUtf8(c.Flash));
             QCOMPARE(AboutOf(w)->windowTitle(), QString::fromUtf8(c.AboutTitle));
             QVERIFY(YesButtonText() != englishYes);
             // Every text is translated.
@@ -296,7 +300,7 @@ private slots:
         const auto before = stored != "-" ? gg::fs::last_write_time(ini) : gg::fs::file_time_type();
         MainWindow& w = StartWindow(f, arguments, system);
         QCOMPARE(CheckedLanguage(w), checked);
-        QCOMPARE(Part<QMenu>(w, "fileMenu")->title(), fileMenu);
+        QCOMPARE(Caption(Part<QMenu>(w, "fileMenu")->title()), fileMenu);
         if (storedAfter == "-") {
             QVERIFY(!f.HasSettingsFile());
         } else {

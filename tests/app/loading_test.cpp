@@ -57,6 +57,7 @@ private slots:
         f.Level("alpha");
         const QString path = f.Level("beta", SizedLevel(width, height));
         gg::test::WriteText(f.Levels / "beta.lif", "2, Beta");
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(path, true));
         QCoreApplication::processEvents();

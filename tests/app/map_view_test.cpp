@@ -3,7 +3,11 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -232,6 +236,7 @@ private slots:
         QVERIFY(Label(w, "slabReadout")->text().isEmpty());
         ClickMap(w, QPoint(100, 31));
         QVERIFY(f.Desktop.CallsOf("information").isEmpty());
+        QCOMPARE(PinnedReadout(w), QString());
         QCOMPARE(MapShot(w), notice);
 
         // A readable level afterwards is drawn and flashes.
@@ -268,7 +273,7 @@ private slots:
         QCOMPARE(Label(w, "slabReadout")->text(), expected);
     }
 
-    void readoutIsClearedOnLeavingAndShownOnClick() {
+    void readoutIsClearedOnLeavingAndPinnedOnClick() {
         WindowFixture f;
         const QString level = f.Level("sample", SampleLevel());
         MainWindow& w = f.Start();
@@ -277,15 +282,29 @@ private slots:
         MoveOver(Canvas(w), QPoint(10, 10));
         QVERIFY(Label(w, "slabReadout")->text().isEmpty());
         QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(f.Desktop.CallsOf("information").isEmpty());
+        QCOMPARE(PinnedReadout(w), QString());
 
+        // A click pins the slab in the side panel; no message box interrupts.
         QVERIFY(w.LoadLevel(level, true));
         MoveOver(Canvas(w), QPoint(100, 31));
         QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(100, 31));
-        auto shown = f.Desktop.CallsOf("information");
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].Text, QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
-        QVERIFY(shown[0].Title.isEmpty());
+        QCOMPARE(PinnedReadout(w), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+        // Its text is selected and copied as any text is.
+        auto* text = Part<QPlainTextEdit>(w, "pinnedReadoutText");
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        text->selectAll();
+        text->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+        // It stays while the pointer moves on; a click elsewhere pins that slab.
+        MoveOver(Canvas(w), QPoint(0, 0));
+        QCOMPARE(PinnedReadout(w), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+        QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(1, 2));
+        QCOMPARE(PinnedReadout(w), QStringLiteral("1, 2 (0, 0): Impenetrable Rock, Neutral"));
+        // Escape unpins it, wherever the focus is in the window.
+        w.activateWindow();
+        LevelListView(w)->setFocus();
+        QTest::keyClick(LevelListView(w), Qt::Key_Escape);
+        QCOMPARE(PinnedReadout(w), QString());
 
         // Held outside the map with a button down: nothing is read out.
         MoveOver(Canvas(w), QPoint(-4, 30), Qt::LeftButton);
@@ -299,7 +318,13 @@ private slots:
         QCoreApplication::sendEvent(Canvas(w), &leave);
         QVERIFY(Label(w, "slabReadout")->text().isEmpty());
         ClickMap(w, QPoint(100, 31));
-        QCOMPARE(f.Desktop.CallsOf("information").size(), 1);
+        QCOMPARE(PinnedReadout(w), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+        // Read again, the level keeps its slab pinned; another level unpins it.
+        ActionOf(w, "refreshAction")->trigger();
+        QCOMPARE(PinnedReadout(w), QStringLiteral("100, 31 (33, 10): Claimed Path, Red"));
+        QVERIFY(w.LoadLevel(f.Level("other", SampleLevel()), true));
+        QCOMPARE(PinnedReadout(w), QString());
+        QVERIFY(f.Desktop.CallsOf("information").isEmpty());
     }
 
     void smallerLevelNeverShowsTheOlderLevelsCells() {
@@ -312,6 +337,7 @@ private slots:
         gg::test::LevelSpec smallSpec;
         smallSpec.Kind = [](int x, int) { return x == 84 ? std::uint8_t{2} : std::uint8_t{0}; };
         const QString small = f.Level("small", smallSpec);
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(big, true));
         QVERIFY(w.LoadLevel(small, true));

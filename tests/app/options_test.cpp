@@ -20,6 +20,8 @@ QString Field(const Options& o, const QString& name) {
     if (name == "Overwrite") return flag(o.batchOverwrite);
     if (name == "Format") return o.batchFormat == gg::PictureFormat::Png ? "png" : "gif";
     if (name == "FileNames") return flag(o.showFileNames);
+    if (name == "SaveFormat") return QString::fromLatin1(gg::DefaultExtension(o.saveFormat) + 1);
+    if (name == "SaveAtActualSize") return flag(o.saveAtActualSize);
     if (name == "NameLanguage") return QString::number(o.nameLanguage) + " " + o.levelLanguage;
     if (name == "GameDir") return o.gameDir;
     if (name == "Zoom") return QString::number(o.zoom);
@@ -49,7 +51,14 @@ private slots:
             {"single quotes", "[Murkmaps]\nSaveAllFormat='png'\n", "Format", "png"},
             {"boolean 1", "[Murkmaps]\nBatchOverwrite=1\n", "Overwrite", "on"},
             {"boolean word true", "[Murkmaps]\nBatchOverwrite=true\n", "Overwrite", "off"},
-            {"boolean empty is default", "[Murkmaps]\nBatchOverwrite=\n", "Overwrite", "on"},
+            {"boolean empty is default", "[Murkmaps]\nBatchOverwrite=\n", "Overwrite", "off"},
+            {"no overwrite key: ask", "[Murkmaps]\nFastPaint=1\n", "Overwrite", "off"},
+            {"no file: ask before overwriting", nullptr, "Overwrite", "off"},
+            {"save format webp", "[Murkmaps]\nSaveFormat=WEBP\n", "SaveFormat", "webp"},
+            {"save format unknown", "[Murkmaps]\nSaveFormat=tga\n", "SaveFormat", "gif"},
+            {"save format jpeg", "[Murkmaps]\nSaveFormat=jpeg\n", "SaveFormat", "jpg"},
+            {"save at 1x", "[Murkmaps]\nSaveAtActualSize=1\n", "SaveAtActualSize", "on"},
+            {"save at the zoom", nullptr, "SaveAtActualSize", "off"},
             {"boolean 0", "[Murkmaps]\nBatchOverwrite=0\n", "Overwrite", "off"},
             {"fast paint off", "[Murkmaps]\nFastPaint=0\n", "FastPaint", "off"},
             {"flash off", "[Murkmaps]\nRotateColours=0\n", "Flash", "off"},
@@ -67,7 +76,10 @@ private slots:
              "/spiele/Kerker \u00e4\u00f6"},
             {"no game folder: the working folder", "[Murkmaps]\n", "GameDir", "<working folder>"},
             {"zoom step", "[Murkmaps]\nZoom=6\n", "Zoom", "6"},
-            {"zoom between steps", "[Murkmaps]\nZoom=5\n", "Zoom", "1"},
+            {"every whole zoom", "[Murkmaps]\nZoom=5\n", "Zoom", "5"},
+            {"zoom 16", "[Murkmaps]\nZoom=16\n", "Zoom", "16"},
+            {"zoom beyond 16", "[Murkmaps]\nZoom=17\n", "Zoom", "1"},
+            {"zoom 0", "[Murkmaps]\nZoom=0\n", "Zoom", "1"},
             {"game order", "[Murkmaps]\nSortLevels=InGameOrder\n", "Order", "game"},
             {"order in other letters", "[Murkmaps]\nSortLevels=ingameorder\n", "Order", "file name"},
         };

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QListView>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -148,7 +149,8 @@ private slots:
         const auto saves = f.Desktop.CallsOf("save");
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves[0].Title, QStringLiteral("Save"));
-        QVERIFY(saves[0].Text.isEmpty()); // neither folder nor name is set
+        // The level's own name in its folder, as a GIF until another type is used.
+        QCOMPARE(saves[0].Text, f.LevelFolder() + "/map.gif");
         QCOMPARE(f.Desktop.SaveFilter,
                  QStringLiteral("Graphics Interchange Format (*.gif);;"
                                 "Portable Network Graphic (*.png);;"
@@ -162,6 +164,123 @@ private slots:
                                 "Joint Picture Expert Group (*.jpeg *.jpg *.jpe *.jfif);;Bitmaps (*.bmp);;"
                                 "WebP (*.webp)"));
         QCOMPARE(QtNameFilters(QStringLiteral("Notes; old (*.txt)")), QStringLiteral("Notes; old (*.txt)"));
+    }
+
+    // A name typed without an extension takes the type chosen in the dialog, for every type offered.
+    void everyTypeFillsInItsExtension_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("GIF") << 0 << "plain.gif" << QByteArray("gif");
+        QTest::newRow("PNG") << 1 << "plain.png" << QByteArray("png");
+        QTest::newRow("JPEG") << 2 << "plain.jpg" << QByteArray("jpeg");
+        QTest::newRow("BMP") << 3 << "plain.bmp" << QByteArray("bmp");
+        QTest::newRow("WebP") << 4 << "plain.webp" << QByteArray("webp");
+    }
+
+    void everyTypeFillsInItsExtension() {
+        QFETCH(int, type);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", PlainLevel(40, 30));
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
+        MainWindow& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        ActionOf(w, "saveAction")->trigger(); // cancelled: only to read the types offered
+        const QStringList types = f.Desktop.SaveFilter.split(";;");
+        QCOMPARE(types.size(), 5);
+        f.Desktop.SaveAnswers << PathIn(out, "plain");
+        f.Desktop.SaveFilterAnswers << types[type];
+        ActionOf(w, "saveAction")->trigger();
+        QCOMPARE(FilesIn(out), QStringList{written});
+        QByteArray read;
+        QCOMPARE(ReadStill(PathIn(out, written), &read).size(), QSize(120, 90));
+        QCOMPARE(read, format);
+        QVERIFY(f.Desktop.CallsOf("error").isEmpty());
+        // The next save proposes the type used, named after the level, in the level's folder.
+        ActionOf(w, "saveAction")->trigger();
+        QCOMPARE(f.Desktop.SaveSelectedFilter, types[type]);
+        QCOMPARE(f.Desktop.CallsOf("save").last().Text, f.LevelFolder() + "/map" + written.mid(5));
+        QCOMPARE(f.Setting("SaveFormat"), std::optional<std::string>(written.mid(6).toStdString()));
+    }
+
+    // The proposed name is the level's own, made safe for a file, or its file's when names are off.
+    void saveProposesTheLevelsName() {
+        WindowFixture f;
+        const QString level = f.Level("map00007", Named(PlainLevel(), "Dark: Hall?"));
+        f.WriteSettings("[Murkmaps]\nSaveFormat=png\n");
+        MainWindow& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        ActionOf(w, "saveAction")->trigger();
+        QCOMPARE(f.Desktop.CallsOf("save").last().Text, f.LevelFolder() + "/Dark_ Hall_.png");
+        QCOMPARE(f.Desktop.SaveSelectedFilter, QStringLiteral("Portable Network Graphic (*.png)"));
+        ActionOf(w, "showFileNamesAction")->trigger();
+        ActionOf(w, "saveAction")->trigger();
+        QCOMPARE(f.Desktop.CallsOf("save").last().Text, f.LevelFolder() + "/map00007.png");
+    }
+
+    // Save writes what is on screen at its zoom; "Save and Copy at 1x" keeps one pixel a subtile.
+    void saveTakesTheZoomOnScreen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("actualSize");
+        QTest::addColumn<QSize>("size");
+        for (const char* name : {"z.png", "z.gif", "z.webp", "z.bmp"}) {
+            QTest::addRow("%s at the zoom", name) << QString(name) << false << QSize(360, 270);
+            QTest::addRow("%s at 1x", name) << QString(name) << true << QSize(120, 90);
+        }
+    }
+
+    void saveTakesTheZoomOnScreen() {
+        QFETCH(QString, name);
+        QFETCH(bool, actualSize);
+        QFETCH(QSize, size);
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString level = f.Level("map", FlashLevel(40, 30));
+        f.WriteSettings(actualSize ? "[Murkmaps]\nFitToWindow=0\nZoom=3\nSaveAtActualSize=1\n"
+                                   : "[Murkmaps]\nFitToWindow=0\nZoom=3\n");
+        MainWindow& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        QCOMPARE(w.Zoom(), 3);
+        const QImage view = MapShot(w);
+        f.Desktop.SaveAnswers << PathIn(out, name);
+        ActionOf(w, "saveAction")->trigger();
+        const QImage picture = name.endsWith(".gif")    ? ReadGif(PathIn(out, name)).Frames.first()
+                               : name.endsWith(".webp") ? ReadWebp(PathIn(out, name)).Frames.first()
+                                                        : ReadStill(PathIn(out, name));
+        QCOMPARE(picture.size(), size);
+        // Each subtile a block of the zoom's size; the neutral rooms in the first frame's colour.
+        const int scale = size.width() / 120;
+        QCOMPARE(PixelAt(picture, 20 * 3 * scale + scale - 1, 20 * 3 * scale), RedRoom);
+        QCOMPARE(PixelAt(picture, size.width() - 1, size.height() - 1), PixelAt(view, 119, 89));
+    }
+
+    // Save Selected Maps is in the File menu, and Save with several levels selected saves each.
+    void saveWithSeveralSelectedSavesThemAll() {
+        WindowFixture f;
+        gg::test::TempDir out;
+        const QString first = f.Level("a", PlainLevel(40, 30));
+        f.Level("b", PlainLevel(50, 50));
+        f.Level("c", PlainLevel(60, 60));
+        MainWindow& w = f.Start();
+        QVERIFY(ActionOf(w, "saveSelectedAction")->associatedObjects().contains(Part<QMenu>(w, "fileMenu")));
+        QVERIFY(w.LoadLevel(first, true));
+        SelectRow(w, 2);
+        f.Desktop.FolderAnswers << Text(out.Path());
+        f.Desktop.Calls.clear();
+        w.activateWindow();
+        LevelListView(w)->setFocus();
+        QTest::keyClick(LevelListView(w), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save Selected Maps | information: Gloomglass"));
+        QCOMPARE(FilesIn(out), QStringList({"a.gif", "c.gif"}));
+        // One level selected: Save asks for its file.
+        LevelListView(w)->clearSelection();
+        SelectRow(w, 1);
+        f.Desktop.Calls.clear();
+        QTest::keyClick(LevelListView(w), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Asked(f.Desktop), QStringLiteral("save: Save"));
     }
 
     void stillPicturesShowNeutralRoomsWhite_data() {
@@ -406,7 +525,7 @@ private slots:
         QCOMPARE(FilesIn(out), QStringList({"map00001" + ext, "map00002" + ext, "map00004" + ext}));
         QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save All | information: Gloomglass"));
         QCOMPARE(f.Desktop.CallsOf("information")[0].Text,
-                 QStringLiteral("3 written, 1 skipped as compressed, 0 failed."));
+                 "Pictures written to \"" + Text(out.Path()) + "\": 3.\nCompressed levels skipped: 1.");
         if (png) {
             const QImage first = ReadStill(PathIn(out, "map00001.png"));
             QCOMPARE(first.size(), QSize(300, 180));
@@ -437,9 +556,10 @@ private slots:
         f.Level("c", PlainLevel());
         gg::test::WriteText(out / "a.gif", "old a");
         gg::test::WriteText(out / "b.gif", "old b");
+        // Asking is the default; a settings file of older days may say to overwrite.
+        if (overwrite) f.WriteSettings("[Murkmaps]\nBatchOverwrite=1\n");
         MainWindow& w = f.Start();
         ActionOf(w, "showFileNamesAction")->trigger();
-        if (!overwrite) ActionOf(w, "batchOverwriteAction")->trigger();
         QVERIFY(w.LoadLevel(first, true));
         f.Desktop.FolderAnswers << Text(out.Path());
         f.Desktop.QuestionAnswers << true << false;
@@ -455,6 +575,8 @@ private slots:
             QCOMPARE(questions[0].Text, "Overwrite file \"" + PathIn(out, "a.gif") + "\"?");
             QCOMPARE(questions[1].Title, PathIn(out, "b.gif"));
             QCOMPARE(Bytes(PathIn(out, "b.gif")), QByteArray("old b")); // No keeps it
+            QCOMPARE(f.Desktop.CallsOf("information").last().Text,
+                     "Pictures written to \"" + Text(out.Path()) + "\": 2.\nExisting pictures kept: 1.");
         }
         QCOMPARE(ReadGif(PathIn(out, "a.gif")).Frames.size(), 4);
         QCOMPARE(ReadGif(PathIn(out, "c.gif")).Frames.size(), 1);
@@ -470,7 +592,6 @@ private slots:
         f.Level("e", PlainLevel(40, 30));
         MainWindow& w = f.Start();
         ActionOf(w, "batchPngAction")->trigger();
-        ActionOf(w, "batchOverwriteAction")->trigger();
         QVERIFY(w.LoadLevel(first, true));
         QCOMPARE(w.Levels().NamesRead(), 5);
         QCOMPARE(w.Levels().Name(0), QStringLiteral("Dark\\Hall: \"One\"/Two?"));
@@ -530,6 +651,7 @@ private slots:
         f.Level("c", PlainLevel());
         if (problem == "no own") gg::fs::remove(f.Levels / "b.own");
         if (problem == "folder in the way") QVERIFY(QDir(Text(out.Path())).mkdir("b.png"));
+        f.WriteSettings("[Murkmaps]\nBatchOverwrite=1\n");
         MainWindow& w = f.Start();
         ActionOf(w, "showFileNamesAction")->trigger();
         ActionOf(w, "batchPngAction")->trigger();
@@ -614,7 +736,7 @@ private slots:
         const QString first = f.Level("a", Named(PlainLevel(), "Name a"));
         f.Level("b", Named(PlainLevel(), "Name b"));
         f.Level("c", Named(PlainLevel(100, 60), "Name c"));
-        // Existing pictures are replaced without a question, whatever the overwrite option.
+        // With Automatically Overwrite on, existing pictures are replaced without a question.
         gg::test::WriteText(out / "Name c.png", "old");
         gg::test::WriteText(out / "c.png", "old");
         MainWindow& w = f.Start();
@@ -632,7 +754,10 @@ private slots:
         const auto folders = f.Desktop.CallsOf("folder");
         QCOMPARE(folders.size(), 1);
         QCOMPARE(folders[0].Text, f.LevelFolder());
-        QCOMPARE(Asked(f.Desktop), QStringLiteral("folder: Save Selected Maps")); // no question, no error
+        // No question, no error; the summary when there was something to save.
+        QCOMPARE(Asked(f.Desktop),
+                 rows.isEmpty() ? QStringLiteral("folder: Save Selected Maps")
+                                : QStringLiteral("folder: Save Selected Maps | information: Gloomglass"));
         QStringList expected = written;
         for (const char* old : {"Name c.png", "c.png"})
             if (!expected.contains(old)) expected << old;

@@ -24,6 +24,7 @@ QString OptionState(MainWindow& w, const QString& option) {
     if (option == "FastPaint") return mark(ActionOf(w, "fastPaintAction"));
     if (option == "Flash") return mark(ActionOf(w, "flashNeutralRoomsAction"));
     if (option == "Overwrite") return mark(ActionOf(w, "batchOverwriteAction"));
+    if (option == "SaveAtActualSize") return mark(ActionOf(w, "saveAtActualSizeAction"));
     if (option == "Format")
         return ActionOf(w, "batchGifAction")->isChecked()   ? "gif"
                : ActionOf(w, "batchPngAction")->isChecked() ? "png"
@@ -52,7 +53,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Gloomglass"));
         QCOMPARE(OptionState(w, "FastPaint"), QStringLiteral("on"));
         QCOMPARE(OptionState(w, "Flash"), QStringLiteral("on"));
-        QCOMPARE(OptionState(w, "Overwrite"), QStringLiteral("on"));
+        // A batch save asks before it replaces a picture unless the settings file says otherwise.
+        QCOMPARE(OptionState(w, "Overwrite"), QStringLiteral("off"));
         QCOMPARE(OptionState(w, "Format"), QStringLiteral("gif"));
         QCOMPARE(OptionState(w, "Lists"), QStringLiteral("names/off"));
         QCOMPARE(OptionState(w, "NameLanguage"), QStringLiteral("0/namesInEnglishAction/auto off"));
@@ -104,11 +106,16 @@ private slots:
                              << "png"
                              << "Format"
                              << "png";
-        QTest::newRow("overwrite off") << "batchOverwriteAction"
-                                       << "BatchOverwrite"
-                                       << "0"
-                                       << "Overwrite"
-                                       << "off";
+        QTest::newRow("overwrite on") << "batchOverwriteAction"
+                                      << "BatchOverwrite"
+                                      << "1"
+                                      << "Overwrite"
+                                      << "on";
+        QTest::newRow("save and copy at 1x") << "saveAtActualSizeAction"
+                                             << "SaveAtActualSize"
+                                             << "1"
+                                             << "SaveAtActualSize"
+                                             << "on";
         QTest::newRow("fast paint off") << "fastPaintAction"
                                         << "FastPaint"
                                         << "0"
@@ -160,7 +167,7 @@ private slots:
         QCOMPARE(f.Setting("SaveAllFormat"), std::optional<std::string>("gif"));
         ActionOf(w, "batchOverwriteAction")->trigger();
         ActionOf(w, "batchOverwriteAction")->trigger();
-        QCOMPARE(f.Setting("BatchOverwrite"), std::optional<std::string>("1"));
+        QCOMPARE(f.Setting("BatchOverwrite"), std::optional<std::string>("0"));
     }
 
     void languageKeyIsWrittenBackUnlessTheCommandLineHasTheOption() {

@@ -59,6 +59,7 @@ private slots:
         gg::test::WriteText(f.Levels / "map00001.aptfx",
                             "[common]\nActionPointsCount = 1\n[actionpoint0]\nPointNumber = 7\n"
                             "SubtileX = [80, 0]\nSubtileY = [10, 0]\n");
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(!ActionOf(w, "showThingsAction")->isChecked()); // off by default
         QCOMPARE(Part<QToolButton>(w, "showThingsButton")->defaultAction(), ActionOf(w, "showThingsAction"));
@@ -99,9 +100,10 @@ private slots:
                  QString());
     }
 
-    void readoutListsTheThingsOnTheSlabAndAClickShowsAll() {
+    void readoutListsTheThingsOnTheSlabAndAClickPinsAll() {
         WindowFixture f;
         const QString level = f.Level("map00001", ThingsLevel());
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\n"); // the map at 1x, as the window used to start
         MainWindow& w = f.Start();
         QVERIFY(w.LoadLevel(level, true));
         MoveOver(Canvas(w), QPoint(13, 13));
@@ -109,11 +111,10 @@ private slots:
                  QStringLiteral("13, 13 (4, 4): Treasure Room, Red; Dungeon Heart (Red), "
                                 "Imp, level 1 (Red), Imp, level 1 (Red) and 2 more"));
         QTest::mouseClick(Canvas(w), Qt::LeftButton, {}, QPoint(13, 13));
-        auto shown = f.Desktop.CallsOf("information");
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].Text, QStringLiteral("13, 13 (4, 4): Treasure Room, Red\n\nDungeon Heart (Red)\n"
-                                               "Imp, level 1 (Red)\nImp, level 1 (Red)\nImp, level 1 (Red)\n"
-                                               "Imp, level 1 (Red)"));
+        QCOMPARE(PinnedReadout(w),
+                 QStringLiteral("13, 13 (4, 4): Treasure Room, Red\n\nDungeon Heart (Red)\n"
+                                "Imp, level 1 (Red)\nImp, level 1 (Red)\nImp, level 1 (Red)\n"
+                                "Imp, level 1 (Red)"));
         MoveOver(Canvas(w), QPoint(70, 41));
         QCOMPARE(Label(w, "slabReadout")->text(),
                  QStringLiteral("70, 41 (23, 13): Earth, Neutral; Hero Gate 2"));

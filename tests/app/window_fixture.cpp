@@ -1,5 +1,9 @@
 #include "window_fixture.h"
 
+#include "pinned_readout_panel.h"
+
+#include <QRegularExpression>
+
 #include "app_paths.h"
 #include "ini.h"
 #include "map_canvas.h"
@@ -259,4 +263,18 @@ std::string Archive(int count, const std::map<int, std::string>& strings) {
         data += (given != strings.end() ? given->second : "s" + std::to_string(i)) + '\0';
     }
     return data;
+}
+
+QString PinnedReadout(const MainWindow& window) {
+    auto* panel = Part<PinnedReadoutPanel>(window, "pinnedReadoutPanel");
+    if (!panel->IsPinned()) return QString();
+    if (panel->isHidden()) qFatal("a pinned slab whose panel is hidden");
+    return panel->Text();
+}
+
+QString Caption(const QString& text) {
+    QString out = text;
+    out.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)$")));
+    out.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return out;
 }

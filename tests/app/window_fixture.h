@@ -63,6 +63,8 @@ template <class T = QWidget> T* Part(const QObject& window, const char* name) {
     return part;
 }
 QAction* ActionOf(const MainWindow& window, const char* name);
+// A menu entry's text as read, without its mnemonic: "&File" and "ファイル(&F)" read "File", "ファイル".
+QString Caption(const QString& text);
 // The Name Language item of language number `language` (0..16).
 QAction* NameLanguageAction(const MainWindow& window, int language);
 QList<QAction*> NameLanguageActions(const MainWindow& window);
@@ -74,6 +76,9 @@ QListView* LevelListView(const MainWindow& window);
 // The pack overview and the About window, once made; null before.
 PackOverview* OverviewOf(const MainWindow& window);
 AboutDialog* AboutOf(const MainWindow& window);
+
+// The slab pinned in the side panel, as it would be copied; empty when none is pinned.
+QString PinnedReadout(const MainWindow& window);
 
 // One step of the flashing, as the flash timer takes it.
 void FlashStep(MainWindow& window);

@@ -119,6 +119,11 @@ TEST(Gallery, PicturesNeverCollideAndUnreadableLevelsGetAReason) {
     EXPECT_NE(html.find("<h3>First</h3>"), std::string::npos);
     EXPECT_NE(html.find("Compressed: no picture"), std::string::npos);
     EXPECT_NE(html.find("Cannot be read: "), std::string::npos);
+    // Each pack is named by its folder's own name; where the folders lie on this disk stays out.
+    EXPECT_NE(html.find("<p class=\"folder\">one</p>"), std::string::npos);
+    EXPECT_NE(html.find("<p class=\"folder\">two</p>"), std::string::npos);
+    EXPECT_EQ(html.find(in.Path().string()), std::string::npos);
+    EXPECT_NE(html.find("Missing owner file &quot;one/map00003.own&quot;"), std::string::npos);
 }
 
 TThing Object(int model, int owner, int subtileX, int subtileY, int param1 = 0) {
