@@ -482,6 +482,9 @@ bool IsKeptEntry(std::string_view path) {
                                                 ".lif", ".apt", ".aptfx", ".cfg"};
     for (std::string_view kept : Kept)
         if (ext == kept) return true;
+    // A level's script (mapNNNNN.txt), its Lua file and its own strings (mapNNNNN.eng.dat).
+    const bool levelName = name.size() > 3 && EqualsNoCase(name.substr(0, 3), "map") && GetLevelNumber(name);
+    if (levelName && (ext == ".txt" || ext == ".lua" || ext == ".dat")) return true;
     // Text archives: the game's gtext_eng.dat, TEXT.DAT, a campaign's text_eng.dat.
     if (ext != ".dat") return false;
     for (std::string_view text : {std::string_view("text"), std::string_view("gtext")})

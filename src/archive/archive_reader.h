@@ -31,9 +31,10 @@ struct ArchiveContents {
 };
 
 // Only the files this program reads are kept: levels and their companions (.slb, .own, .tng,
-// .tngfx, .lof, .lif, .apt, .aptfx), configuration (.cfg) and text archives (.dat files named
-// text* or gtext*). Everything else (pictures, sounds, movies) is passed over unread, so that an
-// archive costs about the size of its levels in memory; folders are kept either way.
+// .tngfx, .lof, .lif, .apt, .aptfx, and the level's script mapNNNNN.txt, .lua and .dat strings),
+// configuration (.cfg) and text archives (.dat files named text* or gtext*). Everything else
+// (pictures, sounds, movies) is passed over unread, so that an archive costs about the size of
+// its levels in memory; folders are kept either way.
 bool IsKeptEntry(std::string_view path);
 
 // A file whose extension names an archive kind read here, or whose first bytes are one.

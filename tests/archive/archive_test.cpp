@@ -304,12 +304,13 @@ TEST(ArchiveReader, WhatIsNoArchiveIsSaidSo) {
 
 // What the readers read is kept; pictures, sounds and the game's other data are passed over.
 TEST(ArchiveReader, OnlyFilesThatAreReadAreKept) {
-    for (const char* kept : {"levels/map00001.SLB", "map00001.own", "a/map00001.TngFx", "map00001.tng",
-                             "map00001.lof", "levels.lif", "map00001.aptfx", "map00001.apt", "pack.cfg",
-                             "fxdata/gtext_eng.dat", "DATA/TEXT.DAT", "campgns/tale/text_fre.dat"})
+    for (const char* kept :
+         {"levels/map00001.SLB", "map00001.own", "a/map00001.TngFx", "map00001.tng", "map00001.lof",
+          "levels.lif", "map00001.aptfx", "map00001.apt", "pack.cfg", "fxdata/gtext_eng.dat", "DATA/TEXT.DAT",
+          "campgns/tale/text_fre.dat", "levels/map00001.txt", "MAP00001.LUA", "map00001.eng.dat"})
         EXPECT_TRUE(IsKeptEntry(kept)) << kept;
-    for (const char* passed : {"music/theme.ogg", "map00001.lgtfx", "readme.txt", "data/creature.dat",
-                               "preview.png", "text", "gtext_.png"})
+    for (const char* passed : {"music/theme.ogg", "map00001.lgtfx", "readme.txt", "notes.lua",
+                               "data/creature.dat", "preview.png", "text", "gtext_.png"})
         EXPECT_FALSE(IsKeptEntry(passed)) << passed;
 }
 

@@ -1,4 +1,5 @@
 // gloomglass-export --check and the script object of --info.
+#include "archive_writer.h"
 #include "export_options.h"
 #include "export_process.h"
 #include "fixtures.h"
@@ -101,6 +102,21 @@ TEST(CliCheck, FaultsSortedByFileThenLineAndTheExitStatus) {
     const std::string help = Export({"--help"}).out;
     EXPECT_NE(help.find("--check"), std::string::npos);
     EXPECT_NE(help.find("[missing-action-point]"), std::string::npos);
+}
+
+// A pack read from its zip: the scripts inside are checked as the folder's are.
+TEST(CliCheck, ScriptsInsideAnArchive) {
+    TempDir in;
+    const fs::path pack = in / "pack";
+    fs::create_directories(pack);
+    ScriptLevel(pack, "map00001", "WIN_GAME\n");
+    const fs::path zip = in / "pack.zip";
+    test::WriteArchive(zip, test::ArchiveKind::Zip, test::FolderItems(pack, ""));
+    ExportRun r = Export({"--check", zip.string()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, zip.string() +
+                         "/map00001.txt:1: error: WIN_GAME outside any IF block: the game is won at "
+                         "once [win-outside-block]\n");
 }
 
 TEST(CliCheck, InfoGivesTheScriptsFactsAndFindings) {

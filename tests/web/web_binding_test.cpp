@@ -86,6 +86,10 @@ TEST_F(FileIntakeTest, MountsPlainNamesAndCountsTheirBytes) {
     EXPECT_FALSE(IsRegularFile(root_ / "pack" / "map00001.slb"));
     for (const char* name : {"../outside.slb", "/etc/passwd", "C:\\x.slb", "pack\\x.slb", ""})
         EXPECT_NE(intake.Add(name, bytes, 3).find("not a plain name"), std::string::npos) << name;
+    std::string deep;
+    for (std::size_t i = 0; i < MemoryFolder::MaxDepth; ++i)
+        deep += "d/";
+    EXPECT_NE(intake.Add(deep + "map.slb", bytes, 3).find("too many folders"), std::string::npos);
     // A name used as a folder cannot also be a file.
     EXPECT_NE(intake.Add("pack", bytes, 3), "");
     EXPECT_EQ(intake.Files(), 1u);

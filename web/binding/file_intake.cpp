@@ -1,5 +1,7 @@
 #include "file_intake.h"
 
+#include <algorithm>
+
 namespace gg::web {
 
 FileIntake::FileIntake(fs::path root) : root_(std::move(root)) {
@@ -20,6 +22,8 @@ std::string FileIntake::Add(std::string_view name, const std::uint8_t* data, std
     if (finished_) return "\"" + shown + "\": refused, the folder was already opened";
     const std::optional<std::string> path = CleanEntryPath(name);
     if (!path) return "\"" + shown + "\": refused, not a plain name inside the folder";
+    if (static_cast<std::size_t>(std::count(path->begin(), path->end(), '/')) >= MemoryFolder::MaxDepth)
+        return "\"" + shown + "\": refused, in too many folders";
     if (Files() >= MaxFolderFiles) return "\"" + shown + "\": refused, too many files";
     if (!Fits(size)) return "\"" + shown + "\": refused, more than 512 MiB of files";
     if (!filling_->AddFile(*path, gg::Bytes(data, data + size)))

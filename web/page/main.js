@@ -614,8 +614,12 @@ function api(ready) {
       if ("player" in options) $("player").value = String(playerOf(options.player));
       if ("things" in options) $("things").checked = Boolean(options.things);
       if ("zoom" in options) $("zoom").value = String(options.zoom);
-      if (!$("overview").hidden) showOverview(false);
-      select(index);
+      if ($("overview").hidden) {
+        select(index);
+      } else {
+        state.selected = index;
+        showOverview(false);
+      }
     },
     picture: async (file, options = {}) => pictureBlob(known(file), options),
     info: (file) => {

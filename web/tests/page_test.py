@@ -123,6 +123,16 @@ def write_zip(path, entries, compression=zipfile.ZIP_DEFLATED):
     return path
 
 
+def shared_word(language, english):
+    """The window's translation of a word the page shares (players, slab kinds), from any context."""
+    for path in CATALOGUES:
+        if path.endswith("_%s.ts" % language):
+            for message in ET.parse(path).getroot().iter("message"):
+                if message.findtext("source") == english and message.findtext("translation"):
+                    return message.findtext("translation")
+    raise AssertionError("no translation of %r in %s" % (english, language))
+
+
 def catalogue(language):
     """{source: translation} of the page's own texts in a catalogue."""
     for path in CATALOGUES:
@@ -330,6 +340,8 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
             facts = self.driver.find_element(By.ID, "facts").text
             self.assertTrue(facts.startswith(texts["Size: %1 x %2"].split("%1")[0]), facts)
+            # The words shared with the window come from its catalogues: the first demo level's keepers.
+            self.assertIn(shared_word(language, "Red"), facts)
             # What was said before the switch is said again in the new language.
             self.assertEqual(self.driver.find_element(By.ID, "messages").text,
                              texts["%1 files opened."].replace("%1", str(len(demo_files()))))
