@@ -10,6 +10,7 @@
 #include "interface_language.h"
 #include "keyboard_shortcuts_dialog.h"
 #include "map_canvas.h"
+#include "map_list_splitter.h"
 #include "map_scroll_area.h"
 #include "script_panel.h"
 #include "slab_kinds.h"
@@ -29,6 +30,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -106,6 +108,14 @@ void MainWindow::ShowOption(Option option) {
     case Option::AutoDetectNameLanguage:
         Action("autoDetectNameLanguageAction")->setChecked(o.autoDetectNameLanguage);
         break;
+    case Option::SplitterSizes: {
+        // The list as wide as the user left it, also when the window is sized to a map; the map
+        // takes the rest of the width.
+        if (!o.splitterSizes.isEmpty()) listPane_->SetPreferredWidth(o.splitterSizes.last());
+        const int list = listPane_->sizeHint().width();
+        splitter_->setSizes({std::max(1, splitter_->width() - splitter_->handleWidth() - list), list});
+        break;
+    }
     case Option::Zoom:
     case Option::ThumbnailSize:
     case Option::GameDir:
@@ -144,6 +154,7 @@ void MainWindow::StartUp() {
     ShowZoom();
     // A restored geometry is the user's: levels loaded later keep it.
     if (!o.windowGeometry.isEmpty() && restoreGeometry(o.windowGeometry)) userSized_ = true;
+    ShowOption(Option::SplitterSizes);
 
     DoResizing();
 

@@ -27,6 +27,7 @@ class Desktop;
 class ElidedLabel;
 class EmptyMapHint;
 class InterfaceLanguage;
+class ListPane;
 class KeyboardShortcutsDialog;
 class MapCanvas;
 class MapScrollArea;
@@ -38,6 +39,7 @@ class QGridLayout;
 class QLabel;
 class QListView;
 class QPushButton;
+class MapListSplitter;
 class QTimer;
 class QToolButton;
 class ScriptPanel;
@@ -254,7 +256,9 @@ private:
     QLabel* startBarLabel_ = nullptr;
     QPushButton* startBarButton_ = nullptr;
     QToolButton* startBarClose_ = nullptr;
-    QGridLayout* controlsGrid_ = nullptr;
+    MapListSplitter* splitter_ = nullptr; // the map's side and the level list's side
+    ListPane* listPane_ = nullptr;
+    QGridLayout* controlsGrid_ = nullptr; // the map's side
     QLabel* levelNameLabel_ = nullptr;
     QLabel* packNameLabel_ = nullptr;
     MapScrollArea* mapScrollArea_ = nullptr;

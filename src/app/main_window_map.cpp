@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "main_window.h"
 #include "map_canvas.h"
+#include "map_list_splitter.h"
 #include "map_scroll_area.h"
 #include "pinned_readout_panel.h"
 #include "slab_kinds.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
@@ -292,6 +294,7 @@ void MainWindow::FitZoom() {
 void MainWindow::SizeWindowToMap() {
     // Nested layouts keep their sizes until told: the map's new size must count now.
     controlsGrid_->invalidate();
+    splitter_->updateGeometry();
     centralWidget()->layout()->invalidate();
     centralWidget()->updateGeometry();
     layout()->invalidate();

@@ -5,6 +5,7 @@
 #include "empty_map_hint.h"
 #include "main_window.h"
 #include "map_canvas.h"
+#include "map_list_splitter.h"
 #include "map_scroll_area.h"
 #include "pinned_readout_panel.h"
 #include "player_filter_box.h"
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTimer>
@@ -92,12 +94,20 @@ void MainWindow::CreateWidgets() {
     startBar_->hide();
     outer->addWidget(startBar_);
 
-    auto* grid = controlsGrid_ = new QGridLayout;
-    grid->setHorizontalSpacing(PanelGap);
-    grid->setVerticalSpacing(4);
-    outer->addLayout(grid, 1);
+    // The map's side and the list's side share the width; the user moves the line between them.
+    splitter_ = new MapListSplitter(central);
+    splitter_->setObjectName(QStringLiteral("mapListSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setHandleWidth(PanelGap);
+    outer->addWidget(splitter_, 1);
 
-    levelNameLabel_ = PlainLabel("levelNameLabel", central);
+    auto* mapPane = new QWidget(splitter_);
+    mapPane->setObjectName(QStringLiteral("mapPane"));
+    auto* grid = controlsGrid_ = new QGridLayout(mapPane);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(4);
+
+    levelNameLabel_ = PlainLabel("levelNameLabel", mapPane);
     levelNameLabel_->setAlignment(Qt::AlignCenter);
     levelNameLabel_->setWordWrap(true);
     // The name's font shrinks to fit the label; the label never grows for the name.
@@ -105,18 +115,18 @@ void MainWindow::CreateWidgets() {
     levelNameLabel_->setFixedHeight(LevelNameHeight);
     grid->addWidget(levelNameLabel_, 0, 0);
 
-    mapScrollArea_ = new MapScrollArea(central);
+    mapScrollArea_ = new MapScrollArea(mapPane);
     mapScrollArea_->setObjectName(QStringLiteral("mapScrollArea"));
     mapCanvas_ = new MapCanvas;
     mapCanvas_->setObjectName(QStringLiteral("mapCanvas"));
     mapCanvas_->SetMapSize(3 * gg::MaxMapSize, 3 * gg::MaxMapSize);
     mapScrollArea_->setWidget(mapCanvas_);
     grid->addWidget(mapScrollArea_, 1, 0);
-    emptyMapHint_ = new EmptyMapHint(central);
+    emptyMapHint_ = new EmptyMapHint(mapPane);
     grid->addWidget(emptyMapHint_, 1, 0);
     emptyMapHint_->hide();
 
-    slabReadout_ = PlainLabel("slabReadout", central);
+    slabReadout_ = PlainLabel("slabReadout", mapPane);
     slabReadout_->setAlignment(Qt::AlignCenter);
     QFont infoFont = slabReadout_->font();
     infoFont.setPixelSize(11);
@@ -125,6 +135,31 @@ void MainWindow::CreateWidgets() {
     // Its width comes from the longest read-out (SetReadoutWidth), not from the text of the moment.
     slabReadout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     grid->addWidget(slabReadout_, 2, 0);
+    grid->setRowStretch(1, 1);
+
+    listPane_ = new ListPane(ListWidth, splitter_);
+    listPane_->setObjectName(QStringLiteral("listPane"));
+    listPane_->setMinimumWidth(ListWidth);
+    // The list's top meets the map's: the map's side leaves no gap under the word-wrapped name.
+    auto* listColumn = new QVBoxLayout(listPane_);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(0);
+
+    packNameLabel_ = PlainLabel("packNameLabel", listPane_);
+    packNameLabel_->setAlignment(Qt::AlignCenter);
+    packNameLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    packNameLabel_->setFixedHeight(LevelNameHeight);
+    listColumn->addWidget(packNameLabel_);
+
+    listPanel_ = new QFrame(listPane_);
+    listPanel_->setObjectName(QStringLiteral("listPanel"));
+    listColumn->addWidget(listPanel_, 1);
+
+    // A wider window widens the map; the list keeps its width.
+    splitter_->addWidget(mapPane);
+    splitter_->addWidget(listPane_);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
 
     factsLabel_ = PlainLabel("factsLabel", central);
     factsLabel_->setFont(infoFont);
@@ -133,20 +168,7 @@ void MainWindow::CreateWidgets() {
     // Two lines whatever the facts; the whole of them is in its tooltip.
     factsLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     factsLabel_->setFixedHeight(2 * InfoHeight);
-    grid->addWidget(factsLabel_, 3, 0, 1, 2);
-
-    packNameLabel_ = PlainLabel("packNameLabel", central);
-    packNameLabel_->setAlignment(Qt::AlignCenter);
-    packNameLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    packNameLabel_->setFixedHeight(LevelNameHeight);
-    grid->addWidget(packNameLabel_, 0, 1);
-
-    listPanel_ = new QFrame(central);
-    listPanel_->setObjectName(QStringLiteral("listPanel"));
-    listPanel_->setFixedWidth(ListWidth);
-    grid->addWidget(listPanel_, 1, 1, 2, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(1, 1);
+    outer->addWidget(factsLabel_);
 
     levelListView_ = new QListView(listPanel_);
     levelListView_->setObjectName(QStringLiteral("levelList"));
@@ -201,6 +223,11 @@ void MainWindow::CreateWidgets() {
     addDockWidget(Qt::RightDockWidgetArea, scriptPanel_);
     scriptPanel_->hide();
     connect(scriptPanel_, &ScriptPanel::LineChosen, this, &MainWindow::ShowScriptLine);
+
+    // Tab goes from the list to the map, then on to the panels beside it.
+    setTabOrder(levelListView_, mapScrollArea_);
+    setTabOrder(mapScrollArea_, pinnedReadout_);
+    setTabOrder(pinnedReadout_, scriptPanel_);
 
     RetranslateUi();
 }
@@ -267,6 +294,10 @@ void MainWindow::ConnectActions() {
             if (options_.Current().fitToWindow) FitZoom();
         },
         Qt::QueuedConnection);
+    // The user moved the line between the map and the list. The map's room changed, which re-fits
+    // the zoom as any resize does.
+    connect(splitter_, &QSplitter::splitterMoved, this,
+            [this] { options_.Set(Option::SplitterSizes, QVariant::fromValue(splitter_->sizes())); });
     levelNameLabel_->installEventFilter(this);
 
     connect(flashTimer_, &QTimer::timeout, this, &MainWindow::FlashStep);

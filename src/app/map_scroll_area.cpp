@@ -1,14 +1,63 @@
 #include "map_scroll_area.h"
 
 #include <QNativeGestureEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+
+namespace {
+
+// A frame in the highlight colour over the edge of the room, above the map: drawn over the
+// map rather than beside it, so that focus never changes the room a fit zoom measures.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("mapFocusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), 2 * RingWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect());
+    }
+
+private:
+    static constexpr int RingWidth = 2; // inside the room; the pen's outer half falls outside
+};
+
+} // namespace
 
 MapScrollArea::MapScrollArea(QWidget* parent) : QScrollArea(parent) {
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
+    // Keys scroll the map; Tab reaches it between the level list and the panels.
+    setFocusPolicy(Qt::StrongFocus);
+    focusRing_ = new FocusRing(viewport());
+}
+
+void MapScrollArea::ShowFocusRing(bool on) {
+    focusRing_->setGeometry(viewport()->rect());
+    focusRing_->setVisible(on);
+    if (on) focusRing_->raise();
+}
+
+void MapScrollArea::focusInEvent(QFocusEvent* event) {
+    QScrollArea::focusInEvent(event);
+    ShowFocusRing(true);
+}
+
+void MapScrollArea::focusOutEvent(QFocusEvent* event) {
+    QScrollArea::focusOutEvent(event);
+    ShowFocusRing(false);
 }
 
 QSize MapScrollArea::sizeHint() const {
@@ -35,6 +84,8 @@ void MapScrollArea::wheelEvent(QWheelEvent* event) {
 }
 
 bool MapScrollArea::viewportEvent(QEvent* event) {
+    // Scroll bars that come and go resize the room without resizing the area.
+    if (event->type() == QEvent::Resize) focusRing_->setGeometry(viewport()->rect());
     if (event->type() == QEvent::NativeGesture) {
         auto* gesture = static_cast<QNativeGestureEvent*>(event);
         if (gesture->gestureType() == Qt::ZoomNativeGesture) {

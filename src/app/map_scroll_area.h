@@ -1,7 +1,8 @@
 #pragma once
 // The room for the map: scrolls the map canvas when it is larger than the room and centres it when
 // it is smaller. Ctrl + mouse wheel and a pinch ask for another zoom instead of scrolling, about
-// the point under the pointer; dragging the map scrolls it.
+// the point under the pointer; dragging the map scrolls it. While it has the keyboard's focus a
+// ring in the highlight colour frames the room.
 #include <QScrollArea>
 
 class MapScrollArea : public QScrollArea {
@@ -32,8 +33,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void ShowFocusRing(bool on);
+
+    QWidget* focusRing_ = nullptr;
     int wheelRest_ = 0;      // eighths of a degree not yet a whole notch (high-resolution wheels)
     double pinchRest_ = 0.0; // a pinch's scale not yet a whole step
 };

@@ -27,6 +27,7 @@ constexpr char GameDirKey[] = "GameDir";
 constexpr char LevelLanguageKey[] = "LevelLanguage";
 constexpr char LanguageKey[] = "Language";
 constexpr char WindowGeometryKey[] = "WindowGeometry";
+constexpr char SplitterSizesKey[] = "SplitterSizes";
 constexpr char StartBarClosedForKey[] = "StartBarClosedFor";
 constexpr char LastLevelKey[] = "LastLevel";
 constexpr char LastFolderKey[] = "LastFolder";
@@ -56,6 +57,25 @@ QMap<QString, QString> FoldersFromValue(const QString& value) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         folders.insert(QString::fromUtf8(parts[i]), QString::fromUtf8(parts[i + 1]));
     return folders;
+}
+
+// Widths as "620,173"; anything but two positive numbers is no sizes.
+QList<int> SizesFromValue(const QString& value) {
+    QList<int> sizes;
+    for (const QString& part : value.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int size = part.trimmed().toInt(&ok);
+        if (!ok || size <= 0) return {};
+        sizes << size;
+    }
+    return sizes.size() == 2 ? sizes : QList<int>{};
+}
+
+QString SizesValue(const QList<int>& sizes) {
+    QStringList parts;
+    for (int size : sizes)
+        parts << QString::number(size);
+    return parts.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -98,6 +118,7 @@ QString OptionsStore::Load(const QString& currentFolder) {
     if (const auto n = gg::LanguageFromCode(o.levelLanguage.toStdString())) o.nameLanguage = *n;
     o.interfaceLanguage = file_.ReadString(LanguageKey, QString());
     o.windowGeometry = QByteArray::fromBase64(file_.ReadString(WindowGeometryKey, QString()).toLatin1());
+    o.splitterSizes = SizesFromValue(file_.ReadString(SplitterSizesKey, QString()));
     o.startBarClosedFor = file_.ReadString(StartBarClosedForKey, QString());
     o.lastLevel = file_.ReadString(LastLevelKey, QString());
     o.lastFolder = file_.ReadString(LastFolderKey, QString());
@@ -202,6 +223,10 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::WindowGeometry:
         o.windowGeometry = value.toByteArray();
         Write(WindowGeometryKey, QString::fromLatin1(o.windowGeometry.toBase64()));
+        break;
+    case Option::SplitterSizes:
+        o.splitterSizes = SizesFromValue(SizesValue(value.value<QList<int>>()));
+        Write(SplitterSizesKey, SizesValue(o.splitterSizes));
         break;
     case Option::ArchiveLimit:
         o.archiveLimit = value.toULongLong() > 0 ? value.toULongLong() : gg::DefaultArchiveLimit;

@@ -6,6 +6,7 @@
 #include "settings_file.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -37,6 +38,7 @@ struct Options {
     bool autoDetectNameLanguage = false;            // the last detection found the game's language
     QString interfaceLanguage; // the code asked for; empty: the command line's or the system's
     QByteArray windowGeometry; // a size of the user's own
+    QList<int> splitterSizes; // the map's and the level list's widths as the user left them; empty: not moved
     QString startBarClosedFor; // the game folder whose missing configuration the user has been told of
     QString lastLevel;         // on screen when the window was closed: shown again at the next start
     QString lastFolder;
@@ -67,6 +69,7 @@ enum class Option {
     AutoDetectNameLanguage,
     InterfaceLanguage,
     WindowGeometry,
+    SplitterSizes,
     StartBarClosedFor,
     LastLevel,
     LastFolder,

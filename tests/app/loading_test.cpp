@@ -77,7 +77,8 @@ private slots:
             const QPoint off = box.center() - ScrollArea(w)->rect().center();
             QVERIFY(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1);
         }
-        QCOMPARE(Part(w, "listPanel")->geometry().top(), ScrollArea(w)->geometry().top());
+        QCOMPARE(Part(w, "listPanel")->mapTo(&w, QPoint(0, 0)).y(),
+                 ScrollArea(w)->mapTo(&w, QPoint(0, 0)).y());
         QVERIFY(LevelListView(w)->height() >= ScrollArea(w)->height());
         QVERIFY(Label(w, "mapSizeLabel")->width() >=
                 Label(w, "mapSizeLabel")->fontMetrics().horizontalAdvance("170 x 170"));
