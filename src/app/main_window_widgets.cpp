@@ -190,11 +190,6 @@ void MainWindow::CreateWidgets() {
     lists->setContentsMargins(0, 0, 0, 0);
     lists->addWidget(levelListView_);
 
-    // The player filter on the tool bar, after its buttons.
-    playerFilterBox_ = new PlayerFilterBox(*actions_->Group("player"), this);
-    actions_->ToolBar()->addSeparator();
-    actions_->ToolBar()->addWidget(playerFilterBox_);
-
     pinnedReadout_ = new PinnedReadoutPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, pinnedReadout_);
     pinnedReadout_->hide();
@@ -224,10 +219,14 @@ void MainWindow::CreateWidgets() {
     scriptPanel_->hide();
     connect(scriptPanel_, &ScriptPanel::LineChosen, this, &MainWindow::ShowScriptLine);
 
-    // Tab goes from the list to the map, then on to the panels beside it.
+    // The player filter on the tool bar, after its buttons; made after the panels, so that Tab
+    // goes from the map to the panels.
+    playerFilterBox_ = new PlayerFilterBox(*actions_->Group("player"), this);
+    actions_->ToolBar()->addSeparator();
+    actions_->ToolBar()->addWidget(playerFilterBox_);
+
+    // Tab goes from the list to the map, then on to what follows the list: the panels.
     setTabOrder(levelListView_, mapScrollArea_);
-    setTabOrder(mapScrollArea_, pinnedReadout_);
-    setTabOrder(pinnedReadout_, scriptPanel_);
 
     RetranslateUi();
 }

@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -203,6 +204,60 @@ private slots:
         QVERIFY(!ActionOf(w, "fitToWindowAction")->isChecked());
         QCOMPARE(w.Zoom(), 1);
         QCOMPARE(f.Setting("FitToWindow"), std::optional<std::string>("0"));
+    }
+
+    // Dragging the line between the map and the list narrows the map's room: the fit takes a
+    // smaller step, and the next start keeps the list's width, down to the window's least size.
+    void movedSplitterRefitsAndIsRemembered() {
+        WindowFixture f;
+        const QString level = f.Level("small", Sized(40, 30));
+        MainWindow& w = f.Start({level});
+        w.resize(1000, 700);
+        QCoreApplication::processEvents();
+        const int wideZoom = w.Zoom();
+        QCOMPARE(f.Setting("SplitterSizes"), std::nullopt);
+
+        auto* splitter = Part<QSplitter>(w, "mapListSplitter");
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint grip(handle->width() / 2, handle->height() / 2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip - QPoint(400, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(400, 0));
+        QCoreApplication::processEvents();
+        const int listWidth = Part(w, "listPane")->width();
+        QVERIFY2(listWidth > 500, qPrintable(QString::number(listWidth)));
+        const QSize room = ScrollArea(w)->Room();
+        int best = 1;
+        for (int step = 1; step <= MainWindow::MaxZoom; ++step)
+            if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
+        QCOMPARE(w.Zoom(), best);
+        QVERIFY(w.Zoom() < wideZoom);
+        const std::optional<std::string> stored = f.Setting("SplitterSizes");
+        QVERIFY(stored && QString::fromStdString(*stored).endsWith("," + QString::number(listWidth)));
+
+        w.close();
+        f.Window.reset();
+        MainWindow& again = f.Start({level});
+        QCoreApplication::processEvents();
+        QCOMPARE(again.size(), QSize(1000, 700));
+        QCOMPARE(Part(again, "listPane")->width(), listWidth);
+        QCOMPARE(again.Zoom(), best);
+
+        // At the least size nothing overlaps and nothing is cut off: the list keeps its designed
+        // width at least, the map its least room, the facts their two lines.
+        again.resize(again.minimumSize());
+        QCoreApplication::processEvents();
+        const QRect map(Part(again, "mapPane")->mapTo(&again, QPoint(0, 0)), Part(again, "mapPane")->size());
+        const QRect list(Part(again, "listPane")->mapTo(&again, QPoint(0, 0)),
+                         Part(again, "listPane")->size());
+        const QRect facts(Label(again, "factsLabel")->mapTo(&again, QPoint(0, 0)),
+                          Label(again, "factsLabel")->size());
+        QVERIFY(!map.intersects(list) && !facts.intersects(map) && !facts.intersects(list));
+        QVERIFY(again.rect().contains(list) && again.centralWidget()->geometry().contains(facts));
+        QVERIFY(list.width() >= 173);
+        QVERIFY(ScrollArea(again)->Room().width() >= 255 && ScrollArea(again)->Room().height() >= 255);
+        QVERIFY(Label(again, "factsLabel")->height() >=
+                2 * Label(again, "factsLabel")->fontMetrics().height());
     }
 
     // Until the user sizes the window, it takes each level's size; after that it keeps its size,

@@ -117,6 +117,41 @@ private slots:
     }
 
     // Open a folder, move through its levels, zoom, show things, filter, save and quit: keys only.
+    // Tab goes from the list to the map and on to the panels; Shift+Tab comes back. The map shows
+    // a ring while it has the focus.
+    void tabGoesFromTheListToTheMapToThePanels() {
+        WindowFixture f;
+        const QString level = f.Level("a", Earth(20));
+        MainWindow& w = f.Start({level});
+        ActionOf(w, "scriptPanelAction")->trigger();
+        ClickMap(w, QPoint(5, 5)); // pins the read-out in its panel
+        QVERIFY(Part(w, "pinnedReadoutPanel")->isVisible());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        LevelListView(w)->setFocus(Qt::OtherFocusReason);
+        auto* ring = Part(w, "mapFocusRing");
+        QVERIFY(!ring->isVisible());
+
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+            if (i == 0) {
+                QVERIFY(ring->isVisible());
+                QCOMPARE(ring->geometry(), ScrollArea(w)->viewport()->rect());
+            }
+        }
+        QCOMPARE(order, (QStringList{"levelList", "mapScrollArea", "pinnedReadoutText", "unpinReadoutButton",
+                                     "scriptFindingList", "scriptView"}));
+        QVERIFY(!ring->isVisible());
+
+        LevelListView(w)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("levelList"));
+        QVERIFY(!ring->isVisible());
+    }
+
     void aSessionByTheKeyboardAlone() {
         WindowFixture f;
         gg::test::TempDir out;
