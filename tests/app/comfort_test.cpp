@@ -42,6 +42,15 @@ gg::test::LevelSpec VariedLevel(std::uint8_t corner = 0) {
     return layout;
 }
 
+// The zoom a fit picks for a 40 x 30 level (120 x 90 pixels at 1x) in the window's room now.
+int FitFor40x30(const MainWindow& w) {
+    const QSize room = ScrollArea(w)->Room();
+    int best = 1;
+    for (int step = 1; step <= MainWindow::MaxZoom; ++step)
+        if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
+    return best;
+}
+
 gg::test::LevelSpec Sized(int width, int height, std::uint8_t kind = 2) {
     gg::test::LevelSpec layout;
     layout.Width = width;
@@ -185,19 +194,12 @@ private slots:
         QCoreApplication::processEvents();
         // Fit is on while the settings file says nothing of it.
         QVERIFY(ActionOf(w, "fitToWindowAction")->isChecked());
-        auto expected = [&w] {
-            const QSize room = ScrollArea(w)->Room();
-            int best = 1;
-            for (int step = 1; step <= MainWindow::MaxZoom; ++step)
-                if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
-            return best;
-        };
-        QCOMPARE(w.Zoom(), expected());
+        QCOMPARE(w.Zoom(), FitFor40x30(w));
         QVERIFY(w.Zoom() > 1);
         // A smaller window takes a smaller step, never less than 1x.
         w.resize(300, 300);
         QCoreApplication::processEvents();
-        QCOMPARE(w.Zoom(), expected());
+        QCOMPARE(w.Zoom(), FitFor40x30(w));
         QCOMPARE(f.Setting("FitToWindow"), std::nullopt);
         // Choosing a zoom ends the fit.
         ActionOf(w, "actualSizeAction")->trigger();
@@ -226,10 +228,7 @@ private slots:
         QCoreApplication::processEvents();
         const int listWidth = Part(w, "listPane")->width();
         QVERIFY2(listWidth > 500, qPrintable(QString::number(listWidth)));
-        const QSize room = ScrollArea(w)->Room();
-        int best = 1;
-        for (int step = 1; step <= MainWindow::MaxZoom; ++step)
-            if (120 * step <= room.width() && 90 * step <= room.height()) best = step;
+        const int best = FitFor40x30(w);
         QCOMPARE(w.Zoom(), best);
         QVERIFY(w.Zoom() < wideZoom);
         const std::optional<std::string> stored = f.Setting("SplitterSizes");
