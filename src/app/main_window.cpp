@@ -97,7 +97,6 @@ void MainWindow::ShowOption(Option option) {
     case Option::SaveAtActualSize:
         Action("saveAtActualSizeAction")->setChecked(o.saveAtActualSize);
         break;
-    case Option::SaveFormat:
     case Option::PlayerFilter:
         actions_->CheckInGroup("player", o.playerFilter);
         ShowPlayerFilter();
@@ -127,6 +126,7 @@ void MainWindow::ShowOption(Option option) {
     case Option::LastFolder:
     case Option::ArchiveLimit:
     case Option::ArchiveFolders:
+    case Option::SaveFormat:
         break; // no check mark shows them
     }
 }
