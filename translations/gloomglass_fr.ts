@@ -243,6 +243,10 @@
         <translation>Boîte spéciale</translation>
     </message>
     <message>
+        <source>Special Box: %1</source>
+        <translation>Boîte spéciale : %1</translation>
+    </message>
+    <message>
         <source>Spell Book</source>
         <translation>Livre de sort</translation>
     </message>
@@ -473,6 +477,54 @@
     <message>
         <source>Ballista Trap</source>
         <translation>Piège baliste</translation>
+    </message>
+    <message>
+        <source>Reveal Map</source>
+        <translation>Révéler la carte</translation>
+    </message>
+    <message>
+        <source>Resurrect Creature</source>
+        <translation>Ressusciter une créature</translation>
+    </message>
+    <message>
+        <source>Transfer Creature</source>
+        <translation>Transférer une créature</translation>
+    </message>
+    <message>
+        <source>Steal Hero</source>
+        <translation>Voler un héros</translation>
+    </message>
+    <message>
+        <source>Multiply Creatures</source>
+        <translation>Multiplier les créatures</translation>
+    </message>
+    <message>
+        <source>Increase Level</source>
+        <translation>Gagner un niveau</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>Sécuriser</translation>
+    </message>
+    <message>
+        <source>Hidden World</source>
+        <translation>Monde caché</translation>
+    </message>
+    <message>
+        <source>Heal All</source>
+        <translation>Tout soigner</translation>
+    </message>
+    <message>
+        <source>Get Gold</source>
+        <translation>Obtenir de l’or</translation>
+    </message>
+    <message>
+        <source>Make Angry</source>
+        <translation>Rendre furieux</translation>
+    </message>
+    <message>
+        <source>Make Unsafe</source>
+        <translation>Rendre vulnérable</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@
         <translation>特殊ボックス</translation>
     </message>
     <message>
+        <source>Special Box: %1</source>
+        <translation>特殊ボックス: %1</translation>
+    </message>
+    <message>
         <source>Spell Book</source>
         <translation>呪文書</translation>
     </message>
@@ -474,6 +478,54 @@
     <message>
         <source>Ballista Trap</source>
         <translation>バリスタの罠</translation>
+    </message>
+    <message>
+        <source>Reveal Map</source>
+        <translation>マップ公開</translation>
+    </message>
+    <message>
+        <source>Resurrect Creature</source>
+        <translation>クリーチャー復活</translation>
+    </message>
+    <message>
+        <source>Transfer Creature</source>
+        <translation>クリーチャー移送</translation>
+    </message>
+    <message>
+        <source>Steal Hero</source>
+        <translation>ヒーロー奪取</translation>
+    </message>
+    <message>
+        <source>Multiply Creatures</source>
+        <translation>クリーチャー増殖</translation>
+    </message>
+    <message>
+        <source>Increase Level</source>
+        <translation>レベルアップ</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>安全化</translation>
+    </message>
+    <message>
+        <source>Hidden World</source>
+        <translation>隠された世界</translation>
+    </message>
+    <message>
+        <source>Heal All</source>
+        <translation>全回復</translation>
+    </message>
+    <message>
+        <source>Get Gold</source>
+        <translation>ゴールド獲得</translation>
+    </message>
+    <message>
+        <source>Make Angry</source>
+        <translation>激怒</translation>
+    </message>
+    <message>
+        <source>Make Unsafe</source>
+        <translation>危険化</translation>
     </message>
 </context>
 <context>
