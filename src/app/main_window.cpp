@@ -369,6 +369,7 @@ void MainWindow::ClearShownLevel(const QString& reason) {
     UnpinReadout();
     ClearReadout();
     shown_.Clear();
+    mapCanvas_->SetThingGlyphs(nullptr, {});
     ShowFacts();
     ShowLevelName(QString());
     levelPathLabel_->SetFullText(QString());

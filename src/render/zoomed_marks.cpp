@@ -185,7 +185,7 @@ void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb col
 }
 
 void DrawZoomedMarks(Surface& surface, const LevelView& level, const std::vector<ZoomedMark>& marks,
-                     int playerFilter, int zoom) {
+                     int playerFilter, int zoom, int originX, int originY) {
     if (zoom < MinGlyphZoom) return;
     const int w = std::clamp(level.Width, 0, MaxMapSize), h = std::clamp(level.Height, 0, MaxMapSize);
     for (const ZoomedMark& mark : marks) {
@@ -195,8 +195,9 @@ void DrawZoomedMarks(Surface& surface, const LevelView& level, const std::vector
             !SlabIsVisible(playerFilter, mark.SubtileX / 3, mark.SubtileY / 3, level.SlabMap, level.OwnerMap,
                            w, h))
             continue;
-        DrawGlyph(surface, mark.SubtileX * zoom, mark.SubtileY * zoom, zoom, mark.Kind, mark.Colour,
-                  mark.Level);
+        const int x = (mark.SubtileX - originX) * zoom, y = (mark.SubtileY - originY) * zoom;
+        if (x + zoom <= 0 || y + zoom <= 0 || x >= surface.Width() || y >= surface.Height()) continue;
+        DrawGlyph(surface, x, y, zoom, mark.Kind, mark.Colour, mark.Level);
     }
 }
 

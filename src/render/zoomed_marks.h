@@ -46,10 +46,10 @@ std::vector<ZoomedMark> MakeZoomedMarks(const std::vector<Thing>& things,
 // the surface. Zoom below 3 draws nothing.
 void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb colour, int level = 0);
 
-// Draws the glyphs over a surface that shows the level's map at `zoom` (subtile (sx, sy) is the
-// cell at (sx * zoom, sy * zoom)). Things on slabs the filter hides are left out; action points
-// are drawn under every filter.
+// Draws the glyphs over a surface that shows the level's map at `zoom` from subtile (originX,
+// originY) on (subtile (sx, sy) is the cell at ((sx - originX) * zoom, (sy - originY) * zoom)).
+// Things on slabs the filter hides are left out; action points are drawn under every filter.
 void DrawZoomedMarks(Surface& surface, const LevelView& level, const std::vector<ZoomedMark>& marks,
-                     int playerFilter, int zoom);
+                     int playerFilter, int zoom, int originX = 0, int originY = 0);
 
 } // namespace gg
