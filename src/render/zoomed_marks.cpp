@@ -1,7 +1,5 @@
 #include "zoomed_marks.h"
 
-#include "thing_marks.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -67,42 +65,6 @@ Rgb NumberInk(Rgb under) {
     return luma >= 100 * 1000 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
 }
 
-std::optional<GlyphKind> KindOf(const Thing& thing, const ThingNames& names) {
-    if (!thing.Class || !thing.Model || *thing.Model < 0 || *thing.Model >= ThingNames::MaxModels)
-        return GlyphKind::Plain;
-    const int model = static_cast<int>(*thing.Model);
-    switch (*thing.Class) {
-    case thing_class::Object: {
-        const ObjectModel* object = names.Object(model);
-        if (!object) return GlyphKind::Plain;
-        if (object->Heart) return GlyphKind::Heart;
-        switch (object->Genre) {
-        case ObjectGenre::HeroGate:
-            return GlyphKind::HeroGate;
-        case ObjectGenre::SpecialBox:
-            return names.IsCustomBox(model) ? GlyphKind::CustomBox : GlyphKind::SpecialBox;
-        case ObjectGenre::SpellBook:
-            return GlyphKind::SpellBook;
-        case ObjectGenre::WorkshopBox:
-            return GlyphKind::WorkshopCrate;
-        default:
-            return std::nullopt; // room furniture, gold, decoration
-        }
-    }
-    case thing_class::Creature:
-        return names.ModelName(thing_class::Creature, model).empty() ? GlyphKind::Plain : GlyphKind::Creature;
-    case thing_class::Trap:
-        return names.ModelName(thing_class::Trap, model).empty() ? GlyphKind::Plain : GlyphKind::Trap;
-    case thing_class::Door: // its slab shows a known door
-        return names.ModelName(thing_class::Door, model).empty() ? std::optional(GlyphKind::Plain)
-                                                                 : std::nullopt;
-    case thing_class::EffectGen:
-        return std::nullopt;
-    default:
-        return GlyphKind::Plain;
-    }
-}
-
 bool OnMap(std::int64_t x, std::int64_t y, int width, int height) {
     return x >= 0 && y >= 0 && x < 3 * std::int64_t{width} && y < 3 * std::int64_t{height};
 }
@@ -119,7 +81,7 @@ std::vector<ZoomedMark> MakeZoomedMarks(const std::vector<Thing>& things,
     std::vector<ZoomedMark> small, large;
     for (const Thing& thing : things) {
         if (!OnMap(thing.SubtileX, thing.SubtileY, width, height)) continue;
-        const auto kind = KindOf(thing, names);
+        const auto kind = MarkKindOf(thing, names);
         if (!kind) continue;
         Rgb colour = UnknownOwnerRoomColour;
         if (thing.Owner && *thing.Owner >= 0 && *thing.Owner <= 8)

@@ -3,26 +3,11 @@
 // zoom itself (not a 1x mark blown up), in the owner's colour with a dark outline. Each glyph
 // stays inside the zoom x zoom cell of its own subtile, so the glyphs of neighbouring things
 // never run together. Creatures show their level as a small number from zoom 6 up.
-#include "painter.h"
-#include "things.h"
+#include "thing_marks.h"
 
 #include <vector>
 
 namespace gg {
-
-enum class GlyphKind : std::uint8_t {
-    Heart,
-    HeroGate,
-    Creature,
-    Trap,
-    SpecialBox,
-    SpellBook,
-    WorkshopCrate,
-    ActionPoint,
-    CustomBox,
-    Plain, // a thing of unknown class or model
-};
-constexpr int GlyphKindCount = 10;
 
 struct ZoomedMark {
     int SubtileX = 0;
