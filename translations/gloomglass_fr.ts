@@ -632,6 +632,53 @@
     </message>
 </context>
 <context>
+    <name>LegendPanel</name>
+    <message>
+        <source>Dungeon heart</source>
+        <translation>Cœur du donjon</translation>
+    </message>
+    <message>
+        <source>Hero gate</source>
+        <translation>Portail des héros</translation>
+    </message>
+    <message>
+        <source>Creature</source>
+        <translation>Créature</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>Piège</translation>
+    </message>
+    <message>
+        <source>Special box</source>
+        <translation>Boîte spéciale</translation>
+    </message>
+    <message>
+        <source>Spell book</source>
+        <translation>Livre de sort</translation>
+    </message>
+    <message>
+        <source>Workshop crate</source>
+        <translation>Caisse d’atelier</translation>
+    </message>
+    <message>
+        <source>Action point</source>
+        <translation>Point d’action</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Boîte personnalisée</translation>
+    </message>
+    <message>
+        <source>Unknown thing</source>
+        <translation>Chose inconnue</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+</context>
+<context>
     <name>LevelList</name>
     <message>
         <source>Unknown name</source>
@@ -1422,6 +1469,10 @@
     <message>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
     </message>
 </context>
 <context>

@@ -633,6 +633,53 @@
     </message>
 </context>
 <context>
+    <name>LegendPanel</name>
+    <message>
+        <source>Dungeon heart</source>
+        <translation>ダンジョンハート</translation>
+    </message>
+    <message>
+        <source>Hero gate</source>
+        <translation>ヒーローゲート</translation>
+    </message>
+    <message>
+        <source>Creature</source>
+        <translation>クリーチャー</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>罠</translation>
+    </message>
+    <message>
+        <source>Special box</source>
+        <translation>特殊ボックス</translation>
+    </message>
+    <message>
+        <source>Spell book</source>
+        <translation>呪文書</translation>
+    </message>
+    <message>
+        <source>Workshop crate</source>
+        <translation>工房の箱</translation>
+    </message>
+    <message>
+        <source>Action point</source>
+        <translation>アクションポイント</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>カスタムボックス</translation>
+    </message>
+    <message>
+        <source>Unknown thing</source>
+        <translation>不明な物</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>凡例</translation>
+    </message>
+</context>
+<context>
     <name>LevelList</name>
     <message>
         <source>Unknown name</source>
@@ -1423,6 +1470,10 @@
     <message>
         <source>Keyboard Shortcuts</source>
         <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>凡例</translation>
     </message>
 </context>
 <context>

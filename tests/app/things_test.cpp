@@ -5,6 +5,7 @@
 #include "zoomed_marks.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
@@ -155,6 +156,49 @@ private slots:
         for (int y = 3 * z; y < 6 * z; ++y)
             for (int x = 33 * z; x < 36 * z; ++x)
                 if (x / z != 34 || y / z != 4) QVERIFY(on.Pixel(x, y) == off.Pixel(x, y));
+    }
+
+    // View > Legend: every glyph, each drawn differently and named, the players' colours, the
+    // setting, and the texts in the interface language.
+    void legendShowsEveryGlyphAndIsRemembered() {
+        WindowFixture f;
+        MainWindow& w = f.Start();
+        QAction* legend = ActionOf(w, "legendAction");
+        QVERIFY(Part<QMenu>(w, "viewMenu")->actions().contains(legend));
+        auto* panel = Part<QDockWidget>(w, "legendPanel");
+        QVERIFY(!legend->isChecked());
+        QVERIFY(!panel->isVisible());
+        legend->trigger();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(f.Setting("ShowLegend"), std::optional<std::string>("1"));
+        QSet<QString> glyphs;
+        for (int k = 0; k < gg::GlyphKindCount; ++k) {
+            const QImage image =
+                Part<QLabel>(w, qPrintable(QStringLiteral("legendGlyph%1").arg(k)))->pixmap().toImage();
+            QVERIFY(!image.isNull());
+            QByteArray bytes;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    bytes += QByteArray::number(image.pixel(x, y));
+            glyphs << QString::fromLatin1(bytes.toBase64());
+            QVERIFY(!Part<QLabel>(w, qPrintable(QStringLiteral("legendKind%1").arg(k)))->text().isEmpty());
+        }
+        QCOMPARE(glyphs.size(), gg::GlyphKindCount);
+        QCOMPARE(Part<QLabel>(w, "legendKind0")->text(), QStringLiteral("Dungeon heart"));
+        QCOMPARE(Part<QLabel>(w, "legendPlayer1")->text(), QStringLiteral("Blue"));
+        ActionOf(w, "interfaceFrenchAction")->trigger();
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Légende"));
+        QCOMPARE(Part<QLabel>(w, "legendKind2")->text(), QStringLiteral("Créature"));
+        QCOMPARE(Part<QLabel>(w, "legendPlayer1")->text(), QStringLiteral("Bleu"));
+        ActionOf(w, "interfaceEnglishAction")->trigger();
+
+        f.Window.reset();
+        MainWindow& again = f.Start();
+        QVERIFY(ActionOf(again, "legendAction")->isChecked());
+        QVERIFY(Part<QDockWidget>(again, "legendPanel")->isVisible());
+        ActionOf(again, "legendAction")->trigger();
+        QVERIFY(!Part<QDockWidget>(again, "legendPanel")->isVisible());
+        QCOMPARE(f.Setting("ShowLegend"), std::optional<std::string>("0"));
     }
 
     void readoutListsTheThingsOnTheSlabAndAClickPinsAll() {
