@@ -243,6 +243,10 @@
         <translation>Boîte spéciale</translation>
     </message>
     <message>
+        <source>Special Box: %1</source>
+        <translation>Boîte spéciale : %1</translation>
+    </message>
+    <message>
         <source>Spell Book</source>
         <translation>Livre de sort</translation>
     </message>
@@ -474,6 +478,54 @@
         <source>Ballista Trap</source>
         <translation>Piège baliste</translation>
     </message>
+    <message>
+        <source>Reveal Map</source>
+        <translation>Révéler la carte</translation>
+    </message>
+    <message>
+        <source>Resurrect Creature</source>
+        <translation>Ressusciter une créature</translation>
+    </message>
+    <message>
+        <source>Transfer Creature</source>
+        <translation>Transférer une créature</translation>
+    </message>
+    <message>
+        <source>Steal Hero</source>
+        <translation>Voler un héros</translation>
+    </message>
+    <message>
+        <source>Multiply Creatures</source>
+        <translation>Multiplier les créatures</translation>
+    </message>
+    <message>
+        <source>Increase Level</source>
+        <translation>Gagner un niveau</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>Sécuriser</translation>
+    </message>
+    <message>
+        <source>Hidden World</source>
+        <translation>Monde caché</translation>
+    </message>
+    <message>
+        <source>Heal All</source>
+        <translation>Tout soigner</translation>
+    </message>
+    <message>
+        <source>Get Gold</source>
+        <translation>Obtenir de l’or</translation>
+    </message>
+    <message>
+        <source>Make Angry</source>
+        <translation>Rendre furieux</translation>
+    </message>
+    <message>
+        <source>Make Unsafe</source>
+        <translation>Rendre vulnérable</translation>
+    </message>
 </context>
 <context>
     <name>EmptyMapHint</name>
@@ -577,6 +629,53 @@
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
+    </message>
+</context>
+<context>
+    <name>LegendPanel</name>
+    <message>
+        <source>Dungeon heart</source>
+        <translation>Cœur du donjon</translation>
+    </message>
+    <message>
+        <source>Hero gate</source>
+        <translation>Portail des héros</translation>
+    </message>
+    <message>
+        <source>Creature</source>
+        <translation>Créature</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>Piège</translation>
+    </message>
+    <message>
+        <source>Special box</source>
+        <translation>Boîte spéciale</translation>
+    </message>
+    <message>
+        <source>Spell book</source>
+        <translation>Livre de sort</translation>
+    </message>
+    <message>
+        <source>Workshop crate</source>
+        <translation>Caisse d’atelier</translation>
+    </message>
+    <message>
+        <source>Action point</source>
+        <translation>Point d’action</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Boîte personnalisée</translation>
+    </message>
+    <message>
+        <source>Unknown thing</source>
+        <translation>Chose inconnue</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1469,10 @@
     <message>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
     </message>
 </context>
 <context>

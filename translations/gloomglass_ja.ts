@@ -244,6 +244,10 @@
         <translation>特殊ボックス</translation>
     </message>
     <message>
+        <source>Special Box: %1</source>
+        <translation>特殊ボックス: %1</translation>
+    </message>
+    <message>
         <source>Spell Book</source>
         <translation>呪文書</translation>
     </message>
@@ -475,6 +479,54 @@
         <source>Ballista Trap</source>
         <translation>バリスタの罠</translation>
     </message>
+    <message>
+        <source>Reveal Map</source>
+        <translation>マップ公開</translation>
+    </message>
+    <message>
+        <source>Resurrect Creature</source>
+        <translation>クリーチャー復活</translation>
+    </message>
+    <message>
+        <source>Transfer Creature</source>
+        <translation>クリーチャー移送</translation>
+    </message>
+    <message>
+        <source>Steal Hero</source>
+        <translation>ヒーロー奪取</translation>
+    </message>
+    <message>
+        <source>Multiply Creatures</source>
+        <translation>クリーチャー増殖</translation>
+    </message>
+    <message>
+        <source>Increase Level</source>
+        <translation>レベルアップ</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>安全化</translation>
+    </message>
+    <message>
+        <source>Hidden World</source>
+        <translation>隠された世界</translation>
+    </message>
+    <message>
+        <source>Heal All</source>
+        <translation>全回復</translation>
+    </message>
+    <message>
+        <source>Get Gold</source>
+        <translation>ゴールド獲得</translation>
+    </message>
+    <message>
+        <source>Make Angry</source>
+        <translation>激怒</translation>
+    </message>
+    <message>
+        <source>Make Unsafe</source>
+        <translation>危険化</translation>
+    </message>
 </context>
 <context>
     <name>EmptyMapHint</name>
@@ -578,6 +630,53 @@
     <message>
         <source>Keys</source>
         <translation>キー</translation>
+    </message>
+</context>
+<context>
+    <name>LegendPanel</name>
+    <message>
+        <source>Dungeon heart</source>
+        <translation>ダンジョンハート</translation>
+    </message>
+    <message>
+        <source>Hero gate</source>
+        <translation>ヒーローゲート</translation>
+    </message>
+    <message>
+        <source>Creature</source>
+        <translation>クリーチャー</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>罠</translation>
+    </message>
+    <message>
+        <source>Special box</source>
+        <translation>特殊ボックス</translation>
+    </message>
+    <message>
+        <source>Spell book</source>
+        <translation>呪文書</translation>
+    </message>
+    <message>
+        <source>Workshop crate</source>
+        <translation>工房の箱</translation>
+    </message>
+    <message>
+        <source>Action point</source>
+        <translation>アクションポイント</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>カスタムボックス</translation>
+    </message>
+    <message>
+        <source>Unknown thing</source>
+        <translation>不明な物</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>凡例</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1470,10 @@
     <message>
         <source>Keyboard Shortcuts</source>
         <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>凡例</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,7 @@ constexpr std::array Texts = {
     QT_TRANSLATE_NOOP("CoreTexts", "Hero Gate"),
     QT_TRANSLATE_NOOP("CoreTexts", "Hero Gate %1"),
     QT_TRANSLATE_NOOP("CoreTexts", "Special Box"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Special Box: %1"),
     QT_TRANSLATE_NOOP("CoreTexts", "Spell Book"),
     QT_TRANSLATE_NOOP("CoreTexts", "Workshop Box"),
     QT_TRANSLATE_NOOP("CoreTexts", "%1 (%2)"),
@@ -117,6 +118,19 @@ constexpr std::array Texts = {
     QT_TRANSLATE_NOOP("CoreTexts", "Demolition Trap"),
     QT_TRANSLATE_NOOP("CoreTexts", "Sentry Trap"),
     QT_TRANSLATE_NOOP("CoreTexts", "Ballista Trap"),
+    // Special box kinds.
+    QT_TRANSLATE_NOOP("CoreTexts", "Reveal Map"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Resurrect Creature"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Transfer Creature"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Steal Hero"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Multiply Creatures"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Increase Level"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Make Safe"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Hidden World"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Heal All"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Get Gold"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Make Angry"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Make Unsafe"),
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "gallery_export.h"
 #include "interface_language.h"
 #include "keyboard_shortcuts_dialog.h"
+#include "legend_panel.h"
 #include "map_canvas.h"
 #include "map_list_splitter.h"
 #include "map_scroll_area.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     interfaceLanguage_ = std::make_unique<InterfaceLanguage>(arguments);
     CreateWidgets();
     ConnectActions();
+    SetUpLegend();
     connect(&options_, &OptionsStore::Changed, this, &MainWindow::ShowOption);
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
@@ -50,10 +52,11 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&watcher_, &FolderWatcher::LevelFileGone, this, &MainWindow::LevelFileGone);
     connect(&watcher_, &FolderWatcher::NameFilesChanged, this, &MainWindow::ReadChangedNames);
     connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
-    for (Option option : {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames,
-                          Option::ShowThings, Option::ShowScript, Option::InGameOrder, Option::FitToWindow,
-                          Option::BatchOverwrite, Option::BatchFormat, Option::SaveAtActualSize,
-                          Option::PlayerFilter, Option::NameLanguage, Option::AutoDetectNameLanguage})
+    for (Option option :
+         {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
+          Option::ShowScript, Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite,
+          Option::BatchFormat, Option::SaveAtActualSize, Option::PlayerFilter, Option::NameLanguage,
+          Option::AutoDetectNameLanguage, Option::ShowLegend})
         ShowOption(option);
 }
 
@@ -81,6 +84,10 @@ void MainWindow::ShowOption(Option option) {
     case Option::ShowScript:
         Action("scriptPanelAction")->setChecked(o.showScript);
         scriptPanel_->setVisible(o.showScript);
+        break;
+    case Option::ShowLegend:
+        Action("legendAction")->setChecked(o.showLegend);
+        legendPanel_->setVisible(o.showLegend);
         break;
     case Option::InGameOrder:
         actions_->CheckInGroup("sortLevels", o.inGameOrder ? 1 : 0);
@@ -165,9 +172,10 @@ void MainWindow::StartUp() {
         // A language the user chose while the names were read stands.
         if (!languageChoices_.Overtaken(choices)) options_.Set(Option::AutoDetectNameLanguage, detected);
     }
-    for (Option option : {Option::NameLanguage, Option::FastPaint, Option::BatchFormat,
-                          Option::BatchOverwrite, Option::SaveAtActualSize, Option::FlashNeutralRooms,
-                          Option::ShowThings, Option::ShowScript, Option::InGameOrder, Option::ShowFileNames})
+    for (Option option :
+         {Option::NameLanguage, Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite,
+          Option::SaveAtActualSize, Option::FlashNeutralRooms, Option::ShowThings, Option::ShowScript,
+          Option::ShowLegend, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
@@ -228,6 +236,14 @@ void MainWindow::ShowScriptPanel(bool on) {
     options_.Set(Option::ShowScript, on);
 }
 
+void MainWindow::SetUpLegend() {
+    legendPanel_ = new LegendPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, legendPanel_);
+    legendPanel_->hide();
+    connect(Action("legendAction"), &QAction::toggled, this,
+            [this](bool on) { options_.Set(Option::ShowLegend, on); });
+}
+
 void MainWindow::ShowPlayerFilter() {
     const int player = options_.Current().playerFilter;
     filterLabel_->setVisible(player >= 0);
@@ -252,6 +268,7 @@ void MainWindow::SwitchLanguage(const QString& code) {
     if (!found.isEmpty() && found != textsLanguage_) {
         textsLanguage_ = found;
         RetranslateUi();
+        legendPanel_->RetranslateUi();
         if (aboutDialog_) aboutDialog_->RetranslateUi();
         if (shortcutsDialog_) shortcutsDialog_->Fill();
         ShowFacts();
@@ -380,6 +397,7 @@ void MainWindow::ClearShownLevel(const QString& reason) {
     UnpinReadout();
     ClearReadout();
     shown_.Clear();
+    mapCanvas_->SetThingGlyphs(nullptr, {});
     ShowFacts();
     ShowLevelName(QString());
     levelPathLabel_->SetFullText(QString());

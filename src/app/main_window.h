@@ -43,6 +43,7 @@ class MapListSplitter;
 class QTimer;
 class QToolButton;
 class ScriptPanel;
+class LegendPanel;
 class WindowActions;
 
 class MainWindow : public QMainWindow {
@@ -128,6 +129,7 @@ private slots:
     void ShowFlashing(bool on);
     void ShowThings(bool on);
     void ShowScriptPanel(bool on);
+    void SetUpLegend();
     // A line of the script was chosen in its panel: what arrives there is marked on the map.
     void ShowScriptLine(int line);
     void ShowFileNames(bool on);
@@ -268,6 +270,7 @@ private:
     QLabel* slabReadout_ = nullptr;
     QLabel* factsLabel_ = nullptr;
     ScriptPanel* scriptPanel_ = nullptr;
+    LegendPanel* legendPanel_ = nullptr;
     QFrame* listPanel_ = nullptr;
     QListView* levelListView_ = nullptr;
     ElidedLabel* levelPathLabel_ = nullptr;

@@ -46,6 +46,12 @@ void MainWindow::PaintLevel() {
     if (options_.Current().showThings) {
         mapWithoutThings_ = picture;
         ShowMapWithThings();
+        mapCanvas_->SetThingGlyphs(&mapWithoutThings_, [this](gg::Surface& part, int x0, int y0, int zoom) {
+            gg::DrawZoomedMarks(part, shown_.View(), shown_.ZoomedMarks(), options_.Current().playerFilter,
+                                zoom, x0, y0);
+        });
+    } else {
+        mapCanvas_->SetThingGlyphs(nullptr, {});
     }
 }
 
@@ -77,6 +83,7 @@ void MainWindow::PaintPending() {
 
 void MainWindow::ShowCompressed() {
     flashTimer_->stop();
+    mapCanvas_->SetThingGlyphs(nullptr, {});
     mapCanvas_->SetMapSize(CompressedBoxSize, CompressedBoxSize);
     mapScrollArea_->updateGeometry();
     gg::Surface& picture = mapCanvas_->Picture();

@@ -1,5 +1,7 @@
 #include "map_canvas.h"
 
+#include "zoomed_marks.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -52,11 +54,17 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
         // at zoom k is the picture the exporter writes at scale k.
         const int x0 = exposed.left() / zoom_, y0 = exposed.top() / zoom_;
         const int x1 = exposed.right() / zoom_, y1 = exposed.bottom() / zoom_;
+        const bool glyphs = zoom_ >= gg::MinGlyphZoom && glyphPlain_ && drawGlyphs_ &&
+                            glyphPlain_->Width() == picture_.Width() &&
+                            glyphPlain_->Height() == picture_.Height();
+        const gg::Surface& source = glyphs ? *glyphPlain_ : picture_;
         gg::Surface part(x1 - x0 + 1, y1 - y0 + 1);
         for (int y = y0; y <= y1; ++y)
-            std::copy_n(picture_.Data() + y * picture_.BytesPerLine() + 3 * x0, part.BytesPerLine(),
+            std::copy_n(source.Data() + y * source.BytesPerLine() + 3 * x0, part.BytesPerLine(),
                         part.Data() + (y - y0) * part.BytesPerLine());
-        painter.drawImage(QPoint(x0 * zoom_, y0 * zoom_), ImageOf(part.Scaled(zoom_)));
+        gg::Surface zoomed = part.Scaled(zoom_);
+        if (glyphs) drawGlyphs_(zoomed, x0, y0, zoom_);
+        painter.drawImage(QPoint(x0 * zoom_, y0 * zoom_), ImageOf(zoomed));
     }
     if (zoom_ >= 2 && !labels_.isEmpty()) {
         QFont font = painter.font();
@@ -91,6 +99,12 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
 
 void MapCanvas::SetLabels(QList<Label> labels) {
     labels_ = std::move(labels);
+    update();
+}
+
+void MapCanvas::SetThingGlyphs(const gg::Surface* plain, GlyphDrawing draw) {
+    glyphPlain_ = plain;
+    drawGlyphs_ = std::move(draw);
     update();
 }
 

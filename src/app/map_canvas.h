@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class MapCanvas : public QWidget {
@@ -32,6 +33,12 @@ public:
         QString Text;
     };
     void SetLabels(QList<Label> labels);
+    // From zoom 3 up, things are shown as glyphs drawn at the zoom: the canvas enlarges `plain`
+    // (the picture without things, of the picture's size) and `draw` puts the glyphs on the part
+    // shown, whose top left pixel is subtile (x0, y0). None (the picture's own marks) when null.
+    using GlyphDrawing = std::function<void(gg::Surface& part, int x0, int y0, int zoom)>;
+    void SetThingGlyphs(const gg::Surface* plain, GlyphDrawing draw);
+
     // A ring around one subtile, on screen only; none when empty.
     void SetMarker(std::optional<QPoint> subtile);
     const std::optional<QPoint>& Marker() const { return marker_; }
@@ -61,4 +68,6 @@ private:
     int zoom_ = 1;
     QList<Label> labels_;
     std::optional<QPoint> marker_;
+    const gg::Surface* glyphPlain_ = nullptr;
+    GlyphDrawing drawGlyphs_;
 };

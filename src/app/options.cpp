@@ -15,6 +15,7 @@ constexpr char FastPaintKey[] = "FastPaint";
 constexpr char ShowFilenamesKey[] = "ShowFilenames";
 constexpr char ShowThingsKey[] = "ShowThings";
 constexpr char ShowScriptKey[] = "ShowScriptPanel";
+constexpr char ShowLegendKey[] = "ShowLegend";
 constexpr char SortLevelsKey[] = "SortLevels";
 constexpr char FitToWindowKey[] = "FitToWindow";
 constexpr char BatchOverwriteKey[] = "BatchOverwrite";
@@ -96,6 +97,7 @@ QString OptionsStore::Load(const QString& currentFolder) {
     o.showFileNames = file_.ReadBool(ShowFilenamesKey, o.showFileNames);
     o.showThings = file_.ReadBool(ShowThingsKey, o.showThings);
     o.showScript = file_.ReadBool(ShowScriptKey, o.showScript);
+    o.showLegend = file_.ReadBool(ShowLegendKey, o.showLegend);
     o.inGameOrder = file_.ReadString(SortLevelsKey, ByFileNameValue) == QLatin1String(InGameOrderValue);
     o.fitToWindow = file_.ReadBool(FitToWindowKey, o.fitToWindow);
     // Off unless the file says so: a batch keeps the pictures it finds unless the user lets it replace them.
@@ -152,6 +154,10 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::ShowScript:
         o.showScript = value.toBool();
         Write(ShowScriptKey, Flag(o.showScript));
+        break;
+    case Option::ShowLegend:
+        o.showLegend = value.toBool();
+        Write(ShowLegendKey, Flag(o.showLegend));
         break;
     case Option::InGameOrder:
         o.inGameOrder = value.toBool();

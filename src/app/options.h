@@ -23,6 +23,7 @@ struct Options {
     bool showFileNames = false;
     bool showThings = false;
     bool showScript = false;       // the Script panel beside the map
+    bool showLegend = false;       // the Legend panel of the things' glyphs
     bool inGameOrder = false;      // the level list in the game's order, else by file name
     bool fitToWindow = true;       // absent from the settings file: on
     bool batchOverwrite = false;   // batch saves replace existing pictures without asking
@@ -75,6 +76,7 @@ enum class Option {
     LastFolder,
     ArchiveLimit,
     ArchiveFolders,
+    ShowLegend,
 };
 
 class OptionsStore : public QObject {

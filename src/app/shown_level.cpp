@@ -34,6 +34,7 @@ void ShownLevel::Clear() {
     path_.clear();
     thingNames_ = gg::ThingNames::BuiltIn();
     marks_.clear();
+    zoomedMarks_.clear();
     facts_ = gg::LevelFacts{};
     emit Changed();
 }
@@ -63,10 +64,12 @@ std::optional<QString> ShownLevel::Load(const QString& path, const QString& game
     scriptText_.clear();
     if (model_.Compressed) {
         marks_.clear();
+        zoomedMarks_.clear();
         facts_ = {};
     } else {
         const gg::LevelModel& m = model_;
         marks_ = gg::MakeThingMarks(m.Things, m.ActionPoints, thingNames_, m.MapWidth, m.MapHeight);
+        zoomedMarks_ = gg::MakeZoomedMarks(m.Things, m.ActionPoints, thingNames_, m.MapWidth, m.MapHeight);
         facts_ = gg::MakeLevelFacts(m, thingNames_);
         facts_.Path = ToPath(path);
         try {

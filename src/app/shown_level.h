@@ -7,6 +7,7 @@
 #include "level_script.h"
 #include "painter.h"
 #include "thing_marks.h"
+#include "zoomed_marks.h"
 
 #include <QObject>
 #include <QPoint>
@@ -39,6 +40,8 @@ public:
     gg::LevelView View() const;
     const gg::ThingNames& ThingNames() const { return thingNames_; }
     const std::vector<gg::ThingMark>& ThingMarks() const { return marks_; }
+    // The things as glyphs, for the map on screen from zoom 3 up.
+    const std::vector<gg::ZoomedMark>& ZoomedMarks() const { return zoomedMarks_; }
     const gg::LevelFacts& Facts() const { return facts_; }
     // The entries of the things on slab (sx, sy), in the window's words.
     QStringList ThingsOnSlab(int sx, int sy) const;
@@ -65,6 +68,7 @@ private:
     QString path_;
     gg::ThingNames thingNames_ = gg::ThingNames::BuiltIn();
     std::vector<gg::ThingMark> marks_;
+    std::vector<gg::ZoomedMark> zoomedMarks_;
     gg::LevelFacts facts_;
     gg::LevelScript script_;
     QString scriptText_;

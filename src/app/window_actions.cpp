@@ -87,6 +87,7 @@ const std::vector<Entry>& Table() {
         {Kind::Item, "packOverviewAction", QT_TRANSLATE_NOOP("WindowActions", "Pack Overview"), "Ctrl+G",
          true},
         {Kind::Item, "scriptPanelAction", QT_TRANSLATE_NOOP("WindowActions", "Script"), "Ctrl+T", true},
+        {Kind::Item, "legendAction", QT_TRANSLATE_NOOP("WindowActions", "Legend"), nullptr, true},
         {Kind::Separator},
         {Kind::Menu, "sortLevelsMenu", QT_TRANSLATE_NOOP("WindowActions", "Sort Levels")},
         {Kind::Item, "sortByFileNameAction", QT_TRANSLATE_NOOP("WindowActions", "By File Name"), nullptr,

@@ -48,32 +48,28 @@ Rgb OwnerColour(const std::optional<std::int64_t>& owner) {
 }
 
 std::optional<MarkShape> ShapeOf(const Thing& thing, const ThingNames& names) {
-    if (!thing.Class || !thing.Model || *thing.Model < 0 || *thing.Model >= ThingNames::MaxModels)
-        return MarkShape::Plain;
-    const int model = static_cast<int>(*thing.Model);
-    switch (*thing.Class) {
-    case thing_class::Object: {
-        const ObjectModel* object = names.Object(model);
-        if (!object) return MarkShape::Plain;
-        if (object->Heart) return MarkShape::Heart;
-        if (object->Genre == ObjectGenre::HeroGate) return MarkShape::HeroGate;
-        if (object->Genre == ObjectGenre::SpecialBox || object->Genre == ObjectGenre::SpellBook ||
-            object->Genre == ObjectGenre::WorkshopBox)
-            return MarkShape::Box;
-        return std::nullopt; // room furniture, gold, decoration
+    const auto kind = MarkKindOf(thing, names);
+    if (!kind) return std::nullopt;
+    switch (*kind) {
+    case GlyphKind::Heart:
+        return MarkShape::Heart;
+    case GlyphKind::HeroGate:
+        return MarkShape::HeroGate;
+    case GlyphKind::Creature:
+        return MarkShape::Creature;
+    case GlyphKind::Trap:
+        return MarkShape::Trap;
+    case GlyphKind::SpecialBox:
+    case GlyphKind::SpellBook:
+    case GlyphKind::WorkshopCrate:
+    case GlyphKind::CustomBox:
+        return MarkShape::Box;
+    case GlyphKind::ActionPoint:
+        return MarkShape::ActionPoint;
+    case GlyphKind::Plain:
+        break;
     }
-    case thing_class::Creature:
-        return names.ModelName(thing_class::Creature, model).empty() ? MarkShape::Plain : MarkShape::Creature;
-    case thing_class::Trap:
-        return names.ModelName(thing_class::Trap, model).empty() ? MarkShape::Plain : MarkShape::Trap;
-    case thing_class::Door: // its slab shows a known door
-        return names.ModelName(thing_class::Door, model).empty() ? std::optional(MarkShape::Plain)
-                                                                 : std::nullopt;
-    case thing_class::EffectGen:
-        return std::nullopt;
-    default:
-        return MarkShape::Plain;
-    }
+    return MarkShape::Plain;
 }
 
 bool OnMap(std::int64_t x, std::int64_t y, int width, int height) {
@@ -81,6 +77,42 @@ bool OnMap(std::int64_t x, std::int64_t y, int width, int height) {
 }
 
 } // namespace
+
+std::optional<GlyphKind> MarkKindOf(const Thing& thing, const ThingNames& names) {
+    if (!thing.Class || !thing.Model || *thing.Model < 0 || *thing.Model >= ThingNames::MaxModels)
+        return GlyphKind::Plain;
+    const int model = static_cast<int>(*thing.Model);
+    switch (*thing.Class) {
+    case thing_class::Object: {
+        const ObjectModel* object = names.Object(model);
+        if (!object) return GlyphKind::Plain;
+        if (object->Heart) return GlyphKind::Heart;
+        switch (object->Genre) {
+        case ObjectGenre::HeroGate:
+            return GlyphKind::HeroGate;
+        case ObjectGenre::SpecialBox:
+            return names.IsCustomBox(model) ? GlyphKind::CustomBox : GlyphKind::SpecialBox;
+        case ObjectGenre::SpellBook:
+            return GlyphKind::SpellBook;
+        case ObjectGenre::WorkshopBox:
+            return GlyphKind::WorkshopCrate;
+        default:
+            return std::nullopt; // room furniture, gold, decoration
+        }
+    }
+    case thing_class::Creature:
+        return names.ModelName(thing_class::Creature, model).empty() ? GlyphKind::Plain : GlyphKind::Creature;
+    case thing_class::Trap:
+        return names.ModelName(thing_class::Trap, model).empty() ? GlyphKind::Plain : GlyphKind::Trap;
+    case thing_class::Door: // its slab shows a known door
+        return names.ModelName(thing_class::Door, model).empty() ? std::optional(GlyphKind::Plain)
+                                                                 : std::nullopt;
+    case thing_class::EffectGen:
+        return std::nullopt;
+    default:
+        return GlyphKind::Plain;
+    }
+}
 
 int MarkReach(MarkShape shape) {
     return shape == MarkShape::Heart || shape == MarkShape::HeroGate || shape == MarkShape::ActionPoint ? 3

@@ -6,6 +6,7 @@
 #include "painter.h"
 #include "things.h"
 
+#include <optional>
 #include <vector>
 
 namespace gg {
@@ -19,6 +20,24 @@ enum class MarkShape : std::uint8_t {
     HeroGate,    // nested diamonds
     ActionPoint, // a long plus in one colour for all, belonging to no player
 };
+
+// What a thing is, for its mark: every kind has a glyph of its own at the larger zooms.
+enum class GlyphKind : std::uint8_t {
+    Heart,
+    HeroGate,
+    Creature,
+    Trap,
+    SpecialBox,
+    SpellBook,
+    WorkshopCrate,
+    ActionPoint,
+    CustomBox,
+    Plain, // a thing of unknown class or model
+};
+constexpr int GlyphKindCount = 10;
+// The kind of a thing, or none for one that gets no mark: doors of known models (their slab shows
+// them), effect generators and the objects that furnish rooms.
+std::optional<GlyphKind> MarkKindOf(const Thing& thing, const ThingNames& names);
 
 struct ThingMark {
     int SubtileX = 0;

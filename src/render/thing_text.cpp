@@ -66,10 +66,21 @@ constexpr Pair DoorWords[] = {
     {"MAGIC", "Magic Door"}, {"SECRET", "Secret Door"}, {"MIDAS", "Midas Door"},
 };
 
+// The special boxes with an effect of their own, by code name.
+constexpr Pair BoxWords[] = {
+    {"SPECBOX_REVMAP", "Reveal Map"},          {"SPECBOX_RESURCT", "Resurrect Creature"},
+    {"SPECBOX_TRANSFR", "Transfer Creature"},  {"SPECBOX_STEALHR", "Steal Hero"},
+    {"SPECBOX_MULTPLY", "Multiply Creatures"}, {"SPECBOX_INCLEV", "Increase Level"},
+    {"SPECBOX_MKSAFE", "Make Safe"},           {"SPECBOX_HIDNWRL", "Hidden World"},
+    {"SPECBOX_HEALALL", "Heal All"},           {"SPECBOX_GETGOLD", "Get Gold"},
+    {"SPECBOX_MKANGRY", "Make Angry"},         {"SPECBOX_MKUNSAFE", "Make Unsafe"},
+};
+
 constexpr const char* HeartWord = "Dungeon Heart";
 constexpr const char* GateWord = "Hero Gate";
 constexpr const char* GateNumberFormat = "Hero Gate %1";
 constexpr const char* SpecialBoxWord = "Special Box";
+constexpr const char* SpecialBoxKindFormat = "Special Box: %1";
 constexpr const char* SpellBookWord = "Spell Book";
 constexpr const char* WorkshopBoxWord = "Workshop Box";
 constexpr const char* OwnerFormat = "%1 (%2)";
@@ -124,7 +135,10 @@ std::string ThingName(const Thing& thing, const ThingNames& names, const Transla
         const ObjectModel* object = names.Object(model);
         if (!object) return Fill(tr(ObjectFormat), {number});
         if (object->Heart) return tr(HeartWord);
-        if (object->Genre == ObjectGenre::SpecialBox) return tr(SpecialBoxWord);
+        if (object->Genre == ObjectGenre::SpecialBox) {
+            if (const char* word = WordFor(BoxWords, code)) return Fill(tr(SpecialBoxKindFormat), {tr(word)});
+            return tr(SpecialBoxWord);
+        }
         if (object->Genre == ObjectGenre::SpellBook) return tr(SpellBookWord);
         if (object->Genre == ObjectGenre::WorkshopBox) return tr(WorkshopBoxWord);
         if (object->Genre == ObjectGenre::HeroGate) return tr(GateWord);
@@ -176,13 +190,27 @@ std::vector<std::string> ThingsOnSlabText(const std::vector<Thing>& things,
 }
 
 std::vector<const char*> ThingTexts() {
-    std::vector<const char*> texts = {HeartWord,           GateWord,        GateNumberFormat,  SpecialBoxWord,
-                                      SpellBookWord,       WorkshopBoxWord, OwnerFormat,       CreatureFormat,
-                                      LockedFormat,        BoxKindFormat,   ActionPointFormat, ObjectFormat,
-                                      CreatureModelFormat, TrapFormat,      DoorFormat,        ClassFormat,
-                                      UnknownThing,        "Unknown"};
+    std::vector<const char*> texts = {HeartWord,
+                                      GateWord,
+                                      GateNumberFormat,
+                                      SpecialBoxWord,
+                                      SpecialBoxKindFormat,
+                                      SpellBookWord,
+                                      WorkshopBoxWord,
+                                      OwnerFormat,
+                                      CreatureFormat,
+                                      LockedFormat,
+                                      BoxKindFormat,
+                                      ActionPointFormat,
+                                      ObjectFormat,
+                                      CreatureModelFormat,
+                                      TrapFormat,
+                                      DoorFormat,
+                                      ClassFormat,
+                                      UnknownThing,
+                                      "Unknown"};
     for (const auto& table : {std::span<const Pair>(CreatureWords), std::span<const Pair>(TrapWords),
-                              std::span<const Pair>(DoorWords)})
+                              std::span<const Pair>(DoorWords), std::span<const Pair>(BoxWords)})
         for (const auto& [code, word] : table)
             texts.push_back(word);
     return texts;

@@ -413,8 +413,9 @@ private slots:
         for (const char* text : gg::ThingTexts())
             used.insert(text);
         QCOMPARE(used, listed);
-        // 37 kinds, 9 players and "Unknown"; 36 creatures, 9 traps and 16 other words for things.
-        QCOMPARE(listed.size(), std::size_t{108});
+        // 37 kinds, 9 players and "Unknown"; 36 creatures, 9 traps, 12 box kinds and 17 other words for
+        // things.
+        QCOMPARE(listed.size(), std::size_t{121});
         for (const char* code : {"ja", "fr"}) {
             QTranslator catalogue;
             QVERIFY(catalogue.load(QStringLiteral("gloomglass_%1").arg(code),

@@ -2,8 +2,10 @@
 // flashing ground, the setting, the read-out of the things on a slab and the level's facts.
 #include "thing_boxes.h"
 #include "window_fixture.h"
+#include "zoomed_marks.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
@@ -98,6 +100,105 @@ private slots:
         QImage saved(Text(png));
         QCOMPARE(QString::fromStdString(gg::test::BoxRuleViolation(off, gg::FromQImage(saved), Boxes)),
                  QString());
+    }
+
+    // From zoom 3 up the things are glyphs drawn at the zoom, each in its own subtile's cell; at
+    // zoom 2 the 1x marks are enlarged as before.
+    void zoomedMapShowsAGlyphPerThing() {
+        WindowFixture f;
+        const QString level = f.Level("map00001", ThingsLevel());
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\nShowThings=1\n");
+        MainWindow& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        FlashTimer(w)->stop();
+        const gg::Surface onAtOne = Shot(w);
+        ActionOf(w, "zoomInAction")->trigger();
+        QCOMPARE(w.Zoom(), 2);
+        const gg::Surface atTwo = Shot(w), enlarged = onAtOne.Scaled(2);
+        for (int y = 2 * 2; y < 2 * 7; ++y) // around the wizard (the numbers of gates lie elsewhere)
+            for (int x = 2 * 32; x < 2 * 37; ++x)
+                QVERIFY(atTwo.Pixel(x, y) == enlarged.Pixel(x, y));
+        while (w.Zoom() < 4)
+            ActionOf(w, "zoomInAction")->trigger();
+        const int z = 4;
+        const gg::Surface on = Shot(w);
+        ActionOf(w, "showThingsAction")->trigger();
+        const gg::Surface off = Shot(w);
+        ActionOf(w, "showThingsAction")->trigger();
+        QVERIFY(Shot(w) == on);
+
+        // The wizard (white, level 4), the heart (red) and the gate (white): each cell is the glyph
+        // drawn on the bare map, nothing else.
+        struct Expected {
+            int x, y;
+            gg::GlyphKind kind;
+            gg::Rgb colour;
+        };
+        const Expected expected[] = {{34, 4, gg::GlyphKind::Creature, gg::PlayerColours(4).RoomColour},
+                                     {13, 13, gg::GlyphKind::Heart, gg::PlayerColours(0).RoomColour},
+                                     {70, 40, gg::GlyphKind::HeroGate, gg::PlayerColours(4).RoomColour}};
+        gg::Surface drawn = off;
+        for (const Expected& e : expected)
+            gg::DrawGlyph(drawn, e.x * z, e.y * z, z, e.kind, e.colour, 4);
+        for (const Expected& e : expected)
+            for (int y = 0; y < z; ++y)
+                for (int x = 0; x < z; ++x)
+                    QVERIFY2(on.Pixel(e.x * z + x, e.y * z + y) == drawn.Pixel(e.x * z + x, e.y * z + y),
+                             qPrintable(QStringLiteral("%1, %2").arg(e.x).arg(e.y)));
+        // Not the 1x marks enlarged: the glyph's outline is there and the neighbours of the
+        // wizard's cell keep the bare map.
+        QVERIFY(!(on == onAtOne.Scaled(z)));
+        bool outline = false;
+        for (int y = 0; y < z; ++y)
+            for (int x = 0; x < z; ++x)
+                outline |= on.Pixel(34 * z + x, 4 * z + y) == gg::GlyphOutline;
+        QVERIFY(outline);
+        for (int y = 3 * z; y < 6 * z; ++y)
+            for (int x = 33 * z; x < 36 * z; ++x)
+                if (x / z != 34 || y / z != 4) QVERIFY(on.Pixel(x, y) == off.Pixel(x, y));
+    }
+
+    // View > Legend: every glyph, each drawn differently and named, the players' colours, the
+    // setting, and the texts in the interface language.
+    void legendShowsEveryGlyphAndIsRemembered() {
+        WindowFixture f;
+        MainWindow& w = f.Start();
+        QAction* legend = ActionOf(w, "legendAction");
+        QVERIFY(Part<QMenu>(w, "viewMenu")->actions().contains(legend));
+        auto* panel = Part<QDockWidget>(w, "legendPanel");
+        QVERIFY(!legend->isChecked());
+        QVERIFY(!panel->isVisible());
+        legend->trigger();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(f.Setting("ShowLegend"), std::optional<std::string>("1"));
+        QSet<QString> glyphs;
+        for (int k = 0; k < gg::GlyphKindCount; ++k) {
+            const QImage image =
+                Part<QLabel>(w, qPrintable(QStringLiteral("legendGlyph%1").arg(k)))->pixmap().toImage();
+            QVERIFY(!image.isNull());
+            QByteArray bytes;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    bytes += QByteArray::number(image.pixel(x, y));
+            glyphs << QString::fromLatin1(bytes.toBase64());
+            QVERIFY(!Part<QLabel>(w, qPrintable(QStringLiteral("legendKind%1").arg(k)))->text().isEmpty());
+        }
+        QCOMPARE(glyphs.size(), gg::GlyphKindCount);
+        QCOMPARE(Part<QLabel>(w, "legendKind0")->text(), QStringLiteral("Dungeon heart"));
+        QCOMPARE(Part<QLabel>(w, "legendPlayer1")->text(), QStringLiteral("Blue"));
+        ActionOf(w, "interfaceFrenchAction")->trigger();
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Légende"));
+        QCOMPARE(Part<QLabel>(w, "legendKind2")->text(), QStringLiteral("Créature"));
+        QCOMPARE(Part<QLabel>(w, "legendPlayer1")->text(), QStringLiteral("Bleu"));
+        ActionOf(w, "interfaceEnglishAction")->trigger();
+
+        f.Window.reset();
+        MainWindow& again = f.Start();
+        QVERIFY(ActionOf(again, "legendAction")->isChecked());
+        QVERIFY(Part<QDockWidget>(again, "legendPanel")->isVisible());
+        ActionOf(again, "legendAction")->trigger();
+        QVERIFY(!Part<QDockWidget>(again, "legendPanel")->isVisible());
+        QCOMPARE(f.Setting("ShowLegend"), std::optional<std::string>("0"));
     }
 
     void readoutListsTheThingsOnTheSlabAndAClickPinsAll() {

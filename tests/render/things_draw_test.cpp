@@ -113,6 +113,9 @@ TEST(ThingText, ReadOutEntries) {
         {gate, "Hero Gate 2"},
         {door, "Iron Door, locked (Blue)"},
         {box, "Special Box, kind 7 (Neutral)"},
+        {Make(1, 86, 2, 0, 0), "Special Box: Reveal Map (Green)"},
+        {Make(1, 173, 5, 0, 0), "Special Box: Make Unsafe (Neutral)"},
+        {Make(1, 133, 5, 0, 0), "Special Box (Neutral)"},
         {Make(8, 5, 12, 0, 0), "Word of Power Trap (Unknown)"},
         {Make(1, 2, 5, 0, 0), "TORCH (Neutral)"},
         {Make(1, 999, 5, 0, 0), "Object 999 (Neutral)"},
@@ -124,6 +127,7 @@ TEST(ThingText, ReadOutEntries) {
     // A translation is asked for every word and format.
     const Translate marked = [](const char* s) { return "<" + std::string(s) + ">"; };
     EXPECT_EQ(ThingText(wizard, names, marked), "<<Wizard>, level 4 (<White>)>");
+    EXPECT_EQ(ThingName(Make(1, 91, 0, 0, 0), names, marked), "<Special Box: <Increase Level>>");
     EXPECT_EQ(ActionPointText({3, 0, 0}, english), "Action Point 3");
     auto lines = ThingsOnSlabText({wizard, gate, door}, {{5, 101, 30}}, names, 33, 10, english);
     EXPECT_EQ(lines, (std::vector<std::string>{"Wizard, level 4 (White)", "Hero Gate 2", "Action Point 5"}));

@@ -1,0 +1,166 @@
+#include "zoomed_marks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace gg {
+
+namespace {
+
+// Whether the point (u, v) of a glyph, both in -1..1 across the cell, lies on the glyph.
+bool OnGlyph(GlyphKind kind, double u, double v) {
+    const double au = std::abs(u), av = std::abs(v);
+    switch (kind) {
+    case GlyphKind::Heart: { // two lobes over a point
+        const double lobe = 0.5;
+        auto inLobe = [&](double cu) { return (u - cu) * (u - cu) + (v + 0.35) * (v + 0.35) <= lobe * lobe; };
+        return inLobe(-0.42) || inLobe(0.42) || (v >= -0.35 && v <= 0.95 && au <= 0.92 * (0.95 - v) / 1.3);
+    }
+    case GlyphKind::HeroGate: { // an arch with an open doorway
+        const bool outer = au <= 0.9 && v <= 0.95 && (v >= -0.1 || u * u + (v + 0.1) * (v + 0.1) <= 0.81);
+        const bool doorway = au <= 0.38 && v >= 0.1;
+        return outer && !doorway;
+    }
+    case GlyphKind::Creature: // a disc
+        return u * u + v * v <= 0.85 * 0.85;
+    case GlyphKind::Trap: // a saltire
+        return au <= 0.95 && av <= 0.95 && (std::abs(u - v) <= 0.45 || std::abs(u + v) <= 0.45);
+    case GlyphKind::SpecialBox: // a square with a lid line
+        return au <= 0.8 && av <= 0.8 && !(std::abs(v + 0.25) <= 0.12 && au <= 0.6);
+    case GlyphKind::SpellBook: // a wide book with its spine
+        return au <= 0.95 && av <= 0.6 && au >= 0.12;
+    case GlyphKind::WorkshopCrate: // four planks around a hollow
+        return au <= 0.85 && av <= 0.85 && (au >= 0.4 || av >= 0.4);
+    case GlyphKind::ActionPoint: { // a ring
+        const double r = u * u + v * v;
+        return r >= 0.45 * 0.45 && r <= 0.95 * 0.95;
+    }
+    case GlyphKind::CustomBox: // a diamond
+        return au + av <= 0.95;
+    case GlyphKind::Plain: // a small dot
+        return u * u + v * v <= 0.25 * 0.25;
+    }
+    return false;
+}
+
+// Digits of three by five pixels, rows top to bottom, bit 2 the left column.
+constexpr std::array<std::array<std::uint8_t, 5>, 10> Digits = {{
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 3, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
+}};
+
+Rgb NumberInk(Rgb under) {
+    const int luma = 299 * under.R + 587 * under.G + 114 * under.B;
+    return luma >= 100 * 1000 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+}
+
+bool OnMap(std::int64_t x, std::int64_t y, int width, int height) {
+    return x >= 0 && y >= 0 && x < 3 * std::int64_t{width} && y < 3 * std::int64_t{height};
+}
+
+bool Large(GlyphKind kind) {
+    return kind == GlyphKind::Heart || kind == GlyphKind::HeroGate || kind == GlyphKind::ActionPoint;
+}
+
+} // namespace
+
+std::vector<ZoomedMark> MakeZoomedMarks(const std::vector<Thing>& things,
+                                        const std::vector<ActionPoint>& points, const ThingNames& names,
+                                        int width, int height) {
+    std::vector<ZoomedMark> small, large;
+    for (const Thing& thing : things) {
+        if (!OnMap(thing.SubtileX, thing.SubtileY, width, height)) continue;
+        const auto kind = MarkKindOf(thing, names);
+        if (!kind) continue;
+        Rgb colour = UnknownOwnerRoomColour;
+        if (thing.Owner && *thing.Owner >= 0 && *thing.Owner <= 8)
+            colour = PlayerColours(static_cast<int>(*thing.Owner)).RoomColour;
+        const int level = *kind == GlyphKind::Creature ? std::clamp(thing.Level, 0, 10) : 0;
+        (Large(*kind) ? large : small)
+            .push_back(
+                {static_cast<int>(thing.SubtileX), static_cast<int>(thing.SubtileY), *kind, colour, level});
+    }
+    for (const ActionPoint& point : points)
+        if (OnMap(point.SubtileX, point.SubtileY, width, height))
+            large.push_back({static_cast<int>(point.SubtileX), static_cast<int>(point.SubtileY),
+                             GlyphKind::ActionPoint, ActionPointColour, 0});
+    small.insert(small.end(), large.begin(), large.end());
+    return small;
+}
+
+void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb colour, int level) {
+    if (zoom < MinGlyphZoom) return;
+    // The shape shrunk by a pixel on each side takes the owner's colour; the pixels around it, all
+    // inside the cell, are its outline.
+    const double shrink = static_cast<double>(zoom) / (zoom - 2);
+    std::vector<char> inner(static_cast<std::size_t>(zoom * zoom));
+    bool any = false;
+    for (int j = 1; j + 1 < zoom; ++j)
+        for (int i = 1; i + 1 < zoom; ++i) {
+            const double u = (2.0 * i + 1.0) / zoom - 1.0, v = (2.0 * j + 1.0) / zoom - 1.0;
+            const bool on = OnGlyph(kind, u * shrink, v * shrink);
+            inner[static_cast<std::size_t>(j * zoom + i)] = on;
+            any |= on;
+        }
+    if (!any) inner[static_cast<std::size_t>(zoom / 2 * zoom + zoom / 2)] = 1; // too thin: its middle
+    auto isInner = [&](int i, int j) {
+        return i >= 0 && j >= 0 && i < zoom && j < zoom && inner[static_cast<std::size_t>(j * zoom + i)];
+    };
+    for (int j = 0; j < zoom; ++j)
+        for (int i = 0; i < zoom; ++i) {
+            if (!surface.Contains(x + i, y + j)) continue;
+            if (isInner(i, j)) {
+                surface.SetPixel(x + i, y + j, colour);
+                continue;
+            }
+            bool near = false;
+            for (int dj = -1; dj <= 1 && !near; ++dj)
+                for (int di = -1; di <= 1 && !near; ++di)
+                    near = isInner(i + di, j + dj);
+            if (near) surface.SetPixel(x + i, y + j, GlyphOutline);
+        }
+    if (zoom < MinLevelNumberZoom || level <= 0) return;
+    const std::string text = std::to_string(level);
+    const int width = 4 * static_cast<int>(text.size()) - 1;
+    if (width > zoom - 2) return; // no room inside the glyph
+    const Rgb ink = NumberInk(colour);
+    const int left = x + (zoom - width) / 2, top = y + (zoom - 5) / 2;
+    for (std::size_t d = 0; d < text.size(); ++d)
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (Digits[static_cast<std::size_t>(text[d] - '0')][static_cast<std::size_t>(row)] &
+                    (4 >> col)) {
+                    const int px = left + 4 * static_cast<int>(d) + col, py = top + row;
+                    if (surface.Contains(px, py)) surface.SetPixel(px, py, ink);
+                }
+}
+
+void DrawZoomedMarks(Surface& surface, const LevelView& level, const std::vector<ZoomedMark>& marks,
+                     int playerFilter, int zoom, int originX, int originY) {
+    if (zoom < MinGlyphZoom) return;
+    const int w = std::clamp(level.Width, 0, MaxMapSize), h = std::clamp(level.Height, 0, MaxMapSize);
+    for (const ZoomedMark& mark : marks) {
+        if (mark.SubtileX < 0 || mark.SubtileY < 0 || mark.SubtileX >= 3 * w || mark.SubtileY >= 3 * h)
+            continue;
+        if (mark.Kind != GlyphKind::ActionPoint && playerFilter != AllPlayers &&
+            !SlabIsVisible(playerFilter, mark.SubtileX / 3, mark.SubtileY / 3, level.SlabMap, level.OwnerMap,
+                           w, h))
+            continue;
+        const int x = (mark.SubtileX - originX) * zoom, y = (mark.SubtileY - originY) * zoom;
+        if (x + zoom <= 0 || y + zoom <= 0 || x >= surface.Width() || y >= surface.Height()) continue;
+        DrawGlyph(surface, x, y, zoom, mark.Kind, mark.Colour, mark.Level);
+    }
+}
+
+} // namespace gg
