@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <stdexcept>
@@ -284,6 +285,11 @@ QIcon IconOf(Icon icon) {
 WindowActions::WindowActions(QMainWindow& window) : QObject(&window) {
     QMenuBar* bar = menuBar_ = window.menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
+    // F10 opens the menu bar, as Alt does: the habit of keyboard users on every desktop.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    connect(openMenus, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+    });
     toolBar_ = window.addToolBar(QString());
     toolBar_->setObjectName(QStringLiteral("toolBar"));
     toolBar_->setMovable(false);

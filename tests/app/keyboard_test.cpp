@@ -75,6 +75,11 @@ private slots:
         PressKeys(w, QKeySequence(QStringLiteral("Alt+") + file.toUpper()));
         QTRY_VERIFY(Part<QMenu>(w, "fileMenu")->isVisible());
         QTest::keyClick(Part<QMenu>(w, "fileMenu"), Qt::Key_Escape);
+        QTRY_VERIFY(!Part<QMenu>(w, "fileMenu")->isVisible());
+        // So does F10.
+        PressKeys(w, QKeySequence(Qt::Key_F10));
+        QTRY_VERIFY(Part<QMenu>(w, "fileMenu")->isVisible());
+        QTest::keyClick(Part<QMenu>(w, "fileMenu"), Qt::Key_Escape);
     }
 
     // Every command has its keys or an entry in a menu, and Help › Keyboard Shortcuts lists them all.
