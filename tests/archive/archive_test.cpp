@@ -20,13 +20,13 @@ using test::ArchiveKind;
 std::vector<ArchiveItem> PackItems() {
     test::TempDir dir;
     fs::create_directories(dir / "pack");
-    test::LevelSpec spec;
-    spec.Width = 6;
-    spec.Height = 5;
-    spec.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x * 3 + y) % 12); };
-    test::WriteLevel(dir / "pack/map00001", spec);
-    spec.Things = {test::DoorThing(4, 4, true)};
-    test::WriteLevel(dir / "pack/map00002", spec);
+    test::LevelSpec layout;
+    layout.Width = 6;
+    layout.Height = 5;
+    layout.Kind = [](int x, int y) { return static_cast<std::uint8_t>((x * 3 + y) % 12); };
+    test::WriteLevel(dir / "pack/map00001", layout);
+    layout.Things = {test::DoorThing(4, 4, true)};
+    test::WriteLevel(dir / "pack/map00002", layout);
     test::WriteText(dir / "pack.cfg", "[common]\nNAME = Small pack\n");
     return test::FolderItems(dir.Path(), "");
 }
