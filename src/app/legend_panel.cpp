@@ -41,7 +41,7 @@ LegendPanel::LegendPanel(QWidget* parent) : QDockWidget(parent) {
         gg::Surface s(GlyphSize, GlyphSize, Ground);
         const gg::Rgb colour =
             kind == gg::GlyphKind::ActionPoint ? gg::ActionPointColour : gg::PlayerColours(0).RoomColour;
-        gg::DrawGlyph(s, 0, 0, GlyphSize, kind, colour);
+        gg::DrawGlyphInBox(s, 0, 0, GlyphSize, kind, colour);
         auto* picture = new QLabel(body);
         picture->setObjectName(QStringLiteral("legendGlyph%1").arg(k));
         picture->setPixmap(Swatch(s));

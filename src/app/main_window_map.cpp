@@ -172,6 +172,8 @@ std::optional<MainWindow::SlabReadout> MainWindow::ReadOutAt(int x, int y) const
                    .arg(readout->SlabY) +
                SlabKindText(readout->Kind) + QStringLiteral(", ") + CoreText(gg::PlayerName(readout->Owner));
     out.Things = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
+    if (options_.Current().showThings && Zoom() >= gg::MinGlyphZoom)
+        out.Things += shown_.GlyphsReachingOver(readout->SubtileX, readout->SubtileY, options_.Current().playerFilter);
     out.Things += shown_.ArrivalsOnSlab(readout->SlabX, readout->SlabY);
     return out;
 }

@@ -72,7 +72,9 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
         font.setBold(true);
         painter.setFont(font);
         for (const Label& label : labels_) {
-            const QPoint at((label.Subtile.x() + 2) * zoom_, (label.Subtile.y() - 1) * zoom_);
+            // Beside the slab-wide glyph of the gate or point, never over it (the box reaches a
+            // pixel to the left of the text).
+            const QPoint at((label.Subtile.x() + 2) * zoom_ + 1, (label.Subtile.y() - 1) * zoom_);
             const QRect box = painter.fontMetrics().boundingRect(label.Text).translated(at);
             if (!box.intersects(event->rect())) continue;
             painter.fillRect(box.adjusted(-1, 0, 1, 0), QColor(0, 0, 0, 160));

@@ -45,6 +45,9 @@ public:
     const gg::LevelFacts& Facts() const { return facts_; }
     // The entries of the things on slab (sx, sy), in the window's words.
     QStringList ThingsOnSlab(int sx, int sy) const;
+    // The entries of the things on other slabs whose slab-wide glyph (a heart, a gate, an action
+    // point) reaches over subtile (x, y), among those the player filter shows.
+    QStringList GlyphsReachingOver(int x, int y, int playerFilter) const;
     // The level's script (mapNNNNN.txt), read against the map; none for a compressed level.
     const gg::LevelScript& Script() const { return script_; }
     // The script's text as read, for showing its lines.

@@ -69,17 +69,36 @@ bool OnMap(std::int64_t x, std::int64_t y, int width, int height) {
     return x >= 0 && y >= 0 && x < 3 * std::int64_t{width} && y < 3 * std::int64_t{height};
 }
 
-bool Large(GlyphKind kind) {
-    return kind == GlyphKind::Heart || kind == GlyphKind::HeroGate || kind == GlyphKind::ActionPoint;
+// Patterns for the small kinds in boxes too small for their shapes, row by row ('#' the owner's
+// colour): two by two pixels in a box of three (the outline to their right and below, where the
+// neighbours' outlines lie to the left and above) or four, three by three in a box of five.
+const char* SmallPattern(GlyphKind kind, int size) {
+    if (size > 5 || GlyphReach(kind) > 0) return nullptr;
+    const bool three = size == 5;
+    switch (kind) {
+    case GlyphKind::Creature: return three ? ".#.###.#." : "####";
+    case GlyphKind::Trap: return three ? "#.#.#.#.#" : "#..#";
+    case GlyphKind::SpecialBox: return three ? "#########" : "###.";
+    case GlyphKind::SpellBook: return three ? "###...###" : "##..";
+    case GlyphKind::WorkshopCrate: return three ? "####.####" : "#.#.";
+    case GlyphKind::CustomBox: return three ? ".#.#.#.#." : ".##.";
+    case GlyphKind::Plain: return three ? "....#...." : "#...";
+    default: return nullptr;
+    }
 }
 
 } // namespace
+
+int GlyphReach(GlyphKind kind) {
+    return kind == GlyphKind::Heart || kind == GlyphKind::HeroGate || kind == GlyphKind::ActionPoint ? 1 : 0;
+}
 
 std::vector<ZoomedMark> MakeZoomedMarks(const std::vector<Thing>& things,
                                         const std::vector<ActionPoint>& points, const ThingNames& names,
                                         int width, int height) {
     std::vector<ZoomedMark> small, large;
-    for (const Thing& thing : things) {
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        const Thing& thing = things[i];
         if (!OnMap(thing.SubtileX, thing.SubtileY, width, height)) continue;
         const auto kind = MarkKindOf(thing, names);
         if (!kind) continue;
@@ -87,55 +106,63 @@ std::vector<ZoomedMark> MakeZoomedMarks(const std::vector<Thing>& things,
         if (thing.Owner && *thing.Owner >= 0 && *thing.Owner <= 8)
             colour = PlayerColours(static_cast<int>(*thing.Owner)).RoomColour;
         const int level = *kind == GlyphKind::Creature ? std::clamp(thing.Level, 0, 10) : 0;
-        (Large(*kind) ? large : small)
-            .push_back(
-                {static_cast<int>(thing.SubtileX), static_cast<int>(thing.SubtileY), *kind, colour, level});
+        (GlyphReach(*kind) > 0 ? large : small)
+            .push_back({static_cast<int>(thing.SubtileX), static_cast<int>(thing.SubtileY), *kind, colour, level,
+                        static_cast<int>(i)});
     }
-    for (const ActionPoint& point : points)
-        if (OnMap(point.SubtileX, point.SubtileY, width, height))
-            large.push_back({static_cast<int>(point.SubtileX), static_cast<int>(point.SubtileY),
-                             GlyphKind::ActionPoint, ActionPointColour, 0});
-    small.insert(small.end(), large.begin(), large.end());
-    return small;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (OnMap(points[i].SubtileX, points[i].SubtileY, width, height))
+            large.push_back({static_cast<int>(points[i].SubtileX), static_cast<int>(points[i].SubtileY),
+                             GlyphKind::ActionPoint, ActionPointColour, 0, static_cast<int>(i)});
+    large.insert(large.end(), small.begin(), small.end());
+    return large;
 }
 
-void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb colour, int level) {
-    if (zoom < MinGlyphZoom) return;
-    // The shape shrunk by a pixel on each side takes the owner's colour; the pixels around it, all
-    // inside the cell, are its outline.
-    const double shrink = static_cast<double>(zoom) / (zoom - 2);
-    std::vector<char> inner(static_cast<std::size_t>(zoom * zoom));
-    bool any = false;
-    for (int j = 1; j + 1 < zoom; ++j)
-        for (int i = 1; i + 1 < zoom; ++i) {
-            const double u = (2.0 * i + 1.0) / zoom - 1.0, v = (2.0 * j + 1.0) / zoom - 1.0;
-            const bool on = OnGlyph(kind, u * shrink, v * shrink);
-            inner[static_cast<std::size_t>(j * zoom + i)] = on;
-            any |= on;
-        }
-    if (!any) inner[static_cast<std::size_t>(zoom / 2 * zoom + zoom / 2)] = 1; // too thin: its middle
-    auto isInner = [&](int i, int j) {
-        return i >= 0 && j >= 0 && i < zoom && j < zoom && inner[static_cast<std::size_t>(j * zoom + i)];
-    };
-    for (int j = 0; j < zoom; ++j)
-        for (int i = 0; i < zoom; ++i) {
+void DrawGlyphInBox(Surface& surface, int x, int y, int size, GlyphKind kind, Rgb colour, int level) {
+    if (size < MinGlyphZoom) return;
+    // Which pixels of the box take the owner's colour: a small box has a pattern drawn for its
+    // size; a larger one the shape, shrunk by the outline's width on each side. The pixels around
+    // them, all inside the box, are the outline.
+    const int edge = 1 + size / 24;
+    std::vector<char> inner(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    auto at = [&](int i, int j) -> char& { return inner[static_cast<std::size_t>(j * size + i)]; };
+    if (const char* pattern = SmallPattern(kind, size)) {
+        const int side = size == 5 ? 3 : 2, offset = size == 3 ? 0 : 1;
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i)
+                at(offset + i, offset + j) = pattern[j * side + i] == '#';
+    } else {
+        const double shrink = static_cast<double>(size) / (size - 2 * edge);
+        bool any = false;
+        for (int j = edge; j + edge < size; ++j)
+            for (int i = edge; i + edge < size; ++i) {
+                const double u = (2.0 * i + 1.0) / size - 1.0, v = (2.0 * j + 1.0) / size - 1.0;
+                const bool on = OnGlyph(kind, u * shrink, v * shrink);
+                at(i, j) = on;
+                any |= on;
+            }
+        if (!any) at(size / 2, size / 2) = 1; // too thin: its middle
+    }
+    auto isInner = [&](int i, int j) { return i >= 0 && j >= 0 && i < size && j < size && at(i, j); };
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
             if (!surface.Contains(x + i, y + j)) continue;
             if (isInner(i, j)) {
                 surface.SetPixel(x + i, y + j, colour);
                 continue;
             }
             bool near = false;
-            for (int dj = -1; dj <= 1 && !near; ++dj)
-                for (int di = -1; di <= 1 && !near; ++di)
+            for (int dj = -edge; dj <= edge && !near; ++dj)
+                for (int di = -edge; di <= edge && !near; ++di)
                     near = isInner(i + di, j + dj);
             if (near) surface.SetPixel(x + i, y + j, GlyphOutline);
         }
-    if (zoom < MinLevelNumberZoom || level <= 0) return;
+    if (size < MinLevelNumberZoom || level <= 0) return;
     const std::string text = std::to_string(level);
     const int width = 4 * static_cast<int>(text.size()) - 1;
-    if (width > zoom - 2) return; // no room inside the glyph
+    if (width > size - 2 * edge) return; // no room inside the glyph
     const Rgb ink = NumberInk(colour);
-    const int left = x + (zoom - width) / 2, top = y + (zoom - 5) / 2;
+    const int left = x + (size - width) / 2, top = y + (size - 5) / 2;
     for (std::size_t d = 0; d < text.size(); ++d)
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col)
@@ -144,6 +171,22 @@ void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb col
                     const int px = left + 4 * static_cast<int>(d) + col, py = top + row;
                     if (surface.Contains(px, py)) surface.SetPixel(px, py, ink);
                 }
+}
+
+void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb colour, int level) {
+    if (zoom < MinGlyphZoom) return;
+    const int reach = GlyphReach(kind);
+    DrawGlyphInBox(surface, x - reach * zoom, y - reach * zoom, (2 * reach + 1) * zoom, kind, colour, level);
+}
+
+std::vector<const ZoomedMark*> MarksCovering(const std::vector<ZoomedMark>& marks, int sx, int sy) {
+    std::vector<const ZoomedMark*> covering;
+    for (const ZoomedMark& mark : marks) {
+        const int reach = GlyphReach(mark.Kind);
+        if (std::abs(mark.SubtileX - sx) <= reach && std::abs(mark.SubtileY - sy) <= reach)
+            covering.push_back(&mark);
+    }
+    return covering;
 }
 
 void DrawZoomedMarks(Surface& surface, const LevelView& level, const std::vector<ZoomedMark>& marks,
@@ -158,7 +201,10 @@ void DrawZoomedMarks(Surface& surface, const LevelView& level, const std::vector
                            w, h))
             continue;
         const int x = (mark.SubtileX - originX) * zoom, y = (mark.SubtileY - originY) * zoom;
-        if (x + zoom <= 0 || y + zoom <= 0 || x >= surface.Width() || y >= surface.Height()) continue;
+        const int reach = GlyphReach(mark.Kind) * zoom;
+        if (x + zoom + reach <= 0 || y + zoom + reach <= 0 || x - reach >= surface.Width() ||
+            y - reach >= surface.Height())
+            continue;
         DrawGlyph(surface, x, y, zoom, mark.Kind, mark.Colour, mark.Level);
     }
 }

@@ -127,24 +127,30 @@ private slots:
         ActionOf(w, "showThingsAction")->trigger();
         QVERIFY(Shot(w) == on);
 
-        // The wizard (white, level 4), the heart (red) and the gate (white): each cell is the glyph
-        // drawn on the bare map, nothing else.
+        // The wizard (white, level 4), the heart (red) and the gate (white): the cells each glyph
+        // covers (the heart's and the gate's are the slab around them) are the glyph drawn on the
+        // bare map, nothing else.
         struct Expected {
             int x, y;
             gg::GlyphKind kind;
             gg::Rgb colour;
+            int level;
         };
-        const Expected expected[] = {{34, 4, gg::GlyphKind::Creature, gg::PlayerColours(4).RoomColour},
-                                     {13, 13, gg::GlyphKind::Heart, gg::PlayerColours(0).RoomColour},
-                                     {70, 40, gg::GlyphKind::HeroGate, gg::PlayerColours(4).RoomColour}};
+        // In drawing order: the imps beside the heart stand over its glyph.
+        const Expected expected[] = {{13, 13, gg::GlyphKind::Heart, gg::PlayerColours(0).RoomColour, 0},
+                                     {70, 40, gg::GlyphKind::HeroGate, gg::PlayerColours(4).RoomColour, 0},
+                                     {34, 4, gg::GlyphKind::Creature, gg::PlayerColours(4).RoomColour, 4},
+                                     {12, 14, gg::GlyphKind::Creature, gg::PlayerColours(0).RoomColour, 1}};
         gg::Surface drawn = off;
         for (const Expected& e : expected)
-            gg::DrawGlyph(drawn, e.x * z, e.y * z, z, e.kind, e.colour, 4);
-        for (const Expected& e : expected)
-            for (int y = 0; y < z; ++y)
-                for (int x = 0; x < z; ++x)
-                    QVERIFY2(on.Pixel(e.x * z + x, e.y * z + y) == drawn.Pixel(e.x * z + x, e.y * z + y),
+            gg::DrawGlyph(drawn, e.x * z, e.y * z, z, e.kind, e.colour, e.level);
+        for (const Expected& e : expected) {
+            const int reach = gg::GlyphReach(e.kind) * z;
+            for (int y = e.y * z - reach; y < (e.y + 1) * z + reach; ++y)
+                for (int x = e.x * z - reach; x < (e.x + 1) * z + reach; ++x)
+                    QVERIFY2(on.Pixel(x, y) == drawn.Pixel(x, y),
                              qPrintable(QStringLiteral("%1, %2").arg(e.x).arg(e.y)));
+        }
         // Not the 1x marks enlarged: the glyph's outline is there and the neighbours of the
         // wizard's cell keep the bare map.
         QVERIFY(!(on == onAtOne.Scaled(z)));
@@ -232,6 +238,29 @@ private slots:
                  qPrintable(Label(w, "slabReadout")->text()));
         QVERIFY2(Label(w, "factsLabel")->text().startsWith(QStringLiteral("Gardiens : Rouge")),
                  qPrintable(Label(w, "factsLabel")->text()));
+    }
+
+    // A gate on the corner subtile of its slab: its slab-wide glyph reaches over the slabs beside
+    // it, and pointing there reads it out, but only where the glyph is drawn.
+    void readoutFindsASlabWideGlyphOverTheSlabBeside() {
+        WindowFixture f;
+        gg::test::LevelSpec layout;
+        layout.Kind = [](int, int) { return std::uint8_t{2}; }; // earth
+        layout.WriteTng = false;
+        layout.TngFx = "[common]\nThingsCount = 1\n[thing0]\nThingType = \"Object\"\nSubtype = 49\n"
+                       "Ownership = 4\nHerogateNumber = 3\nSubtileX = [60, 0]\nSubtileY = [30, 0]\n";
+        const QString level = f.Level("map00001", layout);
+        f.WriteSettings("[Murkmaps]\nFitToWindow=0\nZoom=4\nShowThings=1\n");
+        MainWindow& w = f.Start();
+        QVERIFY(w.LoadLevel(level, true));
+        QCOMPARE(w.Zoom(), 4);
+        MoveOver(Canvas(w), QPoint(59 * 4 + 2, 29 * 4 + 2));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("59, 29 (19, 9): Earth, Neutral; Hero Gate 3"));
+        MoveOver(Canvas(w), QPoint(58 * 4 + 2, 29 * 4 + 2)); // beyond the glyph
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("58, 29 (19, 9): Earth, Neutral"));
+        ActionOf(w, "showThingsAction")->trigger();
+        MoveOver(Canvas(w), QPoint(59 * 4 + 2, 29 * 4 + 2));
+        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("59, 29 (19, 9): Earth, Neutral"));
     }
 
     void factsLineAndListTooltips() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -11,21 +12,22 @@ namespace {
 constexpr Rgb Ground{90, 60, 40};
 constexpr Rgb Owner{220, 30, 30};
 
-// The glyph drawn into the middle cell of three by three cells, as text ('.' untouched ground,
-// 'o' outline, '#' owner's colour, '?' anything else), and whether anything left the middle cell.
+// The glyph of a thing in the middle cell of five by five cells, as text ('.' untouched ground,
+// 'o' outline, '#' owner's colour, '?' anything else) over the cells its kind may reach, and
+// whether anything left them.
 struct Drawn {
     std::string Cell;
     bool Spilled = false;
 };
 Drawn DrawAlone(GlyphKind kind, int zoom, int level = 0) {
-    Surface s(3 * zoom, 3 * zoom, Ground);
-    DrawGlyph(s, zoom, zoom, zoom, kind, Owner, level);
+    Surface s(5 * zoom, 5 * zoom, Ground);
+    DrawGlyph(s, 2 * zoom, 2 * zoom, zoom, kind, Owner, level);
+    const int from = (2 - GlyphReach(kind)) * zoom, to = (3 + GlyphReach(kind)) * zoom;
     Drawn d;
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x) {
             const Rgb c = s.Pixel(x, y);
-            const bool inCell = x >= zoom && y >= zoom && x < 2 * zoom && y < 2 * zoom;
-            if (!inCell) {
+            if (x < from || y < from || x >= to || y >= to) {
                 d.Spilled |= !(c == Ground);
                 continue;
             }
@@ -34,24 +36,28 @@ Drawn DrawAlone(GlyphKind kind, int zoom, int level = 0) {
     return d;
 }
 
-TEST(ZoomedMarks, GlyphsDifferByKindAndStayInTheirCells) {
-    for (int zoom : {3, 4, 6, 8, 13, 24}) {
+TEST(ZoomedMarks, GlyphsDifferByKindAtEveryZoomAndKeepToTheirReach) {
+    for (int zoom : {3, 4, 5, 6, 8, 13, 24}) {
         std::set<std::string> seen;
         for (int k = 0; k < GlyphKindCount; ++k) {
-            const Drawn d = DrawAlone(static_cast<GlyphKind>(k), zoom);
+            const auto kind = static_cast<GlyphKind>(k);
+            const Drawn d = DrawAlone(kind, zoom);
             EXPECT_FALSE(d.Spilled) << "kind " << k << " at zoom " << zoom;
             EXPECT_NE(d.Cell.find('#'), std::string::npos) << "kind " << k << " at zoom " << zoom;
-            if (zoom >= 6) {
-                EXPECT_NE(d.Cell.find('o'), std::string::npos) << "kind " << k << " at zoom " << zoom;
-                seen.insert(d.Cell);
-            }
+            EXPECT_NE(d.Cell.find('o'), std::string::npos) << "kind " << k << " at zoom " << zoom;
+            EXPECT_EQ(d.Cell.find('?'), std::string::npos) << "kind " << k << " at zoom " << zoom;
+            // The small kinds must differ in their pattern, not only in how far they reach.
+            seen.insert(GlyphReach(kind) > 0 ? "slab-wide " + d.Cell : d.Cell);
         }
-        if (zoom >= 6) {
-            EXPECT_EQ(seen.size(), std::size_t{GlyphKindCount}) << "zoom " << zoom;
-        }
+        EXPECT_EQ(seen.size(), std::size_t{GlyphKindCount}) << "zoom " << zoom;
     }
+    // Hearts, gates and action points are a slab wide: at zoom 6 a heart has more colour than a
+    // whole 6 x 6 cell holds.
+    const std::string heart = DrawAlone(GlyphKind::Heart, 6).Cell;
+    EXPECT_GT(std::count(heart.begin(), heart.end(), '#'), 6 * 6);
     // Below zoom 3 the 1x marks are the rule: nothing drawn.
-    EXPECT_EQ(DrawAlone(GlyphKind::Heart, 2).Cell, std::string(4, '.'));
+    EXPECT_EQ(DrawAlone(GlyphKind::Heart, 2).Cell, std::string(36, '.'));
+    EXPECT_EQ(DrawAlone(GlyphKind::Creature, 2).Cell, std::string(4, '.'));
 }
 
 TEST(ZoomedMarks, CreatureLevelShownFromZoomSixWhenItFits) {
@@ -105,29 +111,46 @@ TEST(ZoomedMarks, LevelThingsGetTheirKindsAndNeighboursStayApart) {
     for (const ZoomedMark& m : marks)
         kinds.push_back(m.Kind);
     using K = GlyphKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::Creature, K::Trap, K::SpecialBox, K::CustomBox, K::SpellBook,
-                                     K::WorkshopCrate, K::Heart, K::HeroGate, K::ActionPoint}));
-    EXPECT_EQ(marks[0].Level, 3);
-    EXPECT_EQ(marks[1].Level, 0);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Heart, K::HeroGate, K::ActionPoint, K::Creature, K::Trap, K::SpecialBox,
+                                     K::CustomBox, K::SpellBook, K::WorkshopCrate}));
+    EXPECT_EQ(marks[3].Level, 3);
+    EXPECT_EQ(marks[4].Level, 0);
+    EXPECT_EQ(marks[0].Source, 6);
+    EXPECT_EQ(marks[2].Source, 0); // the action point's own index
 
-    // Together each glyph is drawn exactly as alone: none reaches into a neighbour's cell.
-    const int zoom = 7;
-    Surface ground(3 * w * zoom, 3 * h * zoom, Ground);
-    Surface all = ground;
-    DrawZoomedMarks(all, view, marks, AllPlayers, zoom);
-    Surface alone = ground;
-    for (const ZoomedMark& m : marks) {
-        Surface one = ground;
-        DrawZoomedMarks(one, view, {m}, AllPlayers, zoom);
-        for (int y = 0; y < zoom; ++y)
-            for (int x = 0; x < zoom; ++x) {
-                const int px = m.SubtileX * zoom + x, py = m.SubtileY * zoom + y;
-                alone.SetPixel(px, py, one.Pixel(px, py));
-            }
+    // Together, each small glyph's cell is exactly as drawn alone, so crowded things never run
+    // into each other; the slab-wide glyphs lie beneath them.
+    for (const int zoom : {3, 7}) {
+        const Surface ground(3 * w * zoom, 3 * h * zoom, Ground);
+        Surface all = ground;
+        DrawZoomedMarks(all, view, marks, AllPlayers, zoom);
+        Surface expected = ground;
+        for (const ZoomedMark& m : marks) {
+            Surface one = ground;
+            DrawZoomedMarks(one, view, {m}, AllPlayers, zoom);
+            const int reach = GlyphReach(m.Kind);
+            for (int y = (m.SubtileY - reach) * zoom; y < (m.SubtileY + reach + 1) * zoom; ++y)
+                for (int x = (m.SubtileX - reach) * zoom; x < (m.SubtileX + reach + 1) * zoom; ++x)
+                    if (reach == 0 || !(one.Pixel(x, y) == Ground)) expected.SetPixel(x, y, one.Pixel(x, y));
+        }
+        EXPECT_TRUE(all == expected) << "zoom " << zoom;
+        EXPECT_FALSE(all == ground);
     }
-    EXPECT_TRUE(all == alone);
-    EXPECT_FALSE(all == ground);
 
+    // A slab-wide glyph covers the subtiles around its own; the read-out finds it there.
+    auto covering = [&](int sx, int sy) {
+        std::vector<GlyphKind> found;
+        for (const ZoomedMark* m : MarksCovering(marks, sx, sy))
+            found.push_back(m->Kind);
+        return found;
+    };
+    EXPECT_EQ(covering(6, 6), (std::vector<K>{K::Heart}));
+    EXPECT_EQ(covering(8, 8), (std::vector<K>{K::Heart, K::HeroGate}));
+    EXPECT_EQ(covering(1, 1), (std::vector<K>{K::Creature}));
+    EXPECT_TRUE(covering(0, 0).empty());
+
+    const int zoom = 7;
+    const Surface ground(3 * w * zoom, 3 * h * zoom, Ground);
     // Blue's filter keeps blue's things and the action point only.
     Surface blue = ground;
     DrawZoomedMarks(blue, view, marks, 1, zoom);
