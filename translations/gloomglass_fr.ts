@@ -1478,6 +1478,10 @@
         <source>Legend</source>
         <translation>Légende</translation>
     </message>
+    <message>
+        <source>Follow Links Out of Folders</source>
+        <translation>Suivre les liens hors des dossiers</translation>
+    </message>
 </context>
 <context>
     <name>gallery</name>

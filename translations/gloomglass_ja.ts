@@ -1479,6 +1479,10 @@
         <source>Legend</source>
         <translation>凡例</translation>
     </message>
+    <message>
+        <source>Follow Links Out of Folders</source>
+        <translation>フォルダー外へのリンクをたどる</translation>
+    </message>
 </context>
 <context>
     <name>gallery</name>

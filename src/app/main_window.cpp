@@ -55,8 +55,8 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     for (Option option :
          {Option::FlashNeutralRooms, Option::FastPaint, Option::ShowFileNames, Option::ShowThings,
           Option::ShowScript, Option::InGameOrder, Option::FitToWindow, Option::BatchOverwrite,
-          Option::BatchFormat, Option::SaveAtActualSize, Option::PlayerFilter, Option::NameLanguage,
-          Option::AutoDetectNameLanguage, Option::ShowLegend})
+          Option::BatchFormat, Option::SaveAtActualSize, Option::FollowLinks, Option::PlayerFilter,
+          Option::NameLanguage, Option::AutoDetectNameLanguage, Option::ShowLegend})
         ShowOption(option);
 }
 
@@ -103,6 +103,10 @@ void MainWindow::ShowOption(Option option) {
         break;
     case Option::SaveAtActualSize:
         Action("saveAtActualSizeAction")->setChecked(o.saveAtActualSize);
+        break;
+    case Option::FollowLinks:
+        Action("followLinksAction")->setChecked(o.followLinks);
+        gg::SetFollowLinks(o.followLinks);
         break;
     case Option::PlayerFilter:
         actions_->CheckInGroup("player", o.playerFilter);
@@ -174,8 +178,8 @@ void MainWindow::StartUp() {
     }
     for (Option option :
          {Option::NameLanguage, Option::FastPaint, Option::BatchFormat, Option::BatchOverwrite,
-          Option::SaveAtActualSize, Option::FlashNeutralRooms, Option::ShowThings, Option::ShowScript,
-          Option::ShowLegend, Option::InGameOrder, Option::ShowFileNames})
+          Option::SaveAtActualSize, Option::FollowLinks, Option::FlashNeutralRooms, Option::ShowThings,
+          Option::ShowScript, Option::ShowLegend, Option::InGameOrder, Option::ShowFileNames})
         ShowOption(option);
     ShowFileNames(o.showFileNames);
 
@@ -192,6 +196,10 @@ void MainWindow::StartUp() {
 // Helpers of every command
 
 void MainWindow::ReportError(const QString& message) {
+    if (errorBatch_) {
+        if (!errorBatch_->contains(message)) *errorBatch_ << message;
+        return;
+    }
     desktop_.Error(this, QStringLiteral("Gloomglass"), message);
 }
 
@@ -230,6 +238,20 @@ void MainWindow::ShowThings(bool on) {
     options_.Set(Option::ShowThings, on);
     ShowMapLabels();
     RedrawEverywhere();
+}
+
+void MainWindow::FollowLinksOutOfFolders(bool on) {
+    // Links out of a pack are refused unless the user trusts them. The lists and the level are
+    // read again either way, also a level that was refused for such a link.
+    options_.Set(Option::FollowLinks, on);
+    const QString refused = shown_.IsEmpty() ? levels_.FilePath(CurrentRow()) : QString();
+    ReportEachErrorOnce([&] {
+        RefreshLists();
+        if (!shown_.IsEmpty())
+            ReloadLevel(true);
+        else if (!refused.isEmpty() && levels_.RowOf(refused) >= 0)
+            LoadLevel(refused, true);
+    });
 }
 
 void MainWindow::ShowScriptPanel(bool on) {
@@ -344,7 +366,22 @@ void MainWindow::OpenFolder() {
     if (!chosen.isEmpty()) OpenFolderAt(chosen);
 }
 
+void MainWindow::ReportEachErrorOnce(const std::function<void()>& work) {
+    QStringList errors;
+    {
+        const QScopedValueRollback<QStringList*> batch(errorBatch_, &errors);
+        work();
+    }
+    for (const QString& error : errors)
+        ReportError(error);
+}
+
 void MainWindow::OpenFolderAt(const QString& chosen) {
+    // The names and the first level may fail for one reason (a broken .lof): one message.
+    ReportEachErrorOnce([&] { ListFolderAndLoadFirst(chosen); });
+}
+
+void MainWindow::ListFolderAndLoadFirst(const QString& chosen) {
     const QString dir = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     if (dir == levels_.Folder())
         RefreshLists();
@@ -353,7 +390,9 @@ void MainWindow::OpenFolderAt(const QString& chosen) {
     UpdateCommandStates();
     if (levels_.Folder() != dir) return; // another folder was dropped meanwhile
     if (levels_.Count() > 0) {
-        LoadLevel(levels_.FilePath(0), true);
+        // Also a level that failed is the current row, so that the list taking the focus does
+        // not choose it, and read it, again.
+        if (!LoadLevel(levels_.FilePath(0), true)) SetCurrentRow(0);
         // The arrow keys go on through the folder from here.
         if (!overviewShown_) levelListView_->setFocus(Qt::OtherFocusReason);
     } else

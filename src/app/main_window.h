@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -125,6 +126,7 @@ private slots:
     void ShowKeyboardShortcuts();
     void ChooseNameLanguage(QAction* item);
     void AutoDetectNameLanguage(bool on);
+    void FollowLinksOutOfFolders(bool on);
     // Options whose change redraws or rearranges what is shown.
     void ShowFlashing(bool on);
     void ShowThings(bool on);
@@ -178,6 +180,9 @@ private:
     void ShowMapOrHint();
     QAction* Action(const char* name) const;
     void ReportError(const QString& message);
+    void ListFolderAndLoadFirst(const QString& folder);
+    // Runs `work`, then shows each different error it met once.
+    void ReportEachErrorOnce(const std::function<void()>& work);
     FlashPause PauseFlashing();
     void RestartFlashing();
     void UpdateCommandStates();
@@ -312,10 +317,11 @@ private:
     QString textsLanguage_ = QStringLiteral("en"); // the language the window's texts are in
     bool userSized_ = false;                       // the window's size is the user's
     bool sizingWindow_ = true;                     // the program sizes the window (until start-up is over)
-    QList<QSize> sizesAsked_;   // window sizes SizeWindowToMap asked for, not yet reported back
-    bool fitting_ = false;      // FitZoom is running
-    bool splitterHeld_ = false; // the line between map and list is being dragged
-    bool reloading_ = false;    // LoadLevel reads the level on screen again
-    bool quietErrors_ = false;  // errors of an automatic refresh are not shown
-    bool startingUp_ = false;   // StartUp is running
+    QList<QSize> sizesAsked_;           // window sizes SizeWindowToMap asked for, not yet reported back
+    bool fitting_ = false;              // FitZoom is running
+    bool splitterHeld_ = false;         // the line between map and list is being dragged
+    QStringList* errorBatch_ = nullptr; // while set, errors are gathered here and shown after
+    bool reloading_ = false;            // LoadLevel reads the level on screen again
+    bool quietErrors_ = false;          // errors of an automatic refresh are not shown
+    bool startingUp_ = false;           // StartUp is running
 };

@@ -265,6 +265,7 @@ void MainWindow::ConnectActions() {
     toggles("flashNeutralRoomsAction", &MainWindow::ShowFlashing);
     toggles("showThingsAction", &MainWindow::ShowThings);
     toggles("showFileNamesAction", &MainWindow::ShowFileNames);
+    toggles("followLinksAction", &MainWindow::FollowLinksOutOfFolders);
     flag("fastPaintAction", Option::FastPaint);
     flag("batchOverwriteAction", Option::BatchOverwrite);
     flag("saveAtActualSizeAction", Option::SaveAtActualSize);

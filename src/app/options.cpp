@@ -21,6 +21,7 @@ constexpr char FitToWindowKey[] = "FitToWindow";
 constexpr char BatchOverwriteKey[] = "BatchOverwrite";
 constexpr char SaveAllFormatKey[] = "SaveAllFormat";
 constexpr char SaveAtActualSizeKey[] = "SaveAtActualSize";
+constexpr char FollowLinksKey[] = "FollowLinks";
 constexpr char SaveFormatKey[] = "SaveFormat";
 constexpr char ZoomKey[] = "Zoom";
 constexpr char ThumbnailSizeKey[] = "ThumbnailSize";
@@ -103,6 +104,7 @@ QString OptionsStore::Load(const QString& currentFolder) {
     // Off unless the file says so: a batch keeps the pictures it finds unless the user lets it replace them.
     o.batchOverwrite = file_.ReadBool(BatchOverwriteKey, o.batchOverwrite);
     o.saveAtActualSize = file_.ReadBool(SaveAtActualSizeKey, o.saveAtActualSize);
+    o.followLinks = file_.ReadBool(FollowLinksKey, o.followLinks);
     if (const auto saveFormat =
             gg::FormatForExtension("." + file_.ReadString(SaveFormatKey, QString()).toLower().toStdString()))
         o.saveFormat = *saveFormat;
@@ -179,6 +181,10 @@ void OptionsStore::Set(Option option, const QVariant& value) {
     case Option::SaveAtActualSize:
         o.saveAtActualSize = value.toBool();
         Write(SaveAtActualSizeKey, Flag(o.saveAtActualSize));
+        break;
+    case Option::FollowLinks:
+        o.followLinks = value.toBool();
+        Write(FollowLinksKey, Flag(o.followLinks));
         break;
     case Option::SaveFormat:
         o.saveFormat = static_cast<gg::PictureFormat>(value.toInt());

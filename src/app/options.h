@@ -28,6 +28,7 @@ struct Options {
     bool fitToWindow = true;       // absent from the settings file: on
     bool batchOverwrite = false;   // batch saves replace existing pictures without asking
     bool saveAtActualSize = false; // Save and Copy at 1x, not at the zoom on screen
+    bool followLinks = false;      // read files that are links out of their folder, save through links
     gg::PictureFormat saveFormat = gg::PictureFormat::Gif;  // the type Save used last
     gg::PictureFormat batchFormat = gg::PictureFormat::Gif; // of Save All, Save Selected Maps and the gallery
     int playerFilter = -1;                                  // -1 all players, else one owner; not stored
@@ -60,6 +61,7 @@ enum class Option {
     BatchOverwrite,
     BatchFormat,
     SaveAtActualSize,
+    FollowLinks,
     SaveFormat,
     PlayerFilter,
     Zoom,

@@ -176,6 +176,8 @@ const std::vector<Entry>& Table() {
         {Kind::End},
         {Kind::Item, "saveAtActualSizeAction", QT_TRANSLATE_NOOP("WindowActions", "Save and Copy at 1x"),
          nullptr, true},
+        {Kind::Item, "followLinksAction", QT_TRANSLATE_NOOP("WindowActions", "Follow Links Out of Folders"),
+         nullptr, true},
         {Kind::Menu, "interfaceLanguageMenu", QT_TRANSLATE_NOOP("WindowActions", "Language")},
         {Kind::Item, "interfaceEnglishAction", QT_TRANSLATE_NOOP("WindowActions", "English"), nullptr, true,
          "interfaceLanguage", NoData, "en"},

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     gg::SetFollowLinks(options.FollowLinks);
+    gg::SetFollowLinksSwitch("--follow-links");
     // Only a game folder that was named: the working folder may hold anything.
     if (options.GameDirGiven) gg::AllowLinksWithin(options.GameDir);
     const bool progress = !options.Quiet && ::isatty(STDERR_FILENO);

@@ -70,6 +70,7 @@ namespace {
 std::atomic<bool> followLinks = false;
 std::mutex allowedMutex;
 std::vector<fs::path> allowedRoots; // canonical
+std::string followLinksSwitch;      // what the user gives for links to be followed
 
 // Whether `inner` is `outer` or lies below it; both absolute and normal.
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
@@ -85,6 +86,16 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
 
 void SetFollowLinks(bool follow) {
     followLinks = follow;
+}
+
+void SetFollowLinksSwitch(std::string name) {
+    std::lock_guard lock(allowedMutex);
+    followLinksSwitch = std::move(name);
+}
+
+static std::string FollowLinksSwitch() {
+    std::lock_guard lock(allowedMutex);
+    return followLinksSwitch;
 }
 
 static thread_local int followHere = 0; // FollowLinksHere scopes alive on this thread
@@ -121,8 +132,10 @@ std::optional<std::string> LinkRefusal(const fs::path& file) {
         for (const fs::path& root : allowedRoots)
             if (IsWithin(folder, root) && IsWithin(target, root)) return std::nullopt;
     }
-    return "\"" + file.string() +
-           "\" is a link to a file outside its folder: not followed (--follow-links follows it)";
+    std::string message = "\"" + file.string() + "\" is a link to a file outside its folder: not followed";
+    std::lock_guard lock(allowedMutex);
+    if (!followLinksSwitch.empty()) message += " (" + followLinksSwitch + " follows it)";
+    return message;
 }
 
 Bytes ReadFileUpTo(const fs::path& file, std::size_t cap, bool* more) {
@@ -418,10 +431,12 @@ void WriteFileAtomically(const fs::path& target, const void* data, std::size_t s
     // bytes anywhere, or block for ever. With links followed, they are written through.
     if (!FollowLinks()) {
         const auto own = fs::symlink_status(target, ec);
-        if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_directory(own))
+        if (fs::exists(own) && !fs::is_regular_file(own) && !fs::is_directory(own)) {
+            const std::string how = FollowLinksSwitch();
             throw FileError(target, "Unable to write file " + Quoted(target) +
-                                        ": it is a link, a pipe or a device, not a plain file "
-                                        "(--follow-links writes through it)");
+                                        ": it is a link, a pipe or a device, not a plain file" +
+                                        (how.empty() ? std::string() : " (" + how + " writes through it)"));
+        }
     }
     // Write through links to the file they name, so the link stays a link.
     if (fs::is_symlink(fs::symlink_status(target, ec))) {

@@ -46,6 +46,9 @@ Bytes ReadFileUpTo(const fs::path& file, std::size_t cap, bool* more = nullptr);
 // exist as links, pipes or devices are refused unless links are followed.
 void SetFollowLinks(bool follow);
 bool FollowLinks();
+// Named in the message of a refused link or output, as how to have it followed: the exporter's
+// "--follow-links" ("(--follow-links follows it)"). Unset, the messages name no way.
+void SetFollowLinksSwitch(std::string name);
 // While one lives, the calling thread follows links as with SetFollowLinks(true): for the user's
 // own files (a settings file kept as a link by a dotfile manager, a picture name the user chose).
 class FollowLinksHere {

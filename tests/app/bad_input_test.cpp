@@ -773,6 +773,49 @@ private slots:
         QCOMPARE(Tree(out.Path()), QString());
     }
 
+    // A pack's file that is a link out of its folder is refused, and says so once (not for the
+    // name, the level and the list's focus each), until the user chooses Options > Follow Links
+    // Out of Folders; the choice is remembered.
+    void linksOutOfTheFolderAreFollowedOnlyWhenAsked() {
+        WindowFixture f;
+        gg::test::TempDir elsewhere;
+        gg::test::WriteText(elsewhere / "kept.lof", "NAME_TEXT = Linked Name\n");
+        gg::test::LevelSpec layout;
+        layout.WriteLof = false;
+        f.Level("map00001", layout);
+        gg::fs::create_symlink(elsewhere / "kept.lof", f.Levels / "map00001.lof");
+        const QString folder = Text(f.Levels.Path());
+        auto refusals = [&f] {
+            int count = 0;
+            for (const auto& call : f.Desktop.CallsOf(QStringLiteral("error"))) {
+                count += call.Text.contains(QStringLiteral("map00001.lof")) &&
+                         call.Text.contains(
+                             QStringLiteral("is a link to a file outside its folder: not followed"));
+                if (call.Text.contains(QStringLiteral("--follow-links"))) return -1; // the exporter's words
+            }
+            return count;
+        };
+
+        MainWindow& w = f.Start({folder});
+        QVERIFY(!ActionOf(w, "followLinksAction")->isChecked());
+        QTRY_COMPARE(refusals(), 1);
+        QVERIFY(w.Shown().IsEmpty());
+        QCOMPARE(Files(w), QStringList{QStringLiteral("map00001.slb")});
+
+        ActionOf(w, "followLinksAction")->trigger();
+        QCOMPARE(f.Setting("FollowLinks"), std::optional<std::string>("1"));
+        QTRY_COMPARE(Label(w, "levelNameLabel")->text(), QStringLiteral("Linked Name"));
+        QCOMPARE(refusals(), 1);
+
+        f.Window.reset();
+        MainWindow& again = f.Start({folder});
+        QVERIFY(ActionOf(again, "followLinksAction")->isChecked());
+        QTRY_COMPARE(Label(again, "levelNameLabel")->text(), QStringLiteral("Linked Name"));
+        ActionOf(again, "followLinksAction")->trigger();
+        QCOMPARE(f.Setting("FollowLinks"), std::optional<std::string>("0"));
+        QTRY_COMPARE(refusals(), 2);
+    }
+
 private:
     gg::test::TempDir workFolder_;
     QString previousFolder_;

@@ -22,6 +22,7 @@ QString Field(const Options& o, const QString& name) {
     if (name == "FileNames") return flag(o.showFileNames);
     if (name == "SaveFormat") return QString::fromLatin1(gg::DefaultExtension(o.saveFormat) + 1);
     if (name == "SaveAtActualSize") return flag(o.saveAtActualSize);
+    if (name == "FollowLinks") return flag(o.followLinks);
     if (name == "NameLanguage") return QString::number(o.nameLanguage) + " " + o.levelLanguage;
     if (name == "GameDir") return o.gameDir;
     if (name == "Zoom") return QString::number(o.zoom);
@@ -59,6 +60,8 @@ private slots:
             {"save format jpeg", "[Murkmaps]\nSaveFormat=jpeg\n", "SaveFormat", "jpg"},
             {"save at 1x", "[Murkmaps]\nSaveAtActualSize=1\n", "SaveAtActualSize", "on"},
             {"save at the zoom", nullptr, "SaveAtActualSize", "off"},
+            {"links out of a folder followed", "[Murkmaps]\nFollowLinks=1\n", "FollowLinks", "on"},
+            {"links out of a folder refused", nullptr, "FollowLinks", "off"},
             {"boolean 0", "[Murkmaps]\nBatchOverwrite=0\n", "Overwrite", "off"},
             {"fast paint off", "[Murkmaps]\nFastPaint=0\n", "FastPaint", "off"},
             {"flash off", "[Murkmaps]\nRotateColours=0\n", "Flash", "off"},
