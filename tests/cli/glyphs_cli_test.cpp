@@ -126,15 +126,29 @@ TEST(CliGlyphs, PicturesOfScaleThreeAndUpShowTheWindowsGlyphsInEveryFrame) {
                 EXPECT_EQ(Difference(got[i], want[i]), "") << tag << " frame " << i;
         }
     }
-    const Surface glyphs = ReadFrames(out / "map00001.png").front();
+    // The box rule gives another picture at the same scale.
     run({"--scale", "4", "-p", "red"});
-    EXPECT_NE(Difference(ReadFrames(out / "map00001.png").front(), glyphs), "") << "the same as the box rule";
+    EXPECT_NE(Difference(ReadFrames(out / "map00001.png").front(),
+                         WindowLook(slb, game.Path(), 0, 0, 4, false).front()),
+              "");
 
     // Fitted: 300 takes scale 4 (288 x 168); the glyphs stay on the map, clipped at its edges.
     run({"--glyphs", "--fit", "300", "--background", "102030"});
     const Surface fitted =
         Centred(WindowLook(slb, game.Path(), AllPlayers, AllPlayers, 4, false).front(), 300, {16, 32, 48});
     EXPECT_EQ(Difference(ReadFrames(out / "map00001.png").front(), fitted), "");
+    // The still picture drawn in memory, as the pack overview asks for it, is the same.
+    ThingNamesCache cache(game.Path());
+    LevelData level;
+    Surface still;
+    DrawStillPicture(slb,
+                     SaveLevelOptions{.Fit = 300,
+                                      .Background = {16, 32, 48},
+                                      .Things = &cache.For(slb).Names,
+                                      .GameDir = game.Path(),
+                                      .Glyphs = true},
+                     level, still);
+    EXPECT_EQ(Difference(still, fitted), "");
 
     // The gallery: full pictures at their scale, thumbnails at the scale they are fitted to.
     const fs::path web = out / "web";
