@@ -592,6 +592,10 @@
         <source>Warning: %1</source>
         <translation>Avertissement : %1</translation>
     </message>
+    <message>
+        <source>Special boxes: %1 (%2)</source>
+        <translation>Boîtes spéciales : %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GalleryExport</name>

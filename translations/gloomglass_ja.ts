@@ -593,6 +593,10 @@
         <source>Warning: %1</source>
         <translation>警告: %1</translation>
     </message>
+    <message>
+        <source>Special boxes: %1 (%2)</source>
+        <translation>特殊ボックス: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GalleryExport</name>

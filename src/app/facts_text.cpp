@@ -1,6 +1,7 @@
 #include "facts_text.h"
 
 #include "slab_kinds.h"
+#include "thing_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -49,7 +50,28 @@ QString FormatFacts(const gg::LevelFacts& facts, FactsLayout layout) {
         }
         parts << Tr(QT_TRANSLATE_NOOP("FactsText", "Creatures: %1"))
                      .arg(line ? QString::number(total) : ListOrNone(perOwner));
-        parts << Tr(QT_TRANSLATE_NOOP("FactsText", "Special boxes: %1")).arg(facts.SpecialBoxes);
+        // Likewise the boxes: the tooltip names their effects.
+        QStringList perKind;
+        int plain = 0;
+        for (const auto& [code, count] : facts.SpecialBoxKinds) {
+            const char* effect = gg::SpecialBoxEffect(code);
+            if (!effect) {
+                plain += count;
+                continue;
+            }
+            const QString word = QCoreApplication::translate("CoreTexts", effect);
+            perKind << (count == 1 ? word : QStringLiteral("%1 \u00d7%2").arg(word).arg(count));
+        }
+        if (plain > 0 && !perKind.isEmpty()) {
+            const QString word = QCoreApplication::translate("CoreTexts", "Special Box");
+            perKind << (plain == 1 ? word : QStringLiteral("%1 \u00d7%2").arg(word).arg(plain));
+        }
+        if (line || perKind.isEmpty())
+            parts << Tr(QT_TRANSLATE_NOOP("FactsText", "Special boxes: %1")).arg(facts.SpecialBoxes);
+        else
+            parts << Tr(QT_TRANSLATE_NOOP("FactsText", "Special boxes: %1 (%2)"))
+                         .arg(facts.SpecialBoxes)
+                         .arg(perKind.join(QStringLiteral(", ")));
         parts << Tr(QT_TRANSLATE_NOOP("FactsText", "Gold slabs: %1, gem slabs: %2"))
                      .arg(facts.GoldSlabs)
                      .arg(facts.GemSlabs);

@@ -550,5 +550,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == levelListView_->viewport() && event->type() == QEvent::ToolTip && ListToolTip(event))
         return true;
     if (watched == levelNameLabel_ && event->type() == QEvent::Resize) FitLevelNameFont();
+    if (watched == splitter_->handle(1) && event->type() == QEvent::MouseButtonPress) splitterHeld_ = true;
+    if (watched == splitter_->handle(1) && event->type() == QEvent::MouseButtonRelease && splitterHeld_) {
+        splitterHeld_ = false;
+        options_.Set(Option::SplitterSizes, QVariant::fromValue(splitter_->sizes()));
+    }
     return QMainWindow::eventFilter(watched, event);
 }

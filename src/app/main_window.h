@@ -240,6 +240,7 @@ private:
     void ShowZoom();
     void ShowPlayerFilter();
     void StoreZoom();
+    void KeepMapRoom();
     void FitZoom();
     // Sizes the window to the map, unless the window's size is the user's.
     void SizeWindowToMap();
@@ -311,9 +312,10 @@ private:
     QString textsLanguage_ = QStringLiteral("en"); // the language the window's texts are in
     bool userSized_ = false;                       // the window's size is the user's
     bool sizingWindow_ = true;                     // the program sizes the window (until start-up is over)
-    QList<QSize> sizesAsked_;  // window sizes SizeWindowToMap asked for, not yet reported back
-    bool fitting_ = false;     // FitZoom is running
-    bool reloading_ = false;   // LoadLevel reads the level on screen again
-    bool quietErrors_ = false; // errors of an automatic refresh are not shown
-    bool startingUp_ = false;  // StartUp is running
+    QList<QSize> sizesAsked_;   // window sizes SizeWindowToMap asked for, not yet reported back
+    bool fitting_ = false;      // FitZoom is running
+    bool splitterHeld_ = false; // the line between map and list is being dragged
+    bool reloading_ = false;    // LoadLevel reads the level on screen again
+    bool quietErrors_ = false;  // errors of an automatic refresh are not shown
+    bool startingUp_ = false;   // StartUp is running
 };

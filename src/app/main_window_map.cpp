@@ -173,7 +173,8 @@ std::optional<MainWindow::SlabReadout> MainWindow::ReadOutAt(int x, int y) const
                SlabKindText(readout->Kind) + QStringLiteral(", ") + CoreText(gg::PlayerName(readout->Owner));
     out.Things = shown_.ThingsOnSlab(readout->SlabX, readout->SlabY);
     if (options_.Current().showThings && Zoom() >= gg::MinGlyphZoom)
-        out.Things += shown_.GlyphsReachingOver(readout->SubtileX, readout->SubtileY, options_.Current().playerFilter);
+        out.Things +=
+            shown_.GlyphsReachingOver(readout->SubtileX, readout->SubtileY, options_.Current().playerFilter);
     out.Things += shown_.ArrivalsOnSlab(readout->SlabX, readout->SlabY);
     return out;
 }
@@ -299,6 +300,13 @@ void MainWindow::FitZoom() {
 
 // ---------------------------------------------------------------------------------------------
 // The window's size
+
+void MainWindow::KeepMapRoom() {
+    // The least size was measured at another width: narrower, texts such as the start bar's wrap
+    // onto more lines and take height from the map. The window grows by what the map lacks.
+    const int missing = mapScrollArea_->minimumSizeHint().height() - mapScrollArea_->height();
+    if (missing > 0 && mapScrollArea_->isVisible()) setMinimumHeight(height() + missing);
+}
 
 void MainWindow::SizeWindowToMap() {
     // Nested layouts keep their sizes until told: the map's new size must count now.

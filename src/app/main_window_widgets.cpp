@@ -290,13 +290,16 @@ void MainWindow::ConnectActions() {
     connect(
         mapScrollArea_, &MapScrollArea::Resized, this,
         [this] {
+            KeepMapRoom();
             if (options_.Current().fitToWindow) FitZoom();
         },
         Qt::QueuedConnection);
     // The user moved the line between the map and the list. The map's room changed, which re-fits
-    // the zoom as any resize does.
-    connect(splitter_, &QSplitter::splitterMoved, this,
-            [this] { options_.Set(Option::SplitterSizes, QVariant::fromValue(splitter_->sizes())); });
+    // the zoom as any resize does. A drag is stored once, when the line is let go.
+    splitter_->handle(1)->installEventFilter(this);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        if (!splitterHeld_) options_.Set(Option::SplitterSizes, QVariant::fromValue(splitter_->sizes()));
+    });
     levelNameLabel_->installEventFilter(this);
 
     connect(flashTimer_, &QTimer::timeout, this, &MainWindow::FlashStep);

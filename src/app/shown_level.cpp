@@ -124,11 +124,11 @@ QStringList ShownLevel::GlyphsReachingOver(int x, int y, int playerFilter) const
             continue;
         }
         if (playerFilter != gg::AllPlayers &&
-            !gg::SlabIsVisible(playerFilter, mark->SubtileX / 3, mark->SubtileY / 3, view.SlabMap, view.OwnerMap,
-                               view.Width, view.Height))
+            !gg::SlabIsVisible(playerFilter, mark->SubtileX / 3, mark->SubtileY / 3, view.SlabMap,
+                               view.OwnerMap, view.Width, view.Height))
             continue;
-        entries << Words(gg::ThingText(model_.Things[static_cast<std::size_t>(mark->Source)], thingNames_,
-                                       WindowTexts));
+        entries << Words(
+            gg::ThingText(model_.Things[static_cast<std::size_t>(mark->Source)], thingNames_, WindowTexts));
     }
     return entries;
 }

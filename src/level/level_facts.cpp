@@ -45,7 +45,10 @@ LevelFacts MakeLevelFacts(const LevelData& level, const ThingNames& names) {
             *t.Owner < 256)
             keepers.insert(static_cast<int>(*t.Owner));
         if (t.HeroGate) ++facts.HeroGates;
-        if (names.IsSpecialBox(model)) ++facts.SpecialBoxes;
+        if (names.IsSpecialBox(model)) {
+            ++facts.SpecialBoxes;
+            ++facts.SpecialBoxKinds[std::string(names.ModelName(thing_class::Object, model))];
+        }
     }
     facts.Keepers.assign(keepers.begin(), keepers.end());
     for (int y = 0; y < level.MapHeight && y < MaxMapSize; ++y)

@@ -34,7 +34,8 @@ struct LevelFacts {
     int HeroGates = 0;                     // on the map
     std::map<std::int64_t, int> Creatures; // per owner, on the map
     int SpecialBoxes = 0;                  // on the map
-    int GoldSlabs = 0;                     // gold and dense gold seams
+    std::map<std::string, int> SpecialBoxKinds; // the same, per model code name ("SPECBOX_REVMAP")
+    int GoldSlabs = 0;                          // gold and dense gold seams
     int GemSlabs = 0;
     std::vector<Thing> Things; // every thing in file order, on the map or not
     std::vector<ActionPoint> ActionPoints;

@@ -123,6 +123,10 @@ std::string OwnerName(const Thing& thing, const Translate& tr) {
 
 } // namespace
 
+const char* SpecialBoxEffect(std::string_view code) {
+    return WordFor(BoxWords, code);
+}
+
 std::string ThingName(const Thing& thing, const ThingNames& names, const Translate& tr) {
     if (!thing.Class) return tr(UnknownThing);
     const int cls = *thing.Class;
@@ -136,7 +140,7 @@ std::string ThingName(const Thing& thing, const ThingNames& names, const Transla
         if (!object) return Fill(tr(ObjectFormat), {number});
         if (object->Heart) return tr(HeartWord);
         if (object->Genre == ObjectGenre::SpecialBox) {
-            if (const char* word = WordFor(BoxWords, code)) return Fill(tr(SpecialBoxKindFormat), {tr(word)});
+            if (const char* word = SpecialBoxEffect(code)) return Fill(tr(SpecialBoxKindFormat), {tr(word)});
             return tr(SpecialBoxWord);
         }
         if (object->Genre == ObjectGenre::SpellBook) return tr(SpellBookWord);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gg {
@@ -17,6 +18,9 @@ using Translate = std::function<std::string(const char* english)>;
 std::string ThingName(const Thing& thing, const ThingNames& names, const Translate& tr);
 // One entry of the read-out: name, the class's own facts and the owner.
 std::string ThingText(const Thing& thing, const ThingNames& names, const Translate& tr);
+// The English word for the effect of a special box of this model code name ("Reveal Map" for
+// SPECBOX_REVMAP), or nullptr for a box without one of its own.
+const char* SpecialBoxEffect(std::string_view code);
 std::string ActionPointText(const ActionPoint& point, const Translate& tr);
 
 // The entries of the things and action points on slab (sx, sy), in file order.

@@ -76,14 +76,22 @@ const char* SmallPattern(GlyphKind kind, int size) {
     if (size > 5 || GlyphReach(kind) > 0) return nullptr;
     const bool three = size == 5;
     switch (kind) {
-    case GlyphKind::Creature: return three ? ".#.###.#." : "####";
-    case GlyphKind::Trap: return three ? "#.#.#.#.#" : "#..#";
-    case GlyphKind::SpecialBox: return three ? "#########" : "###.";
-    case GlyphKind::SpellBook: return three ? "###...###" : "##..";
-    case GlyphKind::WorkshopCrate: return three ? "####.####" : "#.#.";
-    case GlyphKind::CustomBox: return three ? ".#.#.#.#." : ".##.";
-    case GlyphKind::Plain: return three ? "....#...." : "#...";
-    default: return nullptr;
+    case GlyphKind::Creature:
+        return three ? ".#.###.#." : "####";
+    case GlyphKind::Trap:
+        return three ? "#.#.#.#.#" : "#..#";
+    case GlyphKind::SpecialBox:
+        return three ? "#########" : "###.";
+    case GlyphKind::SpellBook:
+        return three ? "###...###" : "##..";
+    case GlyphKind::WorkshopCrate:
+        return three ? "####.####" : "#.#.";
+    case GlyphKind::CustomBox:
+        return three ? ".#.#.#.#." : ".##.";
+    case GlyphKind::Plain:
+        return three ? "....#...." : "#...";
+    default:
+        return nullptr;
     }
 }
 
@@ -107,8 +115,8 @@ std::vector<ZoomedMark> MakeZoomedMarks(const std::vector<Thing>& things,
             colour = PlayerColours(static_cast<int>(*thing.Owner)).RoomColour;
         const int level = *kind == GlyphKind::Creature ? std::clamp(thing.Level, 0, 10) : 0;
         (GlyphReach(*kind) > 0 ? large : small)
-            .push_back({static_cast<int>(thing.SubtileX), static_cast<int>(thing.SubtileY), *kind, colour, level,
-                        static_cast<int>(i)});
+            .push_back({static_cast<int>(thing.SubtileX), static_cast<int>(thing.SubtileY), *kind, colour,
+                        level, static_cast<int>(i)});
     }
     for (std::size_t i = 0; i < points.size(); ++i)
         if (OnMap(points[i].SubtileX, points[i].SubtileY, width, height))

@@ -223,7 +223,9 @@ private slots:
         QSplitterHandle* handle = splitter->handle(1);
         const QPoint grip(handle->width() / 2, handle->height() / 2);
         QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip - QPoint(200, 0));
         QTest::mouseMove(handle, grip - QPoint(400, 0));
+        QCOMPARE(f.Setting("SplitterSizes"), std::nullopt); // written once, when the line is let go
         QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(400, 0));
         QCoreApplication::processEvents();
         const int listWidth = Part(w, "listPane")->width();

@@ -1,5 +1,6 @@
 // Things in the window: View > Show Things and its tool button, the marks over the map and their
 // flashing ground, the setting, the read-out of the things on a slab and the level's facts.
+#include "facts_text.h"
 #include "thing_boxes.h"
 #include "window_fixture.h"
 #include "zoomed_marks.h"
@@ -255,7 +256,8 @@ private slots:
         QVERIFY(w.LoadLevel(level, true));
         QCOMPARE(w.Zoom(), 4);
         MoveOver(Canvas(w), QPoint(59 * 4 + 2, 29 * 4 + 2));
-        QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("59, 29 (19, 9): Earth, Neutral; Hero Gate 3"));
+        QCOMPARE(Label(w, "slabReadout")->text(),
+                 QStringLiteral("59, 29 (19, 9): Earth, Neutral; Hero Gate 3"));
         MoveOver(Canvas(w), QPoint(58 * 4 + 2, 29 * 4 + 2)); // beyond the glyph
         QCOMPARE(Label(w, "slabReadout")->text(), QStringLiteral("58, 29 (19, 9): Earth, Neutral"));
         ActionOf(w, "showThingsAction")->trigger();
@@ -274,6 +276,16 @@ private slots:
                                 "boxes: 0 · Gold slabs: 0, gem slabs: 0 · Author: Someone"));
         QVERIFY(Label(w, "factsLabel")->toolTip().contains(QStringLiteral("Creatures: 4 Red, 1 White")));
         QVERIFY(Label(w, "factsLabel")->toolTip().contains(QStringLiteral("Description: A test of things")));
+
+        // The line counts the special boxes; the tooltip names their effects.
+        gg::LevelFacts boxes;
+        boxes.SpecialBoxes = 4;
+        boxes.SpecialBoxKinds = {{"SPECBOX_REVMAP", 2}, {"SPECBOX_CUSTOM", 1}, {"SPECBOX_INCLEV", 1}};
+        QVERIFY(FormatFacts(boxes, FactsLayout::Line).contains(QStringLiteral("Special boxes: 4 ·")));
+        QVERIFY2(FormatFacts(boxes, FactsLayout::Tooltip)
+                     .contains(QStringLiteral(
+                         "Special boxes: 4 (Increase Level, Reveal Map \u00d72, Special Box)")),
+                 qPrintable(FormatFacts(boxes, FactsLayout::Tooltip)));
 
         // Each list entry tells the facts of its own level.
         for (int row : {0, 1}) {

@@ -451,6 +451,7 @@ TEST(LevelFacts, CountsWhatStandsOnTheMap) {
     EXPECT_EQ(facts.HeroGates, 1);
     EXPECT_EQ(facts.Creatures, (std::map<std::int64_t, int>{{4, 2}}));
     EXPECT_EQ(facts.SpecialBoxes, 1);
+    EXPECT_EQ(facts.SpecialBoxKinds, (std::map<std::string, int>{{"SPECBOX_RESURCT", 1}}));
     EXPECT_EQ(facts.GoldSlabs, 5);
     EXPECT_EQ(facts.GemSlabs, 15);
     EXPECT_EQ(facts.Things.size(), 9u);

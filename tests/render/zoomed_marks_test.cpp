@@ -111,8 +111,8 @@ TEST(ZoomedMarks, LevelThingsGetTheirKindsAndNeighboursStayApart) {
     for (const ZoomedMark& m : marks)
         kinds.push_back(m.Kind);
     using K = GlyphKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::Heart, K::HeroGate, K::ActionPoint, K::Creature, K::Trap, K::SpecialBox,
-                                     K::CustomBox, K::SpellBook, K::WorkshopCrate}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Heart, K::HeroGate, K::ActionPoint, K::Creature, K::Trap,
+                                     K::SpecialBox, K::CustomBox, K::SpellBook, K::WorkshopCrate}));
     EXPECT_EQ(marks[3].Level, 3);
     EXPECT_EQ(marks[4].Level, 0);
     EXPECT_EQ(marks[0].Source, 6);
