@@ -37,6 +37,10 @@ std::string UsageText() {
            "      --names          name each picture after its level's name\n"
            "      --things         draw the things (creatures, traps, boxes, hearts, hero gates)\n"
            "                       and the action points over the map\n"
+           "      --glyphs         with --things: in pictures of scale 3 or more (--scale, the scale\n"
+           "                       of --fit, the gallery's thumbnails), each thing as the window\n"
+           "                       draws it at that zoom, a glyph of its kind sized to the scale,\n"
+           "                       instead of its 1x mark enlarged\n"
            "      --order ORDER    name or game: a folder's levels by file name, or in the game's\n"
            "                       order, the levels of its campaign's lists first (default: name)\n"
            "      --list           write no pictures; print PATH<TAB>SIZE<TAB>NAME per level\n"
@@ -85,11 +89,11 @@ std::string UsageText() {
            "paths and messages as \\t, \\n, \\r and \\xHH (a backslash stays as it is). --info\n"
            "gives a path that is not valid UTF-8 an extra \"path_bytes\": its bytes in base64.\n"
            "\n"
-           "Exit status: 0 when every level was written or skipped as compressed, 1 when any\n"
-           "level failed (an unreadable name file, a folder without levels, any part of an archive\n"
-           "that could not be read and, with --strict, a warning included), 2 for a usage error. With "
-           "--check: 1 when any script has an error or\n"
-           "a level or script cannot be read, else 0.\n";
+           "Exit status: 0 when every level was written or skipped as compressed, 1 when any level\n"
+           "failed (an unreadable name file, a folder without levels, any part of an archive that\n"
+           "could not be read and, with --strict, a warning included), 2 for a usage error.\n"
+           "With --check: 1 when any script has an error or a level or script cannot be read,\n"
+           "else 0.\n";
 }
 
 namespace {
@@ -143,7 +147,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 
         const bool flag = arg == "-h" || arg == "--help" || arg == "--version" || arg == "-q" ||
                           arg == "--quiet" || arg == "--list" || arg == "--names" || arg == "--things" ||
-                          arg == "--info" || arg == "--strict" || arg == "--follow-links" || arg == "--check";
+                          arg == "--glyphs" || arg == "--info" || arg == "--strict" ||
+                          arg == "--follow-links" || arg == "--check";
         if (flag && inlineValue) return {std::nullopt, "unknown option " + args[i]};
         if (arg == "-h" || arg == "--help") {
             options.Help = true;
@@ -157,6 +162,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.Names = true;
         } else if (arg == "--things") {
             options.Things = true;
+        } else if (arg == "--glyphs") {
+            options.Glyphs = true;
         } else if (arg == "--info") {
             options.Info = true;
         } else if (arg == "--check") {
@@ -260,6 +267,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + args[i]};
         }
     }
+    if (options.Glyphs && !options.Things) return {std::nullopt, "--glyphs needs --things"};
     if (options.List && options.Info) return {std::nullopt, "--list and --info cannot be used together"};
     if (options.Check && (options.List || options.Info || !options.Gallery.empty()))
         return {std::nullopt, "--check cannot be used with --list, --info or --gallery"};

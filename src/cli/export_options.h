@@ -28,6 +28,7 @@ struct Options {
     bool List = false;        // print PATH, SIZE and NAME of each level instead of writing pictures
     bool Names = false;       // name pictures after the levels' names
     bool Things = false;      // draw things and action points over the map
+    bool Glyphs = false;      // with Things: the window's glyphs at scales of 3 and more
     bool Info = false;        // print each level's facts as a line of JSON instead of writing pictures
     bool Check = false;       // print the faults of each level's script instead of writing pictures
     bool GameOrder = false;   // a folder's levels in the game's order instead of by file name

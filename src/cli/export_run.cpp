@@ -200,7 +200,8 @@ int RunExport(const Options& given, std::ostream& out, std::ostream& err, bool p
                                             options.Background,
                                             options.Things ? &thingNames.For(level, indexes.For(level)).Names
                                                            : nullptr,
-                                            options.GameDir};
+                                            options.GameDir,
+                                            options.Glyphs};
                 const SaveLevelResult result = writer.SaveLevel(level, picture, save);
                 std::string lines = WarningLines(level, writer.LevelWarnings());
                 if (options.Strict && !writer.LevelWarnings().empty()) ++failed;

@@ -38,6 +38,7 @@ int RunGallery(const Options& given, std::ostream& out, std::ostream& err, bool 
     if (options.Fit > 0) gallery.ThumbnailSize = options.Fit;
     gallery.Background = options.Background;
     gallery.Things = options.Things;
+    gallery.Glyphs = options.Glyphs;
     gallery.GameDir = options.GameDir;
     int failed = list.Failed;
     gallery.NameLanguage = ResolveNameLanguage(options, err, failed);

@@ -147,8 +147,8 @@ void PictureWriter::WriteFrames(const fs::path& file, std::span<const Surface> f
 }
 
 LevelPictureOptions PictureOptionsOf(const SaveLevelOptions& options) {
-    return {options.PlayerFilter, options.Index,  options.Fit,
-            options.Background,   options.Things, options.GameDir};
+    return {options.PlayerFilter, options.Index,   options.Fit,   options.Background,
+            options.Things,       options.GameDir, options.Glyphs};
 }
 
 ReadOutcome DrawStillPicture(const fs::path& slbFile, const SaveLevelOptions& options, LevelData& level,
@@ -159,31 +159,30 @@ ReadOutcome DrawStillPicture(const fs::path& slbFile, const SaveLevelOptions& op
 SaveLevelResult PictureWriter::SaveLevel(const fs::path& slbFile, const fs::path& pictureFile,
                                          const SaveLevelOptions& options) {
     Buffers& b = *buffers_;
-    std::vector<ThingMark> marks;
-    if (DrawLevelWithMarks(slbFile, PictureOptionsOf(options), b.Level, b.Picture, marks) ==
+    PictureThings things;
+    if (DrawLevelWithThings(slbFile, PictureOptionsOf(options), b.Level, b.Picture, things) ==
         ReadOutcome::Compressed)
         return SaveLevelResult::Compressed;
     const LevelView view = ViewOf(b.Level);
-    const std::vector<ThingMark>* drawn = options.Things ? &marks : nullptr;
     std::size_t count = 1;
     Surface* frames = &b.Picture;
     if (IsAnimatedFormat(options.Format)) {
-        count = FlashFramesInto(b.Picture, view, options.PlayerFilter, b.Frames, drawn);
+        count = FlashFramesInto(b.Picture, view, options.PlayerFilter, b.Frames);
         frames = b.Frames.data();
-    } else if (drawn) {
-        DrawThings(b.Picture, view, marks, options.PlayerFilter);
     }
+    // Measured before the things are drawn: glyphs enlarge the frames.
+    const FitPlacement fit = PlaceFit(b.Picture.Width(), b.Picture.Height(), options.Fit);
+    const int scale = DrawThingsAtScale({frames, count}, view, things, options.PlayerFilter,
+                                        options.Fit > 0 ? fit.Scale : options.Scale);
     if (options.Fit > 0) {
         // A fitted picture is its own size: it is placed on its canvas, then written as it is.
         b.Fitted.resize(count);
         for (std::size_t i = 0; i < count; ++i)
             b.Fitted[i] = FitPicture(frames[i], options.Fit, options.Background);
         WriteFrames(pictureFile, {b.Fitted.data(), count}, options.Format, 1);
-        if (PlaceFit(b.Picture.Width(), b.Picture.Height(), options.Fit).Reduced())
-            return SaveLevelResult::WrittenReduced;
-        return SaveLevelResult::Written;
+        return fit.Reduced() ? SaveLevelResult::WrittenReduced : SaveLevelResult::Written;
     }
-    WriteFrames(pictureFile, {frames, count}, options.Format, options.Scale);
+    WriteFrames(pictureFile, {frames, count}, options.Format, scale);
     return SaveLevelResult::Written;
 }
 

@@ -39,6 +39,9 @@ struct SaveLevelOptions {
     Rgb Background = RockColour;        // around a fitted map
     const ThingNames* Things = nullptr; // draw the things, known by these names (nullptr: no things)
     std::optional<fs::path> GameDir{};  // for the game's terrain.cfg files; none: built-in kinds only
+    // With Things: at a scale of 3 or more (Scale, or the fitted one), the things drawn as the
+    // window draws them at that zoom (DrawThingsAtScale).
+    bool Glyphs = false;
 };
 
 // Writes pictures and keeps its level, picture and encoder buffers from one picture to the

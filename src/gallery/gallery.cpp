@@ -7,7 +7,6 @@
 #include "level_script.h"
 #include "picture_names.h"
 #include "text_util.h"
-#include "thing_marks.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -125,31 +124,28 @@ void MakePictures(PlannedLevel& planned, const GalleryOptions& options, const Fo
     }
 
     const LevelView view = ViewOf(*level);
-    std::vector<ThingMark> marks;
-    if (options.Things)
-        marks = MakeThingMarks(level->Things, level->ActionPoints, names, view.Width, view.Height);
+    const PictureThings things = MakePictureThings(*level, options.Things ? &names : nullptr, options.Glyphs);
     const int scale = std::max(options.Scale, 1);
+    const int thumbnailScale = PlaceFit(picture.Width(), picture.Height(), options.ThumbnailSize).Scale;
     // From here on the level has been read: a failure is a failure to write.
     planned.Outcome.WriteFailed = true;
-    if (IsAnimatedFormat(options.Format)) { // GIF and WebP flash the neutral rooms
-        std::vector<Surface> frames =
-            FlashFrames(picture, view, options.PlayerFilter, options.Things ? &marks : nullptr);
-        std::vector<Surface> thumbs;
-        thumbs.reserve(frames.size());
-        for (Surface& frame : frames) {
-            thumbs.push_back(FitPicture(frame, options.ThumbnailSize, options.Background));
-            if (scale > 1) frame = frame.Scaled(scale);
-        }
-        WriteFrames(planned.Picture, frames, options.Format);
-        planned.PictureWritten = true;
-        WriteFrames(planned.Thumbnail, thumbs, options.Format);
-    } else {
-        if (options.Things) DrawThings(picture, view, marks, options.PlayerFilter);
-        WriteStill(planned.Picture, scale > 1 ? picture.Scaled(scale) : picture, options.Format);
-        planned.PictureWritten = true;
-        WriteStill(planned.Thumbnail, FitPicture(picture, options.ThumbnailSize, options.Background),
-                   options.Format);
-    }
+    std::vector<Surface> frames; // GIF and WebP flash the neutral rooms
+    if (IsAnimatedFormat(options.Format))
+        frames = FlashFrames(picture, view, options.PlayerFilter);
+    else
+        frames.push_back(std::move(picture));
+    // Each picture has the things of its own scale.
+    std::vector<Surface> thumbs = frames;
+    DrawThingsAtScale(thumbs, view, things, options.PlayerFilter, thumbnailScale);
+    for (Surface& thumb : thumbs)
+        thumb = FitPicture(thumb, options.ThumbnailSize, options.Background);
+    const int left = DrawThingsAtScale(frames, view, things, options.PlayerFilter, scale);
+    if (left > 1)
+        for (Surface& frame : frames)
+            frame = frame.Scaled(left);
+    WriteFrames(planned.Picture, frames, options.Format);
+    planned.PictureWritten = true;
+    WriteFrames(planned.Thumbnail, thumbs, options.Format);
     planned.Outcome.WriteFailed = false;
 }
 

@@ -20,6 +20,7 @@ struct GalleryOptions {
     int ThumbnailSize = 256; // MinFitSize..MaxFitSize
     Rgb Background = RockColour;
     bool Things = false; // draw the things and action points over the map
+    bool Glyphs = false; // with Things: the window's glyphs in pictures of scale 3 or more
     fs::path GameDir = ".";
     std::uint8_t NameLanguage = 0;
     QString PageLanguage = QStringLiteral("en"); // must match the installed caption translations

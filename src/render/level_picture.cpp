@@ -32,25 +32,61 @@ std::vector<Surface> FlashFrames(const Surface& base, const LevelView& level, in
     return frames;
 }
 
-ReadOutcome DrawLevelWithMarks(const fs::path& slbFile, const LevelPictureOptions& options, LevelData& level,
-                               Surface& picture, std::vector<ThingMark>& marks) {
+PictureThings MakePictureThings(const LevelData& level, const ThingNames* names, bool glyphs) {
+    PictureThings things;
+    if (!names) return things;
+    things.Drawn = true;
+    things.Glyphs = glyphs;
+    things.Marks = MakeThingMarks(level.Things, level.ActionPoints, *names, level.MapWidth, level.MapHeight);
+    if (glyphs)
+        things.Zoomed =
+            MakeZoomedMarks(level.Things, level.ActionPoints, *names, level.MapWidth, level.MapHeight);
+    return things;
+}
+
+int DrawThingsAtScale(std::span<Surface> frames, const LevelView& level, const PictureThings& things,
+                      int playerFilter, int scale) {
+    if (!things.Drawn) return scale;
+    if (!things.Glyphs || scale < MinGlyphZoom) {
+        for (Surface& frame : frames)
+            DrawThings(frame, level, things.Marks, playerFilter);
+        return scale;
+    }
+    for (Surface& frame : frames) {
+        frame = frame.Scaled(scale);
+        DrawZoomedMarks(frame, level, things.Zoomed, playerFilter, scale);
+    }
+    return 1;
+}
+
+ReadOutcome DrawLevelWithThings(const fs::path& slbFile, const LevelPictureOptions& options, LevelData& level,
+                                Surface& picture, PictureThings& things) {
     const fs::path* gameDir = options.GameDir ? &*options.GameDir : nullptr;
     if (DrawLevelPicture(slbFile, options.PlayerFilter, level, picture, options.Index, options.Things,
                          gameDir) == ReadOutcome::Compressed)
         return ReadOutcome::Compressed;
-    marks.clear();
-    if (options.Things)
-        marks = MakeThingMarks(level.Things, level.ActionPoints, *options.Things, level.MapWidth,
-                               level.MapHeight);
+    things = MakePictureThings(level, options.Things, options.Glyphs);
     return ReadOutcome::Read;
+}
+
+ReadOutcome DrawLevelWithMarks(const fs::path& slbFile, const LevelPictureOptions& options, LevelData& level,
+                               Surface& picture, std::vector<ThingMark>& marks) {
+    LevelPictureOptions boxRule = options;
+    boxRule.Glyphs = false;
+    PictureThings things;
+    const ReadOutcome read = DrawLevelWithThings(slbFile, boxRule, level, picture, things);
+    marks = std::move(things.Marks);
+    return read;
 }
 
 ReadOutcome DrawStillPicture(const fs::path& slbFile, const LevelPictureOptions& options, LevelData& level,
                              Surface& picture) {
-    std::vector<ThingMark> marks;
-    if (DrawLevelWithMarks(slbFile, options, level, picture, marks) == ReadOutcome::Compressed)
+    PictureThings things;
+    if (DrawLevelWithThings(slbFile, options, level, picture, things) == ReadOutcome::Compressed)
         return ReadOutcome::Compressed;
-    if (options.Things) DrawThings(picture, ViewOf(level), marks, options.PlayerFilter);
+    const int scale = options.Fit > 0 ? PlaceFit(picture.Width(), picture.Height(), options.Fit).Scale : 1;
+    // An enlarged picture is placed on the canvas as the 1x one would be, at scale 1.
+    DrawThingsAtScale({&picture, 1}, ViewOf(level), things, options.PlayerFilter, scale);
     if (options.Fit > 0) picture = FitPicture(picture, options.Fit, options.Background);
     return ReadOutcome::Read;
 }
