@@ -15,9 +15,10 @@ bool OnGlyph(GlyphKind kind, double u, double v) {
     const double au = std::abs(u), av = std::abs(v);
     switch (kind) {
     case GlyphKind::Heart: { // two lobes over a point
-        const double lobe = 0.5;
+        // The lobes just apart at the top, for a notch that shows at small sizes too.
+        const double lobe = 0.48;
         auto inLobe = [&](double cu) { return (u - cu) * (u - cu) + (v + 0.35) * (v + 0.35) <= lobe * lobe; };
-        return inLobe(-0.42) || inLobe(0.42) || (v >= -0.35 && v <= 0.95 && au <= 0.92 * (0.95 - v) / 1.3);
+        return inLobe(-0.5) || inLobe(0.5) || (v >= -0.35 && v <= 0.95 && au <= 0.95 * (0.95 - v) / 1.3);
     }
     case GlyphKind::HeroGate: { // an arch with an open doorway
         const bool outer = au <= 0.9 && v <= 0.95 && (v >= -0.1 || u * u + (v + 0.1) * (v + 0.1) <= 0.81);
