@@ -49,7 +49,7 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     connect(&options_, &OptionsStore::WriteFailed, this, &MainWindow::ReportError);
     connect(&watcher_, &FolderWatcher::LevelFilesChanged, this, &MainWindow::ReloadChangedLevel);
     connect(&watcher_, &FolderWatcher::FolderChanged, this, &MainWindow::RelistChangedFolder);
-    connect(&watcher_, &FolderWatcher::LevelFileGone, this, &MainWindow::LevelFileGone);
+    connect(&watcher_, &FolderWatcher::LevelFileGone, this, &MainWindow::ClearDeletedLevel);
     connect(&watcher_, &FolderWatcher::NameFilesChanged, this, &MainWindow::ReadChangedNames);
     connect(&watcher_, &FolderWatcher::ArchiveChanged, this, &MainWindow::ReloadChangedArchive);
     for (Option option :

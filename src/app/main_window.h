@@ -154,7 +154,7 @@ private slots:
     void OpenRowWithDesktop();
     // Files changed on disk: the level on screen and the folder's list are read again.
     void ReloadChangedLevel();
-    void LevelFileGone();
+    void ClearDeletedLevel();
     void ReadChangedNames();
     void RelistChangedFolder();
     void ReloadChangedArchive();

@@ -293,7 +293,7 @@ void MainWindow::ReloadChangedLevel() {
     WatchLevelFiles();
 }
 
-void MainWindow::LevelFileGone() {
+void MainWindow::ClearDeletedLevel() {
     if (shown_.IsEmpty() || QFileInfo::exists(shown_.Path())) return;
     ClearShownLevel(
         tr("The level \"%1\" was deleted or moved away.").arg(QDir::toNativeSeparators(shown_.Path())));
