@@ -52,20 +52,18 @@ QString FormatFacts(const gg::LevelFacts& facts, FactsLayout layout) {
                      .arg(line ? QString::number(total) : ListOrNone(perOwner));
         // Likewise the boxes: the tooltip names their effects.
         QStringList perKind;
+        auto counted = [](const char* english, int count) {
+            const QString word = QCoreApplication::translate("CoreTexts", english);
+            return count == 1 ? word : QStringLiteral("%1 \u00d7%2").arg(word).arg(count);
+        };
         int plain = 0;
         for (const auto& [code, count] : facts.SpecialBoxKinds) {
-            const char* effect = gg::SpecialBoxEffect(code);
-            if (!effect) {
+            if (const char* effect = gg::SpecialBoxEffect(code))
+                perKind << counted(effect, count);
+            else
                 plain += count;
-                continue;
-            }
-            const QString word = QCoreApplication::translate("CoreTexts", effect);
-            perKind << (count == 1 ? word : QStringLiteral("%1 \u00d7%2").arg(word).arg(count));
         }
-        if (plain > 0 && !perKind.isEmpty()) {
-            const QString word = QCoreApplication::translate("CoreTexts", "Special Box");
-            perKind << (plain == 1 ? word : QStringLiteral("%1 \u00d7%2").arg(word).arg(plain));
-        }
+        if (plain > 0 && !perKind.isEmpty()) perKind << counted("Special Box", plain);
         if (line || perKind.isEmpty())
             parts << Tr(QT_TRANSLATE_NOOP("FactsText", "Special boxes: %1")).arg(facts.SpecialBoxes);
         else

@@ -115,20 +115,12 @@ QStringList ShownLevel::ThingsOnSlab(int sx, int sy) const {
 
 QStringList ShownLevel::GlyphsReachingOver(int x, int y, int playerFilter) const {
     QStringList entries;
-    const gg::LevelView view = View();
-    for (const gg::ZoomedMark* mark : gg::MarksCovering(zoomedMarks_, x, y)) {
+    for (const gg::ZoomedMark* mark : gg::MarksCovering(zoomedMarks_, View(), playerFilter, x, y)) {
         if (mark->SubtileX / 3 == x / 3 && mark->SubtileY / 3 == y / 3) continue; // on the slab itself
-        if (mark->Kind == gg::GlyphKind::ActionPoint) {
-            entries << Words(gg::ActionPointText(model_.ActionPoints[static_cast<std::size_t>(mark->Source)],
-                                                 WindowTexts));
-            continue;
-        }
-        if (playerFilter != gg::AllPlayers &&
-            !gg::SlabIsVisible(playerFilter, mark->SubtileX / 3, mark->SubtileY / 3, view.SlabMap,
-                               view.OwnerMap, view.Width, view.Height))
-            continue;
-        entries << Words(
-            gg::ThingText(model_.Things[static_cast<std::size_t>(mark->Source)], thingNames_, WindowTexts));
+        const auto source = static_cast<std::size_t>(mark->Source);
+        entries << Words(mark->Kind == gg::GlyphKind::ActionPoint
+                             ? gg::ActionPointText(model_.ActionPoints[source], WindowTexts)
+                             : gg::ThingText(model_.Things[source], thingNames_, WindowTexts));
     }
     return entries;
 }

@@ -133,8 +133,7 @@ std::optional<std::string> LinkRefusal(const fs::path& file) {
             if (IsWithin(folder, root) && IsWithin(target, root)) return std::nullopt;
     }
     std::string message = "\"" + file.string() + "\" is a link to a file outside its folder: not followed";
-    std::lock_guard lock(allowedMutex);
-    if (!followLinksSwitch.empty()) message += " (" + followLinksSwitch + " follows it)";
+    if (const std::string how = FollowLinksSwitch(); !how.empty()) message += " (" + how + " follows it)";
     return message;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,56 @@ const char* SmallPattern(GlyphKind kind, int size) {
     }
 }
 
+// A glyph's shape in a size x size box, row by row: Ink for the owner's colour, Edge for the
+// outline, None where the map shows through.
+enum Pixel : char { None, Edge, Ink };
+
+std::vector<char> MakeShape(GlyphKind kind, int size, int edge) {
+    // Which pixels take the owner's colour: a small box has a pattern drawn for its size; a
+    // larger one the shape, shrunk by the outline's width on each side. The pixels around them,
+    // all inside the box, are the outline.
+    std::vector<char> shape(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), None);
+    auto at = [&](int i, int j) -> char& { return shape[static_cast<std::size_t>(j * size + i)]; };
+    if (const char* pattern = SmallPattern(kind, size)) {
+        const int side = size == 5 ? 3 : 2, offset = size == 3 ? 0 : 1;
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i)
+                if (pattern[j * side + i] == '#') at(offset + i, offset + j) = Ink;
+    } else {
+        const double shrink = static_cast<double>(size) / (size - 2 * edge);
+        bool any = false;
+        for (int j = edge; j + edge < size; ++j)
+            for (int i = edge; i + edge < size; ++i) {
+                const double u = (2.0 * i + 1.0) / size - 1.0, v = (2.0 * j + 1.0) / size - 1.0;
+                if (OnGlyph(kind, u * shrink, v * shrink)) {
+                    at(i, j) = Ink;
+                    any = true;
+                }
+            }
+        if (!any) at(size / 2, size / 2) = Ink; // too thin: its middle
+    }
+    auto isInk = [&](int i, int j) { return i >= 0 && j >= 0 && i < size && j < size && at(i, j) == Ink; };
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
+            if (at(i, j) == Ink) continue;
+            bool near = false;
+            for (int dj = -edge; dj <= edge && !near; ++dj)
+                for (int di = -edge; di <= edge && !near; ++di)
+                    near = isInk(i + di, j + dj);
+            if (near) at(i, j) = Edge;
+        }
+    return shape;
+}
+
+// The shapes are worked out once per kind and size: the map is painted again at every flash.
+// One cache per thread, as the exporter draws on several; a few dozen sizes at most.
+const std::vector<char>& ShapeOf(GlyphKind kind, int size, int edge) {
+    thread_local std::map<std::pair<GlyphKind, int>, std::vector<char>> shapes;
+    auto [it, added] = shapes.try_emplace({kind, size});
+    if (added) it->second = MakeShape(kind, size, edge);
+    return it->second;
+}
+
 } // namespace
 
 int GlyphReach(GlyphKind kind) {
@@ -129,42 +180,13 @@ std::vector<ZoomedMark> MakeZoomedMarks(const std::vector<Thing>& things,
 
 void DrawGlyphInBox(Surface& surface, int x, int y, int size, GlyphKind kind, Rgb colour, int level) {
     if (size < MinGlyphZoom) return;
-    // Which pixels of the box take the owner's colour: a small box has a pattern drawn for its
-    // size; a larger one the shape, shrunk by the outline's width on each side. The pixels around
-    // them, all inside the box, are the outline.
     const int edge = 1 + size / 24;
-    std::vector<char> inner(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
-    auto at = [&](int i, int j) -> char& { return inner[static_cast<std::size_t>(j * size + i)]; };
-    if (const char* pattern = SmallPattern(kind, size)) {
-        const int side = size == 5 ? 3 : 2, offset = size == 3 ? 0 : 1;
-        for (int j = 0; j < side; ++j)
-            for (int i = 0; i < side; ++i)
-                at(offset + i, offset + j) = pattern[j * side + i] == '#';
-    } else {
-        const double shrink = static_cast<double>(size) / (size - 2 * edge);
-        bool any = false;
-        for (int j = edge; j + edge < size; ++j)
-            for (int i = edge; i + edge < size; ++i) {
-                const double u = (2.0 * i + 1.0) / size - 1.0, v = (2.0 * j + 1.0) / size - 1.0;
-                const bool on = OnGlyph(kind, u * shrink, v * shrink);
-                at(i, j) = on;
-                any |= on;
-            }
-        if (!any) at(size / 2, size / 2) = 1; // too thin: its middle
-    }
-    auto isInner = [&](int i, int j) { return i >= 0 && j >= 0 && i < size && j < size && at(i, j); };
+    const std::vector<char>& shape = ShapeOf(kind, size, edge);
     for (int j = 0; j < size; ++j)
         for (int i = 0; i < size; ++i) {
-            if (!surface.Contains(x + i, y + j)) continue;
-            if (isInner(i, j)) {
-                surface.SetPixel(x + i, y + j, colour);
-                continue;
-            }
-            bool near = false;
-            for (int dj = -edge; dj <= edge && !near; ++dj)
-                for (int di = -edge; di <= edge && !near; ++di)
-                    near = isInner(i + di, j + dj);
-            if (near) surface.SetPixel(x + i, y + j, GlyphOutline);
+            const char pixel = shape[static_cast<std::size_t>(j * size + i)];
+            if (pixel != None && surface.Contains(x + i, y + j))
+                surface.SetPixel(x + i, y + j, pixel == Ink ? colour : GlyphOutline);
         }
     if (size < MinLevelNumberZoom || level <= 0) return;
     const std::string text = std::to_string(level);
@@ -188,11 +210,22 @@ void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb col
     DrawGlyphInBox(surface, x - reach * zoom, y - reach * zoom, (2 * reach + 1) * zoom, kind, colour, level);
 }
 
-std::vector<const ZoomedMark*> MarksCovering(const std::vector<ZoomedMark>& marks, int sx, int sy) {
+bool GlyphShown(const ZoomedMark& mark, const LevelView& level, int playerFilter) {
+    const int w = std::clamp(level.Width, 0, MaxMapSize), h = std::clamp(level.Height, 0, MaxMapSize);
+    if (mark.SubtileX < 0 || mark.SubtileY < 0 || mark.SubtileX >= 3 * w || mark.SubtileY >= 3 * h)
+        return false;
+    return mark.Kind == GlyphKind::ActionPoint || playerFilter == AllPlayers ||
+           SlabIsVisible(playerFilter, mark.SubtileX / 3, mark.SubtileY / 3, level.SlabMap, level.OwnerMap, w,
+                         h);
+}
+
+std::vector<const ZoomedMark*> MarksCovering(const std::vector<ZoomedMark>& marks, const LevelView& level,
+                                             int playerFilter, int sx, int sy) {
     std::vector<const ZoomedMark*> covering;
     for (const ZoomedMark& mark : marks) {
         const int reach = GlyphReach(mark.Kind);
-        if (std::abs(mark.SubtileX - sx) <= reach && std::abs(mark.SubtileY - sy) <= reach)
+        if (std::abs(mark.SubtileX - sx) <= reach && std::abs(mark.SubtileY - sy) <= reach &&
+            GlyphShown(mark, level, playerFilter))
             covering.push_back(&mark);
     }
     return covering;
@@ -201,14 +234,8 @@ std::vector<const ZoomedMark*> MarksCovering(const std::vector<ZoomedMark>& mark
 void DrawZoomedMarks(Surface& surface, const LevelView& level, const std::vector<ZoomedMark>& marks,
                      int playerFilter, int zoom, int originX, int originY) {
     if (zoom < MinGlyphZoom) return;
-    const int w = std::clamp(level.Width, 0, MaxMapSize), h = std::clamp(level.Height, 0, MaxMapSize);
     for (const ZoomedMark& mark : marks) {
-        if (mark.SubtileX < 0 || mark.SubtileY < 0 || mark.SubtileX >= 3 * w || mark.SubtileY >= 3 * h)
-            continue;
-        if (mark.Kind != GlyphKind::ActionPoint && playerFilter != AllPlayers &&
-            !SlabIsVisible(playerFilter, mark.SubtileX / 3, mark.SubtileY / 3, level.SlabMap, level.OwnerMap,
-                           w, h))
-            continue;
+        if (!GlyphShown(mark, level, playerFilter)) continue;
         const int x = (mark.SubtileX - originX) * zoom, y = (mark.SubtileY - originY) * zoom;
         const int reach = GlyphReach(mark.Kind) * zoom;
         if (x + zoom + reach <= 0 || y + zoom + reach <= 0 || x - reach >= surface.Width() ||

@@ -41,8 +41,12 @@ void DrawGlyph(Surface& surface, int x, int y, int zoom, GlyphKind kind, Rgb col
 // Draws a glyph's shape filling the size x size box at (x, y), as a legend shows it.
 void DrawGlyphInBox(Surface& surface, int x, int y, int size, GlyphKind kind, Rgb colour, int level = 0);
 
-// The marks whose glyph covers subtile (sx, sy), in drawing order.
-std::vector<const ZoomedMark*> MarksCovering(const std::vector<ZoomedMark>& marks, int sx, int sy);
+// Whether a mark's glyph is drawn: it stands on the map, and on a slab the filter shows (action
+// points are drawn under every filter).
+bool GlyphShown(const ZoomedMark& mark, const LevelView& level, int playerFilter);
+// The marks whose glyph is drawn over subtile (sx, sy), in drawing order.
+std::vector<const ZoomedMark*> MarksCovering(const std::vector<ZoomedMark>& marks, const LevelView& level,
+                                             int playerFilter, int sx, int sy);
 
 // Draws the glyphs over a surface that shows the level's map at `zoom` from subtile (originX,
 // originY) on (subtile (sx, sy) is the cell at ((sx - originX) * zoom, (sy - originY) * zoom)).

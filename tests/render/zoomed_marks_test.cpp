@@ -140,7 +140,7 @@ TEST(ZoomedMarks, LevelThingsGetTheirKindsAndNeighboursStayApart) {
     // A slab-wide glyph covers the subtiles around its own; the read-out finds it there.
     auto covering = [&](int sx, int sy) {
         std::vector<GlyphKind> found;
-        for (const ZoomedMark* m : MarksCovering(marks, sx, sy))
+        for (const ZoomedMark* m : MarksCovering(marks, view, AllPlayers, sx, sy))
             found.push_back(m->Kind);
         return found;
     };
